@@ -1,0 +1,308 @@
+#include "theme/corvalen_theme.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QStyleFactory>
+#include <array>
+
+// Resources live in a static library; their registration must be pulled in by hand.
+static void initCorvalenResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace corvalen {
+
+void ensureResources() {
+    static const bool done = (initCorvalenResources(), true);
+    Q_UNUSED(done);
+}
+
+QColor withOpacity(QRgb argb, int percent) {
+    QColor c = QColor::fromRgba(argb);
+    c.setAlpha(percent * 255 / 100);
+    return c;
+}
+
+QString cssColor(QRgb argb) {
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(qRed(argb))
+        .arg(qGreen(argb))
+        .arg(qBlue(argb))
+        .arg(qAlpha(argb));
+}
+
+namespace {
+
+struct Fonts {
+    QString mono;
+    QString icons;
+};
+
+const Fonts& fonts() {
+    static const Fonts loaded = [] {
+        ensureResources();
+        auto load = [](std::initializer_list<const char*> files, const QString& fallback) {
+            QString family;
+            for (const char* file : files) {
+                const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+                const QStringList families = QFontDatabase::applicationFontFamilies(id);
+                if (id >= 0 && !families.isEmpty() && family.isEmpty()) {
+                    family = families.first();
+                }
+            }
+            return family.isEmpty() ? fallback : family;
+        };
+        return Fonts{
+            load({":/fonts/RobotoMono_400Regular.ttf", ":/fonts/RobotoMono_500Medium.ttf",
+                  ":/fonts/RobotoMono_700Bold.ttf"},
+                 QStringLiteral("monospace")),
+            load({":/fonts/MaterialIcons-Regular.ttf"}, QStringLiteral("Material Icons")),
+        };
+    }();
+    return loaded;
+}
+
+QPalette buildPalette() {
+    QPalette p;
+    const QColor text = QColor::fromRgba(palette::text);
+    const QColor window = QColor::fromRgba(palette::background);
+    const QColor surface = QColor::fromRgba(palette::surface);
+    const QColor accent = QColor::fromRgba(palette::accent);
+    const QColor dim = QColor::fromRgba(palette::hintText);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, QColor::fromRgba(palette::fieldFill));
+    p.setColor(QPalette::AlternateBase, surface);
+    p.setColor(QPalette::ToolTipBase, surface);
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::PlaceholderText, dim);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, surface);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::BrightText, QColor::fromRgba(palette::error));
+    p.setColor(QPalette::Highlight, accent);
+    p.setColor(QPalette::HighlightedText, text);
+    p.setColor(QPalette::Link, accent);
+    p.setColor(QPalette::Light, QColor::fromRgba(palette::border));
+    p.setColor(QPalette::Midlight, QColor::fromRgba(palette::border));
+    p.setColor(QPalette::Mid, QColor::fromRgba(palette::border));
+    p.setColor(QPalette::Dark, QColor::fromRgba(palette::pageBackground));
+    p.setColor(QPalette::Shadow, Qt::black);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        p.setColor(QPalette::Disabled, role, dim);
+    }
+    return p;
+}
+
+QString buildStyleSheet() {
+    QString css = QStringLiteral(R"CSS(
+QMainWindow, QDialog#page, QWidget#canvas { background: @background; }
+QDialog { background: @surface; }
+QToolTip { background: @surface; color: @text; border: 1px solid @border; padding: 4px; }
+
+/* App bar */
+QFrame[role="appBar"] { background: @background; border: none; }
+QLabel[role="appBarTitle"] { font-family: "@mono"; font-weight: bold; letter-spacing: 1px; color: @text; }
+
+/* Cards and dividers */
+QFrame[role="card"] { background: @surface; border: 1px solid @border; border-radius: 8px; }
+QFrame[role="divider"] { background: @border; border: none; min-width: 1px; min-height: 1px; }
+
+/* Buttons: filled (default), outlined, text, chip, icon */
+QPushButton, QToolButton[variant="filled"] {
+  background: @accent; color: @text; border: none; border-radius: 6px; padding: 7px 16px;
+}
+QPushButton:hover { background: @accentHover; }
+QPushButton:pressed { background: @accentPressed; }
+QPushButton:disabled { background: @border; color: @dim; }
+QPushButton:focus { outline: none; border: 2px solid @text; padding: 5px 14px; }
+QPushButton[variant="outlined"] { background: transparent; color: @text; border: 1px solid @border; padding: 7px 16px; }
+QPushButton[variant="outlined"]:hover { background: @hoverTint; }
+QPushButton[variant="outlined"]:focus { border: 2px solid @accent; padding: 6px 15px; }
+QPushButton[variant="text"] { background: transparent; color: @accent; border: none; padding: 7px 12px; }
+QPushButton[variant="text"]:hover { background: @accentTint; }
+QPushButton[variant="text"]:disabled { color: @dim; }
+QPushButton[variant="text"]:focus { border: 1px solid @accent; padding: 6px 11px; }
+QPushButton[variant="chip"] { background: @surface; color: @text; border: 1px solid @border; border-radius: 6px; padding: 5px 12px; }
+QPushButton[variant="chip"]:checked { background: @accentTint; border-color: @accent; }
+QToolButton { background: transparent; color: @secondary; border: none; border-radius: 6px; padding: 6px; }
+QToolButton:hover { background: @hoverTint; color: @text; }
+QToolButton:pressed { background: @border; }
+QToolButton:disabled { color: @border; }
+QToolButton:focus { border: 1px solid @accent; }
+QToolButton::menu-indicator { image: none; width: 0px; }
+
+/* Text fields and drop-downs */
+QLineEdit, QPlainTextEdit, QTextEdit, QSpinBox, QComboBox {
+  background: @fieldFill; color: @text; border: 1px solid @border; border-radius: 6px; padding: 6px 8px;
+  selection-background-color: @accent; selection-color: @text;
+}
+QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus { border: 2px solid @accent; padding: 5px 7px; }
+QComboBox:focus { border: 1px solid @accent; }
+QComboBox::drop-down { border: none; width: 24px; }
+QComboBox QAbstractItemView { background: @surface; color: @text; border: 1px solid @border; selection-background-color: @border; }
+QLabel[role="fieldLabel"] { color: @secondary; }
+
+/* Sliders */
+QSlider::groove:horizontal { height: 4px; background: @border; border-radius: 2px; }
+QSlider::sub-page:horizontal { background: @accent; border-radius: 2px; }
+QSlider::handle:horizontal { background: @accent; width: 16px; height: 16px; margin: -6px 0; border-radius: 8px; border: 4px solid transparent; }
+QSlider::handle:horizontal:hover, QSlider::handle:horizontal:pressed { border: 4px solid @sliderOverlay; margin: -10px -4px; }
+
+/* Lists */
+QListView, QListWidget { background: transparent; color: @text; border: none; outline: none; }
+QListView::item, QListWidget::item { background: transparent; color: @text; }
+QListView::item:selected, QListWidget::item:selected { background: @border; }
+
+/* Menus */
+QMenu { background: @surface; color: @text; border: 1px solid @border; border-radius: 6px; padding: 4px; }
+QMenu::item { padding: 7px 24px 7px 12px; border-radius: 4px; }
+QMenu::item:selected { background: @border; }
+QMenu::separator { height: 1px; background: @border; margin: 4px 6px; }
+QMenu::icon { padding-left: 8px; }
+
+/* Tabs */
+QTabBar::tab { background: transparent; color: @secondary; padding: 10px 18px; border: none; border-bottom: 2px solid transparent; }
+QTabBar::tab:selected { color: @accent; border-bottom: 2px solid @accent; }
+
+/* Scroll bars */
+QScrollBar:vertical { background: transparent; width: 10px; margin: 0; }
+QScrollBar::handle:vertical { background: @border; border-radius: 4px; min-height: 24px; margin: 1px; }
+QScrollBar:horizontal { background: transparent; height: 10px; margin: 0; }
+QScrollBar::handle:horizontal { background: @border; border-radius: 4px; min-width: 24px; margin: 1px; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
+QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
+
+/* Text styles */
+QLabel { color: @text; }
+QLabel[textStyle="display"] { font-family: "@mono"; font-weight: bold; color: @text; }
+QLabel[textStyle="headline"] { font-weight: 600; color: @text; }
+QLabel[textStyle="title"] { color: @text; font-size: 16px; }
+QLabel[textStyle="titleSmall"] { color: @secondary; }
+QLabel[textStyle="bodyLarge"] { color: @text; }
+QLabel[textStyle="bodyMedium"] { color: @secondary; }
+QLabel[textStyle="bodySmall"] { color: @dim; font-size: 12px; }
+QLabel[textStyle="labelLarge"] { color: @text; }
+QLabel[textStyle="labelMedium"] { color: @secondary; }
+QLabel[textStyle="labelSmall"] { color: @dim; font-size: 11px; letter-spacing: 1px; }
+)CSS");
+    const std::array<std::pair<const char*, QString>, 14> tokens{{
+        {"@background", cssColor(palette::background)},
+        {"@surface", cssColor(palette::surface)},
+        {"@border", cssColor(palette::border)},
+        {"@accentHover", cssColor(0xFFFF7F24)},
+        {"@accentPressed", cssColor(0xFFE05E00)},
+        {"@accentTint", cssColor(withOpacity(palette::accent, 15).rgba())},
+        {"@accent", cssColor(palette::accent)},
+        {"@secondary", cssColor(palette::secondaryText)},
+        {"@dim", cssColor(palette::hintText)},
+        {"@text", cssColor(palette::text)},
+        {"@sliderOverlay", cssColor(palette::sliderOverlay)},
+        {"@fieldFill", cssColor(palette::fieldFill)},
+        {"@hoverTint", cssColor(0x14FFFFFF)},
+        {"@mono", monoFamily()},
+    }};
+    for (const auto& [token, value] : tokens) {
+        css.replace(QLatin1String(token), value);
+    }
+    return css;
+}
+
+} // namespace
+
+const Theme& corvalenTheme() {
+    static const Theme theme{buildPalette(), buildStyleSheet()};
+    return theme;
+}
+
+void applyCorvalenTheme(QApplication& app) {
+    ensureResources();
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const Theme& theme = corvalenTheme();
+    app.setPalette(theme.palette);
+    app.setStyleSheet(theme.styleSheet);
+}
+
+QString monoFamily() {
+    return fonts().mono;
+}
+
+QString iconFamily() {
+    return fonts().icons;
+}
+
+QFont monoFont(int pixelSize, QFont::Weight weight) {
+    QFont f(monoFamily());
+    f.setPixelSize(pixelSize);
+    f.setWeight(weight);
+    f.setStyleHint(QFont::Monospace);
+    return f;
+}
+
+QFont iconFont(int pixelSize) {
+    QFont f(iconFamily());
+    f.setPixelSize(pixelSize);
+    f.setStyleStrategy(QFont::NoFontMerging);
+    return f;
+}
+
+namespace {
+
+struct ColorRow {
+    std::initializer_list<const char*> keywords;
+    QRgb color;
+};
+
+// First matching row wins; keywords match anywhere, inside longer words too.
+const std::array<ColorRow, 13>& colorRows() {
+    static const std::array<ColorRow, 13> rows{{
+        {{"chocolate", "temper"}, 0xFF8B4513},
+        {{"egg", "omelet", "omelette", "custard", "pastry cream", "curd"}, 0xFFFFD700},
+        {{"fish", "lobster", "scallop", "shrimp", "crab", "salmon"}, 0xFF26A69A},
+        {{"poach"}, 0xFF26A69A}, // only below 160 °F
+        {{"butter", "beurre", "ghee"}, 0xFFFFC107},
+        {{"tea"}, 0xFF7CB342},
+        {{"stock", "broth", "dashi", "consomm", "sauce", "fond", "reduction", "glace"}, 0xFFFF8F00},
+        {{"blanch", "vegetable", "confit", "artichoke", "asparagus", "broccoli"}, 0xFF66BB6A},
+        {{"candy", "caramel", "sugar", "crack", "syrup", "toffee", "fudge"}, 0xFFEC407A},
+        {{"sear", "wok", "stir fry", "blacken"}, 0xFFC62828},
+        {{"steak", "beef", "burger", "pork", "chicken", "lamb", "duck", "bacon", "meat", "rib", "chop"},
+         0xFFE53935},
+        {{"fry", "fried", "donut", "pancake", "crepe", "waffle", "french toast", "grilled cheese", "tempura",
+          "fritter"},
+         0xFFFF6B00},
+        {{"spice", "toast"}, 0xFFFF8F00},
+    }};
+    return rows;
+}
+
+constexpr std::size_t kPoachRow = 3;
+
+} // namespace
+
+QRgb getRecipeColor(const QString& name, int temperature) {
+    const QString lower = name.toLower();
+    const auto& rows = colorRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i == kPoachRow && temperature >= 160) {
+            continue;
+        }
+        for (const char* keyword : rows[i].keywords) {
+            if (lower.contains(QLatin1String(keyword))) {
+                return rows[i].color;
+            }
+        }
+    }
+    if (temperature < 150) {
+        return 0xFF00A8E8;
+    }
+    if (temperature < 250) {
+        return 0xFFFFB347;
+    }
+    if (temperature >= 400) {
+        return 0xFFFF3D00;
+    }
+    return 0xFFFF6B00;
+}
+
+} // namespace corvalen

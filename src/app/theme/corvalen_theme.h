@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QString>
+
+class QApplication;
+
+namespace corvalen {
+
+// The palette shared by every screen (ARGB).
+namespace palette {
+inline constexpr QRgb background = 0xFF1A1A1A; // window, app bar, canvas
+inline constexpr QRgb pageBackground = 0xFF121212;
+inline constexpr QRgb surface = 0xFF2D2D2D; // cards, dialogs, chips
+inline constexpr QRgb border = 0xFF3D3D3D;  // borders, dividers, inactive track, selected row
+inline constexpr QRgb accent = 0xFFFF6B00;
+inline constexpr QRgb secondaryAccent = 0xFF00A8E8;
+inline constexpr QRgb error = 0xFFF44336;
+inline constexpr QRgb secondaryText = 0xFFB0B0B0;
+inline constexpr QRgb hintText = 0xFF707070;
+inline constexpr QRgb text = 0xFFFFFFFF;
+inline constexpr QRgb sliderOverlay = 0x29FF6B00;
+inline constexpr QRgb fieldFill = 0xFF242424; // filled text fields
+} // namespace palette
+
+// A colour at `percent` % opacity: same red, green and blue, alpha = percent/100 of 255.
+QColor withOpacity(QRgb argb, int percent);
+// "#AARRGGBB"-free CSS form for style sheets: rgba(r, g, b, a).
+QString cssColor(QRgb argb);
+
+// The application's theme: built once on first use and shared.
+struct Theme {
+    QPalette palette;
+    QString styleSheet;
+};
+const Theme& corvalenTheme();
+
+// Registers the bundled resources (logo, fonts); safe to call more than once.
+void ensureResources();
+
+// Fusion style, dark palette, the style sheet and the bundled fonts.
+void applyCorvalenTheme(QApplication& app);
+
+// Bundled font families (loaded once from resources); system fallbacks if loading failed.
+QString monoFamily();
+QString iconFamily();
+QFont monoFont(int pixelSize, QFont::Weight weight = QFont::Normal);
+QFont iconFont(int pixelSize);
+
+// The signature colour of a recipe from its name and temperature.
+QRgb getRecipeColor(const QString& name, int temperature);
+
+} // namespace corvalen

@@ -1,0 +1,62 @@
+#include "models/control_byte.h"
+
+namespace corvalen {
+
+QString label(Intensity e) {
+    static const std::array<QString, 4> labels{"Low", "Med-Low", "Med-High", "High"};
+    return labels.at(value(e));
+}
+
+QString label(TimerStart e) {
+    static const std::array<QString, 3> labels{"Immediate", "At Temp", "Manual"};
+    return labels.at(value(e));
+}
+
+QString label(TimerEnd e) {
+    static const std::array<QString, 3> labels{"Off", "Keep Warm", "Repeat"};
+    return labels.at(value(e));
+}
+
+QString toString(Intensity e) {
+    static const std::array<QString, 4> names{"low", "medLow", "medHigh", "high"};
+    return QStringLiteral("Intensity.") + names.at(value(e));
+}
+
+QString toString(TimerStart e) {
+    static const std::array<QString, 3> names{"immediate", "atTemp", "manual"};
+    return QStringLiteral("TimerStart.") + names.at(value(e));
+}
+
+QString toString(TimerEnd e) {
+    static const std::array<QString, 3> names{"off", "keepWarm", "repeat"};
+    return QStringLiteral("TimerEnd.") + names.at(value(e));
+}
+
+ControlInfo ControlInfo::fromByte(std::uint8_t byte) {
+    // Bit 4 carries nothing and is ignored.
+    return ControlInfo{
+        (byte & 0x80) != 0,
+        fromValue<TimerEnd>((byte >> 5) & 0x03),
+        fromValue<Intensity>((byte >> 2) & 0x03),
+        fromValue<TimerStart>(byte & 0x03),
+    };
+}
+
+std::uint8_t ControlInfo::toByte() const {
+    return static_cast<std::uint8_t>((rollover ? 0x80 : 0) | ((value(timerEnd) & 3) << 5) |
+                                     ((value(intensity) & 3) << 2) | (value(timerStart) & 3));
+}
+
+ControlInfo ControlInfo::copyWith(bool newRollover) const {
+    ControlInfo copy = *this;
+    copy.rollover = newRollover;
+    return copy;
+}
+
+QString ControlInfo::toString() const {
+    return QStringLiteral("ControlInfo(intensity: %1, timerStart: %2, timerEnd: %3, rollover: %4)")
+        .arg(label(intensity), label(timerStart), label(timerEnd),
+             rollover ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+} // namespace corvalen

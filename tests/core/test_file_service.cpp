@@ -1,0 +1,243 @@
+#include "errors.h"
+#include "services/file_service.h"
+#include "support/readonly_folder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace corvalen;
+
+namespace {
+
+constexpr int kSize = FileService::kFileSize;
+
+std::vector<Recipe> makeRecipes(int count) {
+    std::vector<Recipe> recipes;
+    for (int i = 0; i < count; ++i) {
+        Recipe r(QStringLiteral("Recipe %1").arg(i));
+        r.setTemperature(75 + i);
+        recipes.push_back(r);
+    }
+    return recipes;
+}
+
+qsizetype offsetOf(int k) {
+    return (k / 7) * 256 + (k % 7) * 36;
+}
+
+// Writes a record built from `name` at `offset` of an all-0xFF image.
+void putRecord(QByteArray& image, qsizetype offset, const QString& name) {
+    const QByteArray record = Recipe(name, QByteArray("\0\0\x64\0\0\0\0\0", 8)).toBytes();
+    std::copy(record.cbegin(), record.cend(), image.begin() + offset);
+}
+
+QString writeTemp(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
+        qFatal("cannot write fixture");
+    }
+    return path;
+}
+
+} // namespace
+
+class TestFileService : public QObject {
+    Q_OBJECT
+private slots:
+    void emptyListIsAllFF() {
+        const QByteArray image = FileService::buildFileData({});
+        QCOMPARE(image, QByteArray(kSize, char(0xFF)));
+        QVERIFY(FileService::parseRecipes(image).empty());
+    }
+
+    void layoutOfSlotsAndMarkers() {
+        const QByteArray image = FileService::buildFileData(makeRecipes(8));
+        const std::vector<Recipe> recipes = makeRecipes(8);
+        for (int k = 0; k < 8; ++k) {
+            QCOMPARE(image.mid(offsetOf(k), 36), recipes[k].toBytes());
+        }
+        QCOMPARE(offsetOf(7), 256);
+        QCOMPARE(image.mid(252, 4), QByteArray(4, char(0xFF)));
+        QCOMPARE(image.mid(256 + 36, 36), QByteArray(36, char(0xFF)));
+    }
+
+    void checksumOfEveryRecord() {
+        const QByteArray image = FileService::buildFileData(makeRecipes(10));
+        for (int k = 0; k < 10; ++k) {
+            const QByteArray rec = image.mid(offsetOf(k), 36);
+            unsigned sum = 0;
+            for (int i = 0; i < 35; ++i) {
+                sum += quint8(rec[i]);
+            }
+            QCOMPARE(quint8(rec[35]), quint8(sum & 0xFF));
+        }
+    }
+
+    void capacity_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("7") << 7 << 7;
+        QTest::newRow("224") << 224 << 224;
+        QTest::newRow("225") << 225 << 224;
+        QTest::newRow("300") << 300 << 224;
+    }
+    void capacity() {
+        QFETCH(int, count);
+        QFETCH(int, stored);
+        const std::vector<Recipe> recipes = makeRecipes(count);
+        const QByteArray image = FileService::buildFileData(recipes);
+        QCOMPARE(image.size(), kSize);
+        QCOMPARE(recipes.size(), std::size_t(count)); // list itself unchanged
+        const std::vector<Recipe> back = FileService::parseRecipes(image);
+        QCOMPARE(back.size(), std::size_t(stored));
+        for (int k = 0; k < stored; ++k) {
+            QCOMPARE(back[k].name(), recipes[k].name());
+            QCOMPARE(back[k].settings().left(7), recipes[k].settings().left(7));
+        }
+        if (stored == 224) {
+            QCOMPARE(offsetOf(223), 8152);
+            QCOMPARE(image.mid(8152, 36), recipes[223].toBytes());
+            QCOMPARE(image.mid(8188, 4), QByteArray(4, char(0xFF)));
+        }
+    }
+
+    void roundTripKeepsBytesAndChecksumComesBack() {
+        Recipe r(QStringLiteral("Crème"), QByteArray("\x12\x34\xB4\x21\x01\x02\x03\x55", 8));
+        const std::vector<Recipe> back = FileService::parseRecipes(FileService::buildFileData({r}));
+        QCOMPARE(back.size(), std::size_t(1));
+        QCOMPARE(back[0].name(), QStringLiteral("Crème"));
+        QCOMPARE(back[0].settings().left(7), r.settings().left(7));
+        QCOMPARE(back[0].settings().at(7), r.toBytes().at(35));
+    }
+
+    void emptyNameSkippedNextStillRead() {
+        QByteArray image(kSize, char(0xFF));
+        putRecord(image, 0, QStringLiteral("First"));
+        putRecord(image, 36, QString()); // first name byte 0x00
+        putRecord(image, 72, QStringLiteral("Third"));
+        const auto recipes = FileService::parseRecipes(image);
+        QCOMPARE(recipes.size(), std::size_t(2));
+        QCOMPARE(recipes[1].name(), QStringLiteral("Third"));
+    }
+
+    void emptySlotEndsParsing() {
+        QByteArray image(kSize, char(0xFF));
+        putRecord(image, 0, QStringLiteral("A"));
+        putRecord(image, 36, QStringLiteral("B"));
+        putRecord(image, 108, QStringLiteral("After gap")); // slot 2 stays empty
+        putRecord(image, 256, QStringLiteral("Next block"));
+        QCOMPARE(FileService::parseRecipes(image).size(), std::size_t(2));
+    }
+
+    void missingMarkerReadsOnWithoutFurtherMarkers() {
+        QByteArray image(kSize, char(0xFF));
+        for (int k = 0; k < 7; ++k) {
+            putRecord(image, k * 36, QStringLiteral("R%1").arg(k));
+        }
+        // A record written where the marker belongs, then more in plain steps.
+        putRecord(image, 252, QStringLiteral("R7"));
+        putRecord(image, 288, QStringLiteral("R8"));
+        const auto recipes = FileService::parseRecipes(image);
+        QCOMPARE(recipes.size(), std::size_t(9));
+        QCOMPARE(recipes[7].name(), QStringLiteral("R7"));
+        QCOMPARE(recipes[8].name(), QStringLiteral("R8"));
+    }
+
+    void shortBufferYieldsCompleteRecordsOnly() {
+        QByteArray bytes;
+        for (int k = 0; k < 3; ++k) {
+            bytes += Recipe(QStringLiteral("R%1").arg(k)).toBytes();
+        }
+        bytes += QByteArray(20, 'x'); // a partial record
+        QCOMPARE(FileService::parseRecipes(bytes).size(), std::size_t(3));
+        QVERIFY(FileService::parseRecipes(QByteArray()).empty());
+    }
+
+    void wrongChecksumStillLoads() {
+        QByteArray image = FileService::buildFileData(makeRecipes(1));
+        image[35] = char(image[35] + 1);
+        QCOMPARE(FileService::parseRecipes(image).size(), std::size_t(1));
+    }
+
+    void loadWrongSize_data() {
+        QTest::addColumn<int>("size");
+        QTest::newRow("0") << 0;
+        QTest::newRow("4096") << 4096;
+        QTest::newRow("8191") << 8191;
+        QTest::newRow("8193") << 8193;
+    }
+    void loadWrongSize() {
+        QFETCH(int, size);
+        QTemporaryDir dir;
+        const QString path = writeTemp(dir, QStringLiteral("r.FA1"), QByteArray(size, char(0xFF)));
+        try {
+            FileService::loadFile(path);
+            QFAIL("expected a format error");
+        } catch (const FormatError& e) {
+            QCOMPARE(e.message(), QStringLiteral("Invalid file size: expected 8192, got %1").arg(size));
+        }
+    }
+
+    void loadMissingFile() {
+        QTemporaryDir dir;
+        try {
+            FileService::loadFile(dir.filePath(QStringLiteral("nope.FA1")));
+            QFAIL("expected a file-system error");
+        } catch (const FileSystemError& e) {
+            QCOMPARE(e.message(), QStringLiteral("File not found"));
+            QCOMPARE(e.path(), dir.filePath(QStringLiteral("nope.FA1")));
+        }
+    }
+
+    void saveThenLoad() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Recipes.FA1"));
+        FileService::saveFile(path, makeRecipes(20));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), FileService::buildFileData(makeRecipes(20)));
+        const auto loaded = FileService::loadFile(path);
+        QCOMPARE(loaded.size(), std::size_t(20));
+        QCOMPARE(loaded.back().name(), QStringLiteral("Recipe 19"));
+        // Overwriting replaces the content and leaves nothing else in the folder.
+        FileService::saveFile(path, makeRecipes(2));
+        QCOMPARE(FileService::loadFile(path).size(), std::size_t(2));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Recipes.FA1")});
+    }
+
+    void failedSaveLeavesPreviousFile() {
+        const QByteArray previous = FileService::buildFileData(makeRecipes(3));
+        ReadOnlyFolder folder(QStringLiteral("Recipes.FA1"), previous);
+        if (!folder.ready()) {
+            QSKIP("cannot make a read-only folder here");
+        }
+        try {
+            FileService::saveFile(folder.filePath(), makeRecipes(9));
+            QFAIL("expected a file-system error");
+        } catch (const FileSystemError& e) {
+            QVERIFY(!e.message().isEmpty());
+        }
+        QFile f(folder.filePath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), previous);
+        QCOMPARE(folder.entries(), QStringList{QStringLiteral("Recipes.FA1")});
+    }
+
+    void saveIntoMissingFolderFails() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("no/such/folder/Recipes.FA1"));
+        try {
+            FileService::saveFile(path, makeRecipes(1));
+            QFAIL("expected a file-system error");
+        } catch (const FileSystemError& e) {
+            QVERIFY(!e.message().isEmpty());
+            QCOMPARE(e.path(), path);
+        }
+        QVERIFY(!QFile::exists(path));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestFileService)
+#include "test_file_service.moc"
