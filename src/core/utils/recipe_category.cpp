@@ -1,0 +1,124 @@
+#include "utils/recipe_category.h"
+
+#include <QLatin1StringView>
+#include <vector>
+
+namespace corvalen {
+
+namespace {
+
+struct CategoryInfo {
+    const char* label;
+    quint32 color;
+    char16_t icon; // Material Icons
+};
+
+// Indexed by RecipeCategory. The glyph assignment is fixed: views and tests rely on it.
+constexpr std::array<CategoryInfo, 12> kInfo{{
+    {"Proteins", 0xFFE57373, 0xe842},   // kebab_dining
+    {"Seafood", 0xFF4FC3F7, 0xf1ea},    // set_meal
+    {"Eggs", 0xFFFFD54F, 0xeacc},       // egg
+    {"Dairy", 0xFFF5F5F5, 0xea69},      // icecream
+    {"Chocolate", 0xFF8D6E63, 0xeaac},  // cookie
+    {"Vegetables", 0xFF81C784, 0xea35}, // eco
+    {"Stocks", 0xFFFFB74D, 0xe7d3},     // soup_kitchen
+    {"Beverages", 0xFFA1887F, 0xe541},  // local_cafe
+    {"Candy", 0xFFF48FB1, 0xe7e9},      // cake
+    {"Frying", 0xFFFF8A65, 0xea47},     // outdoor_grill
+    {"Grains", 0xFFDCE775, 0xf1f5},     // rice_bowl
+    {"Other", 0xFF90A4AE, 0xe56c},      // restaurant
+}};
+
+const CategoryInfo& info(RecipeCategory c) {
+    return kInfo.at(static_cast<std::size_t>(c));
+}
+
+struct KeywordRow {
+    RecipeCategory category;
+    std::vector<const char*> keywords;
+};
+
+// Tested in this order; the first row with a keyword inside the name wins, so some
+// keywords never decide on their own ("eggplant" falls to "egg") and stay as listed.
+const std::array<KeywordRow, 11>& keywordRows() {
+    static const std::array<KeywordRow, 11> rows{{
+        {RecipeCategory::proteins,
+         {"beef",       "pork", "lamb",  "chicken", "turkey", "duck",    "steak", "sear", "ribeye",  "filet",
+          "tenderloin", "chop", "roast", "brisket", "bacon",  "sausage", "veal",  "game", "venison", "goat"}},
+        {RecipeCategory::seafood,
+         {"fish",    "salmon", "shrimp",  "scallop", "lobster", "crab",      "tuna",
+          "halibut", "cod",    "trout",   "bass",    "tilapia", "clam",      "mussel",
+          "oyster",  "squid",  "octopus", "prawn",   "seafood", "shellfish", "caviar"}},
+        {RecipeCategory::eggs,
+         {"egg", "omelet", "omelette", "poach", "scramble", "frittata", "quiche", "custard", "hollandaise"}},
+        {RecipeCategory::dairy,
+         {"butter", "cheese", "milk", "cream", "yogurt", "beurre", "bechamel", "mornay", "fondue", "ghee",
+          "clarified", "scalded"}},
+        {RecipeCategory::chocolate, {"chocolate", "cocoa", "ganache", "truffle", "temper"}},
+        {RecipeCategory::vegetables,
+         {"vegetable", "veggie",   "broccoli",  "carrot",   "onion",     "garlic",  "potato", "tomato",
+          "pepper",    "mushroom", "asparagus", "spinach",  "kale",      "cabbage", "corn",   "bean",
+          "pea",       "squash",   "zucchini",  "eggplant", "artichoke", "celery",  "leek",   "fennel"}},
+        {RecipeCategory::stocks,
+         {"stock", "broth", "soup", "dashi", "consomme", "bouillon", "simmer", "poaching liquid"}},
+        {RecipeCategory::beverages,
+         {"tea", "coffee", "water", "brew", "steep", "infuse", "cider", "mulled", "hot chocolate"}},
+        {RecipeCategory::candy,
+         {"candy", "sugar", "caramel", "syrup", "toffee", "fudge", "praline", "nougat", "brittle", "jam",
+          "jelly", "preserve", "marmalade", "compote"}},
+        {RecipeCategory::frying,
+         {"fry", "frying", "donut", "doughnut", "tempura", "deep fry", "fried", "fritter", "beignet",
+          "churro"}},
+        {RecipeCategory::grains,
+         {"rice", "pasta", "noodle", "risotto", "polenta", "oatmeal", "porridge", "grain", "quinoa",
+          "couscous", "pancake", "waffle", "crepe", "batter"}},
+    }};
+    return rows;
+}
+
+bool matchesAny(const QString& text, const std::vector<const char*>& keywords) {
+    for (const char* keyword : keywords) {
+        if (text.contains(QLatin1StringView(keyword))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+QString label(RecipeCategory c) {
+    return QString::fromLatin1(info(c).label);
+}
+
+quint32 color(RecipeCategory c) {
+    return info(c).color;
+}
+
+char16_t icon(RecipeCategory c) {
+    return info(c).icon;
+}
+
+namespace RecipeCategoryUtils {
+
+RecipeCategory getCategory(const QString& name) {
+    const QString lower = name.toLower();
+    for (const KeywordRow& row : keywordRows()) {
+        if (matchesAny(lower, row.keywords)) {
+            return row.category;
+        }
+    }
+    return RecipeCategory::other;
+}
+
+QStringList categoryNames() {
+    QStringList names{QStringLiteral("All")};
+    for (RecipeCategory c : kRecipeCategories) {
+        names << label(c);
+    }
+    return names;
+}
+
+} // namespace RecipeCategoryUtils
+
+} // namespace corvalen
