@@ -1,0 +1,417 @@
+#include "services/export_service.h"
+
+#include "errors.h"
+#include "utils/clock.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+namespace corvalen::ExportService {
+
+namespace {
+
+using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
+
+constexpr qint64 kInt64Max = std::numeric_limits<qint64>::max();
+constexpr qint64 kInt64Min = std::numeric_limits<qint64>::min();
+
+// Imported numbers can be anything a 64-bit integer holds; saturate rather than overflow.
+qint64 saturatingMul(qint64 a, qint64 factor) {
+    if (a > kInt64Max / factor) {
+        return kInt64Max;
+    }
+    if (a < kInt64Min / factor) {
+        return kInt64Min;
+    }
+    return a * factor;
+}
+
+qint64 saturatingAdd(qint64 a, qint64 b) {
+    if (b > 0 && a > kInt64Max - b) {
+        return kInt64Max;
+    }
+    if (b < 0 && a < kInt64Min - b) {
+        return kInt64Min;
+    }
+    return a + b;
+}
+
+QString fromStd(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+Intensity parseIntensity(const QString& text) {
+    const QString t = text.toLower();
+    if (t == u"low") {
+        return Intensity::low;
+    }
+    if (t == u"med-low" || t == u"medlow") {
+        return Intensity::medLow;
+    }
+    if (t == u"med-high" || t == u"medhigh") {
+        return Intensity::medHigh;
+    }
+    return Intensity::high;
+}
+
+TimerStart parseTimerStart(const QString& text) {
+    const QString t = text.toLower();
+    if (t == u"immediate") {
+        return TimerStart::immediate;
+    }
+    if (t == u"manual") {
+        return TimerStart::manual;
+    }
+    return TimerStart::atTemp;
+}
+
+TimerEnd parseTimerEnd(const QString& text) {
+    const QString t = text.toLower();
+    if (t == u"keep warm" || t == u"keepwarm") {
+        return TimerEnd::keepWarm;
+    }
+    if (t == u"repeat") {
+        return TimerEnd::repeat;
+    }
+    return TimerEnd::off;
+}
+
+// Both importers build through here. The temperature is clamped into range; the
+// timer is not, so composeSettings refuses a negative one or one over 255 hours.
+Recipe createRecipe(const QString& name, qint64 temperature, qint64 hours, qint64 minutes, qint64 seconds,
+                    Intensity intensity, TimerStart timerStart, TimerEnd timerEnd) {
+    const int fahrenheit =
+        static_cast<int>(std::clamp<qint64>(temperature, kMinTemperature, kMaxTemperature));
+    qint64 total =
+        saturatingAdd(saturatingAdd(saturatingMul(hours, 3600), saturatingMul(minutes, 60)), seconds);
+    // Just outside the valid range is enough for the range check to name the fault,
+    // and keeps the conversion to milliseconds from overflowing.
+    total = std::clamp<qint64>(total, -1, 256 * 3600);
+    return Recipe(name,
+                  composeSettings(fahrenheit, std::chrono::seconds(total), intensity, timerStart, timerEnd));
+}
+
+QString escapeCSV(const QString& text) {
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n'))) {
+        return text;
+    }
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+// A quote toggles quoting wherever it stands; "" inside quotes is one quote. An
+// unclosed quote simply runs to the end of the line.
+QStringList parseCSVLine(QStringView line) {
+    QStringList fields;
+    QString field;
+    bool inQuotes = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (c == u'"') {
+            if (inQuotes && i + 1 < line.size() && line[i + 1] == u'"') {
+                field += u'"';
+                ++i;
+            } else {
+                inQuotes = !inQuotes;
+            }
+        } else if (c == u',' && !inQuotes) {
+            fields << field;
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields << field;
+    return fields;
+}
+
+// The value of an ASCII digit in the given base; -1 for anything else.
+int digitValue(QChar c, bool hex) {
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9') {
+        return u - u'0';
+    }
+    if (hex && u >= u'a' && u <= u'f') {
+        return u - u'a' + 10;
+    }
+    if (hex && u >= u'A' && u <= u'F') {
+        return u - u'A' + 10;
+    }
+    return -1;
+}
+
+// Decimal or "0x" hexadecimal with an optional sign and surrounding white space.
+// Nothing for anything else, including values beyond 64 bits.
+std::optional<qint64> parseInteger(QStringView field) {
+    QStringView s = field.trimmed();
+    bool negative = false;
+    if (!s.isEmpty() && (s[0] == u'+' || s[0] == u'-')) {
+        negative = s[0] == u'-';
+        s = s.mid(1);
+    }
+    const bool hex = s.startsWith(u"0x");
+    if (hex) {
+        s = s.mid(2);
+    }
+    if (s.isEmpty()) {
+        return std::nullopt;
+    }
+    const quint64 base = hex ? 16 : 10;
+    const quint64 limit = negative ? quint64(kInt64Max) + 1 : quint64(kInt64Max);
+    quint64 magnitude = 0;
+    for (QChar c : s) {
+        const int digit = digitValue(c, hex);
+        if (digit < 0 || magnitude > (limit - quint64(digit)) / base) {
+            return std::nullopt;
+        }
+        magnitude = magnitude * base + quint64(digit);
+    }
+    if (negative) {
+        return magnitude == quint64(kInt64Max) + 1 ? kInt64Min : -qint64(magnitude);
+    }
+    return qint64(magnitude);
+}
+
+// ---- JSON import helpers
+
+QString describe(const nlohmann::json::exception& e) {
+    // Drop the library's "[json.exception.parse_error.101] " tag; the rest reads well.
+    QString text = QString::fromUtf8(e.what());
+    if (text.startsWith(QLatin1Char('['))) {
+        const qsizetype end = text.indexOf(QStringLiteral("] "));
+        if (end >= 0) {
+            text = text.mid(end + 2);
+        }
+    }
+    return text;
+}
+
+// A member that is missing or null takes the default.
+const Json* member(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null()) {
+        return nullptr;
+    }
+    return &*it;
+}
+
+[[noreturn]] void wrongType(int index, const char* key, const char* type) {
+    throw FormatError(QStringLiteral("Recipe %1: \"%2\" must be %3")
+                          .arg(index + 1)
+                          .arg(QLatin1StringView(key), QLatin1StringView(type)));
+}
+
+qint64 integerMember(const Json& object, const char* key, qint64 fallback, int index) {
+    const Json* value = member(object, key);
+    if (!value) {
+        return fallback;
+    }
+    // 350.0 is a number with a fraction, not an integer.
+    if (value->is_number_unsigned()) {
+        const auto u = value->get<std::uint64_t>();
+        return u > quint64(kInt64Max) ? kInt64Max : qint64(u);
+    }
+    if (value->is_number_integer()) {
+        return value->get<std::int64_t>();
+    }
+    wrongType(index, key, "an integer");
+}
+
+QString stringMember(const Json& object, const char* key, const QString& fallback, int index) {
+    const Json* value = member(object, key);
+    if (!value) {
+        return fallback;
+    }
+    if (!value->is_string()) {
+        wrongType(index, key, "a string");
+    }
+    return fromStd(value->get_ref<const std::string&>());
+}
+
+Recipe recipeFromJson(const Json& element, int index) {
+    if (!element.is_object()) {
+        throw FormatError(QStringLiteral("Recipe %1: expected an object").arg(index + 1));
+    }
+    static const Json emptyObject = Json::object();
+    const Json* timer = member(element, "timer");
+    if (timer && !timer->is_object()) {
+        wrongType(index, "timer", "an object");
+    }
+    if (!timer) {
+        timer = &emptyObject;
+    }
+    const QString name = stringMember(element, "name", QStringLiteral("Untitled"), index);
+    const qint64 temperature = integerMember(element, "temperature", 350, index);
+    const qint64 hours = integerMember(*timer, "hours", 0, index);
+    const qint64 minutes = integerMember(*timer, "minutes", 0, index);
+    const qint64 seconds = integerMember(*timer, "seconds", 0, index);
+    const QString intensity = stringMember(element, "intensity", QStringLiteral("High"), index);
+    const QString timerStart = stringMember(element, "timerStart", QStringLiteral("At Temp"), index);
+    const QString timerEnd = stringMember(element, "timerEnd", QStringLiteral("Off"), index);
+    return createRecipe(name, temperature, hours, minutes, seconds, parseIntensity(intensity),
+                        parseTimerStart(timerStart), parseTimerEnd(timerEnd));
+}
+
+} // namespace
+
+QString toJSON(const std::vector<Recipe>& recipes) {
+    OrderedJson list = OrderedJson::array();
+    list.get_ref<OrderedJson::array_t&>().reserve(recipes.size());
+    for (const Recipe& r : recipes) {
+        const auto total = r.timer().count();
+        const ControlInfo info = r.controlInfo();
+        OrderedJson item;
+        item["name"] = r.name().toStdString();
+        item["temperature"] = r.temperature();
+        item["timer"] = {{"hours", total / 3600}, {"minutes", (total % 3600) / 60}, {"seconds", total % 60}};
+        item["intensity"] = label(info.intensity).toStdString();
+        item["timerStart"] = label(info.timerStart).toStdString();
+        item["timerEnd"] = label(info.timerEnd).toStdString();
+        list.push_back(std::move(item));
+    }
+    OrderedJson document;
+    document["version"] = "1.0";
+    document["exported"] = formatLocalTimestamp(Clock::now()).toStdString();
+    document["recipes"] = std::move(list);
+    return fromStd(document.dump(2));
+}
+
+std::vector<Recipe> fromJSON(const QString& text) {
+    Json document;
+    try {
+        document = Json::parse(text.toStdString());
+    } catch (const nlohmann::json::exception& e) {
+        throw FormatError(describe(e));
+    }
+    if (!document.is_object()) {
+        throw FormatError(QStringLiteral("Expected a JSON object at the top level"));
+    }
+    const Json* list = member(document, "recipes");
+    if (!list) {
+        return {};
+    }
+    if (!list->is_array()) {
+        throw FormatError(QStringLiteral("\"recipes\" must be an array"));
+    }
+    std::vector<Recipe> recipes;
+    recipes.reserve(list->size());
+    int index = 0;
+    for (const Json& element : *list) {
+        recipes.push_back(recipeFromJson(element, index++));
+    }
+    return recipes;
+}
+
+QString toCSV(const std::vector<Recipe>& recipes) {
+    QString csv = QLatin1StringView(kCsvHeader) + QLatin1Char('\n');
+    csv.reserve(csv.size() + qsizetype(recipes.size()) * 64);
+    const QChar comma = QLatin1Char(',');
+    for (const Recipe& r : recipes) {
+        const auto total = r.timer().count();
+        const ControlInfo info = r.controlInfo();
+        csv += escapeCSV(r.name());
+        csv += comma;
+        csv += QString::number(r.temperature());
+        csv += comma;
+        csv += QString::number(total / 3600);
+        csv += comma;
+        csv += QString::number((total % 3600) / 60);
+        csv += comma;
+        csv += QString::number(total % 60);
+        csv += comma;
+        csv += label(info.intensity);
+        csv += comma;
+        csv += label(info.timerStart);
+        csv += comma;
+        csv += label(info.timerEnd);
+        csv += QLatin1Char('\n');
+    }
+    return csv;
+}
+
+std::vector<Recipe> fromCSV(const QString& text) {
+    std::vector<Recipe> recipes;
+    bool header = true;
+    auto takeLine = [&](QStringView raw) {
+        if (header) {
+            // The first line is the header whatever it holds.
+            header = false;
+            return;
+        }
+        const QStringView line = raw.trimmed();
+        if (line.isEmpty()) {
+            return;
+        }
+        const QStringList fields = parseCSVLine(line);
+        if (fields.size() < 8) {
+            return;
+        }
+        try {
+            recipes.push_back(createRecipe(
+                fields[0], parseInteger(fields[1]).value_or(350), parseInteger(fields[2]).value_or(0),
+                parseInteger(fields[3]).value_or(0), parseInteger(fields[4]).value_or(0),
+                parseIntensity(fields[5]), parseTimerStart(fields[6]), parseTimerEnd(fields[7])));
+        } catch (const CorvalenError&) {
+            // A timer the record cannot hold: this line is skipped.
+        }
+    };
+    // Lines end at \n, \r\n or a lone \r; a break at the very end adds no empty line.
+    const QStringView all(text);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const QChar c = all[i];
+        if (c == u'\n' || c == u'\r') {
+            takeLine(all.sliced(start, i - start));
+            if (c == u'\r' && i + 1 < all.size() && all[i + 1] == u'\n') {
+                ++i;
+            }
+            start = i + 1;
+        }
+    }
+    if (start < all.size()) {
+        takeLine(all.sliced(start));
+    }
+    return recipes;
+}
+
+QString readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw FileSystemError(file.errorString(), path);
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        throw FileSystemError(file.errorString(), path);
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder(bytes);
+    if (decoder.hasError()) {
+        throw FormatError(QStringLiteral("File is not valid UTF-8"));
+    }
+    return text;
+}
+
+void writeFile(const QString& path, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        throw FileSystemError(file.errorString(), path);
+    }
+    if (file.write(bytes) != bytes.size()) {
+        const QString message = file.errorString();
+        file.cancelWriting();
+        throw FileSystemError(message, path);
+    }
+    if (!file.commit()) {
+        throw FileSystemError(file.errorString(), path);
+    }
+}
+
+} // namespace corvalen::ExportService

@@ -1,0 +1,540 @@
+#include "errors.h"
+#include "services/export_service.h"
+#include "support/readonly_folder.h"
+#include "utils/clock.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace corvalen;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(corvalen::Intensity)
+Q_DECLARE_METATYPE(corvalen::TimerStart)
+Q_DECLARE_METATYPE(corvalen::TimerEnd)
+
+namespace {
+
+// 2025-03-14 09:26:53.589793 local time.
+TimePoint exportTime(int micros = 589793) {
+    const QDateTime local(QDate(2025, 3, 14), QTime(9, 26, 53), Qt::LocalTime);
+    return fromDateTime(local) + std::chrono::microseconds(micros);
+}
+
+std::vector<Recipe> fixtureRecipes() {
+    return {
+        Recipe(QStringLiteral("Sear 450°F"),
+               composeSettings(450, 2min, Intensity::medHigh, TimerStart::manual, TimerEnd::repeat)),
+        Recipe(QStringLiteral("Say \"Hi\", Tea"),
+               composeSettings(180, 1h + 30min + 5s, Intensity::low, TimerStart::atTemp, TimerEnd::keepWarm)),
+        // Raw block: bytes 0, 1 and 7 set, the timer stored as 0 h 90 min.
+        Recipe(QStringLiteral("Crème"), QByteArray("\x12\x34\x64\x04\x00\x5A\x00\x55", 8)),
+        Recipe(QStringLiteral("Tab\there"),
+               composeSettings(75, 45s, Intensity::high, TimerStart::immediate, TimerEnd::off)),
+        Recipe(QStringLiteral("Two\nLines"), composeSettings(510, 255h + 59min + 59s, Intensity::high,
+                                                             TimerStart::manual, TimerEnd::keepWarm)),
+    };
+}
+
+const char kJsonFixture[] = R"({
+  "version": "1.0",
+  "exported": "2025-03-14T09:26:53.589793",
+  "recipes": [
+    {
+      "name": "Sear 450°F",
+      "temperature": 450,
+      "timer": {
+        "hours": 0,
+        "minutes": 2,
+        "seconds": 0
+      },
+      "intensity": "Med-High",
+      "timerStart": "Manual",
+      "timerEnd": "Repeat"
+    },
+    {
+      "name": "Say \"Hi\", Tea",
+      "temperature": 180,
+      "timer": {
+        "hours": 1,
+        "minutes": 30,
+        "seconds": 5
+      },
+      "intensity": "Low",
+      "timerStart": "At Temp",
+      "timerEnd": "Keep Warm"
+    },
+    {
+      "name": "Crème",
+      "temperature": 100,
+      "timer": {
+        "hours": 1,
+        "minutes": 30,
+        "seconds": 0
+      },
+      "intensity": "Med-Low",
+      "timerStart": "Immediate",
+      "timerEnd": "Off"
+    },
+    {
+      "name": "Tab\there",
+      "temperature": 75,
+      "timer": {
+        "hours": 0,
+        "minutes": 0,
+        "seconds": 45
+      },
+      "intensity": "High",
+      "timerStart": "Immediate",
+      "timerEnd": "Off"
+    },
+    {
+      "name": "Two\nLines",
+      "temperature": 510,
+      "timer": {
+        "hours": 255,
+        "minutes": 59,
+        "seconds": 59
+      },
+      "intensity": "High",
+      "timerStart": "Manual",
+      "timerEnd": "Keep Warm"
+    }
+  ]
+})";
+
+const char kCsvFixture[] =
+    "Name,Temperature,Timer Hours,Timer Minutes,Timer Seconds,Intensity,Timer Start,Timer End\n"
+    "Sear 450°F,450,0,2,0,Med-High,Manual,Repeat\n"
+    "\"Say \"\"Hi\"\", Tea\",180,1,30,5,Low,At Temp,Keep Warm\n"
+    "Crème,100,1,30,0,Med-Low,Immediate,Off\n"
+    "Tab\there,75,0,0,45,High,Immediate,Off\n"
+    "\"Two\nLines\",510,255,59,59,High,Manual,Keep Warm\n";
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The exchanged facts of a recipe, plus the untransported settings bytes.
+void compareRecipe(const Recipe& actual, const Recipe& expected) {
+    QCOMPARE(actual.name(), expected.name());
+    QCOMPARE(actual.temperature(), expected.temperature());
+    QCOMPARE(actual.timer(), expected.timer());
+    QCOMPARE(actual.controlInfo(), expected.controlInfo());
+    QCOMPARE(actual.settings(),
+             composeSettings(expected.temperature(), expected.timer(), expected.controlInfo().intensity,
+                             expected.controlInfo().timerStart, expected.controlInfo().timerEnd));
+}
+
+QString errorOf(const QString& json) {
+    try {
+        ExportService::fromJSON(json);
+    } catch (const CorvalenError& e) {
+        return e.message();
+    }
+    return QStringLiteral("<no error>");
+}
+
+QString csvLine(const QString& fields) {
+    return QStringLiteral("header\n") + fields + QLatin1Char('\n');
+}
+
+} // namespace
+
+class TestExportService : public QObject {
+    Q_OBJECT
+private slots:
+    // ---- JSON
+
+    void jsonExportMatchesFixture() {
+        Clock::Override clock([] { return exportTime(); });
+        const QString json = ExportService::toJSON(fixtureRecipes());
+        QCOMPARE(json.toUtf8(), QByteArray(kJsonFixture));
+    }
+
+    void exportedStamp_data() {
+        QTest::addColumn<int>("micros");
+        QTest::addColumn<QString>("stamp");
+        QTest::newRow("microseconds") << 589793 << "2025-03-14T09:26:53.589793";
+        QTest::newRow("whole milliseconds") << 589000 << "2025-03-14T09:26:53.589";
+        QTest::newRow("whole second") << 0 << "2025-03-14T09:26:53.000";
+        QTest::newRow("one microsecond") << 1 << "2025-03-14T09:26:53.000001";
+    }
+    void exportedStamp() {
+        QFETCH(int, micros);
+        QFETCH(QString, stamp);
+        Clock::Override clock([micros] { return exportTime(micros); });
+        const QString json = ExportService::toJSON({});
+        QCOMPARE(json,
+                 QStringLiteral("{\n  \"version\": \"1.0\",\n  \"exported\": \"%1\",\n  \"recipes\": []\n}")
+                     .arg(stamp));
+    }
+
+    void jsonFixtureImports() {
+        const std::vector<Recipe> back = ExportService::fromJSON(QString::fromUtf8(kJsonFixture));
+        const std::vector<Recipe> expected = fixtureRecipes();
+        QCOMPARE(back.size(), expected.size());
+        for (std::size_t i = 0; i < back.size(); ++i) {
+            compareRecipe(back[i], expected[i]);
+        }
+    }
+
+    void jsonDefaults_data() {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("temperature");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<Intensity>("intensity");
+        QTest::addColumn<TimerStart>("timerStart");
+        QTest::addColumn<TimerEnd>("timerEnd");
+        const auto row = [](const char* tag, const char* element, const char* name, int temperature,
+                            int seconds, Intensity i, TimerStart s, TimerEnd e) {
+            QTest::newRow(tag) << QString::fromUtf8(element) << QString::fromUtf8(name) << temperature
+                               << seconds << i << s << e;
+        };
+        row("empty object", "{}", "Untitled", 350, 0, Intensity::high, TimerStart::atTemp, TimerEnd::off);
+        row("all null",
+            R"({"name":null,"temperature":null,"timer":{"hours":null,"minutes":null,"seconds":null},)"
+            R"("intensity":null,"timerStart":null,"timerEnd":null})",
+            "Untitled", 350, 0, Intensity::high, TimerStart::atTemp, TimerEnd::off);
+        row("timer null", R"({"timer":null})", "Untitled", 350, 0, Intensity::high, TimerStart::atTemp,
+            TimerEnd::off);
+        row("unknown members ignored", R"({"name":"x","colour":[1,2],"version":7})", "x", 350, 0,
+            Intensity::high, TimerStart::atTemp, TimerEnd::off);
+        row("temperature 40 clamps", R"({"temperature":40})", "Untitled", 75, 0, Intensity::high,
+            TimerStart::atTemp, TimerEnd::off);
+        row("temperature 600 clamps", R"({"temperature":600})", "Untitled", 510, 0, Intensity::high,
+            TimerStart::atTemp, TimerEnd::off);
+        row("largest integer clamps", R"({"temperature":18446744073709551615})", "Untitled", 510, 0,
+            Intensity::high, TimerStart::atTemp, TimerEnd::off);
+        row("smallest integer clamps", R"({"temperature":-9223372036854775808})", "Untitled", 75, 0,
+            Intensity::high, TimerStart::atTemp, TimerEnd::off);
+        row("minutes carry", R"({"timer":{"minutes":150}})", "Untitled", 350, 9000, Intensity::high,
+            TimerStart::atTemp, TimerEnd::off);
+        row("negative part, positive total", R"({"timer":{"hours":1,"minutes":-30}})", "Untitled", 350, 1800,
+            Intensity::high, TimerStart::atTemp, TimerEnd::off);
+        row("largest timer", R"({"timer":{"hours":255,"minutes":59,"seconds":59}})", "Untitled", 350, 921599,
+            Intensity::high, TimerStart::atTemp, TimerEnd::off);
+        row("words any case", R"({"intensity":"MEDHIGH","timerStart":"MANUAL","timerEnd":"Keep warm"})",
+            "Untitled", 350, 0, Intensity::medHigh, TimerStart::manual, TimerEnd::keepWarm);
+        row("short forms", R"({"intensity":"medlow","timerStart":"immediate","timerEnd":"keepwarm"})",
+            "Untitled", 350, 0, Intensity::medLow, TimerStart::immediate, TimerEnd::keepWarm);
+        row("unknown words", R"({"intensity":"Med Low","timerStart":"later","timerEnd":"Repeat "})",
+            "Untitled", 350, 0, Intensity::high, TimerStart::atTemp, TimerEnd::off);
+        row("name kept as is", R"({"name":"  A very long name that the file will cut  "})",
+            "  A very long name that the file will cut  ", 350, 0, Intensity::high, TimerStart::atTemp,
+            TimerEnd::off);
+    }
+    void jsonDefaults() {
+        QFETCH(QString, element);
+        QFETCH(QString, name);
+        QFETCH(int, temperature);
+        QFETCH(int, seconds);
+        QFETCH(Intensity, intensity);
+        QFETCH(TimerStart, timerStart);
+        QFETCH(TimerEnd, timerEnd);
+        const auto recipes = ExportService::fromJSON(QStringLiteral("{\"recipes\":[%1]}").arg(element));
+        QCOMPARE(recipes.size(), std::size_t(1));
+        compareRecipe(recipes[0], Recipe(name, composeSettings(temperature, std::chrono::seconds(seconds),
+                                                               intensity, timerStart, timerEnd)));
+    }
+
+    void jsonWithoutRecipesIsEmpty_data() {
+        QTest::addColumn<QString>("json");
+        QTest::newRow("no member") << R"({"version":"1.0"})";
+        QTest::newRow("null") << R"({"recipes":null})";
+        QTest::newRow("empty array") << R"({"recipes":[]})";
+    }
+    void jsonWithoutRecipesIsEmpty() {
+        QFETCH(QString, json);
+        QVERIFY(ExportService::fromJSON(json).empty());
+    }
+
+    void jsonFailures_data() {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("exact"); // else the decoder's text contains it
+        // Decoder faults carry the decoder's description.
+        QTest::newRow("not json") << "Name,Temperature"
+                                  << "parse error at line 1, column 1" << false;
+        QTest::newRow("empty text") << ""
+                                    << "parse error at line 1, column 1" << false;
+        QTest::newRow("truncated") << R"({"recipes":[{}])"
+                                   << "parse error at line 1, column 16" << false;
+        QTest::newRow("number too large") << R"({"recipes":[{"temperature":1e999}]})"
+                                          << "number overflow" << false;
+        QTest::newRow("lone surrogate") << R"({"recipes":[{"name":"\ud800"}]})"
+                                        << "surrogate" << false;
+        QTest::newRow("top level array") << "[]"
+                                         << "Expected a JSON object at the top level" << true;
+        QTest::newRow("recipes object") << R"({"recipes":{}})"
+                                        << "\"recipes\" must be an array" << true;
+        QTest::newRow("element not object") << R"({"recipes":[{},1]})"
+                                            << "Recipe 2: expected an object" << true;
+        QTest::newRow("fraction") << R"({"recipes":[{"temperature":350.0}]})"
+                                  << "Recipe 1: \"temperature\" must be an integer" << true;
+        QTest::newRow("beyond 64 bits") << R"({"recipes":[{"temperature":18446744073709551616}]})"
+                                        << "Recipe 1: \"temperature\" must be an integer" << true;
+        QTest::newRow("temperature text") << R"({"recipes":[{"temperature":"350"}]})"
+                                          << "Recipe 1: \"temperature\" must be an integer" << true;
+        QTest::newRow("name number") << R"({"recipes":[{"name":5}]})"
+                                     << "Recipe 1: \"name\" must be a string" << true;
+        QTest::newRow("intensity bool") << R"({"recipes":[{"intensity":true}]})"
+                                        << "Recipe 1: \"intensity\" must be a string" << true;
+        QTest::newRow("timer array") << R"({"recipes":[{"timer":[]}]})"
+                                     << "Recipe 1: \"timer\" must be an object" << true;
+        QTest::newRow("hours fraction") << R"({"recipes":[{"timer":{"hours":1.5}}]})"
+                                        << "Recipe 1: \"hours\" must be an integer" << true;
+        QTest::newRow("seconds text") << R"({"recipes":[{},{"timer":{"seconds":"5"}}]})"
+                                      << "Recipe 2: \"seconds\" must be an integer" << true;
+        // The record's own range check names the timer fault.
+        QTest::newRow("256 hours") << R"({"recipes":[{"timer":{"hours":256}}]})"
+                                   << "Timer hours cannot exceed 255" << true;
+        QTest::newRow("one second over") << R"({"recipes":[{"timer":{"hours":255,"minutes":60}}]})"
+                                         << "Timer hours cannot exceed 255" << true;
+        QTest::newRow("huge hours") << R"({"recipes":[{"timer":{"hours":9223372036854775807}}]})"
+                                    << "Timer hours cannot exceed 255" << true;
+        QTest::newRow("huge unsigned minutes")
+            << R"({"recipes":[{"timer":{"minutes":18446744073709551615}}]})"
+            << "Timer hours cannot exceed 255" << true;
+        QTest::newRow("negative seconds") << R"({"recipes":[{"timer":{"seconds":-1}}]})"
+                                          << "Timer cannot be negative" << true;
+        QTest::newRow("hugely negative") << R"({"recipes":[{"timer":{"hours":-9223372036854775808}}]})"
+                                         << "Timer cannot be negative" << true;
+    }
+    void jsonFailures() {
+        QFETCH(QString, json);
+        QFETCH(QString, message);
+        QFETCH(bool, exact);
+        const QString error = errorOf(json);
+        if (exact) {
+            QCOMPARE(error, message);
+        } else {
+            QVERIFY2(error.contains(message), qPrintable(error));
+            QVERIFY2(!error.startsWith(u'['), qPrintable(error)); // no library tag in front
+        }
+    }
+
+    void jsonTimerErrorsAreRangeErrors() {
+        // One good recipe before the bad one: still no partial list, just the error.
+        try {
+            ExportService::fromJSON(R"({"recipes":[{"name":"ok"},{"timer":{"minutes":-1}}]})");
+            QFAIL("expected a range error");
+        } catch (const RangeError& e) {
+            QCOMPARE(e.message(), QStringLiteral("Timer cannot be negative"));
+        }
+    }
+
+    void jsonDeepNestingFailsCleanly() {
+        const int depth = 100000;
+        const QString json = QStringLiteral("{\"recipes\":[") + QString(depth, u'[') + QString(depth, u']') +
+                             QStringLiteral("]}");
+        QCOMPARE(errorOf(json), QStringLiteral("Recipe 1: expected an object"));
+        QVERIFY(errorOf(QString(depth, u'[')).startsWith(QStringLiteral("parse error")));
+    }
+
+    // ---- CSV
+
+    void csvExportMatchesFixture() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("recipes.csv"));
+        ExportService::writeFile(path, ExportService::toCSV(fixtureRecipes()));
+        QCOMPARE(readBytes(path), QByteArray(kCsvFixture));
+        QCOMPARE(ExportService::toCSV({}), QStringLiteral("Name,Temperature,Timer Hours,Timer Minutes,"
+                                                          "Timer Seconds,Intensity,Timer Start,Timer End\n"));
+    }
+
+    void csvFixtureImports() {
+        const std::vector<Recipe> back = ExportService::fromCSV(QString::fromUtf8(kCsvFixture));
+        const std::vector<Recipe> expected = fixtureRecipes();
+        // Lines are split before quotes count, so the name with a line feed is lost.
+        QCOMPARE(back.size(), expected.size() - 1);
+        for (std::size_t i = 0; i < back.size(); ++i) {
+            compareRecipe(back[i], expected[i]);
+        }
+    }
+
+    void csvLines_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("names");
+        const QString row = QStringLiteral(",350,0,0,0,Low,Immediate,Off");
+        QTest::newRow("empty text") << "" << QStringList{};
+        QTest::newRow("header only") << "Name,Temperature" << QStringList{};
+        QTest::newRow("header and blank lines") << "Name\n\n   \n\t\n" << QStringList{};
+        QTest::newRow("first line always skipped") << "A" + row + "\nB" + row << QStringList{"B"};
+        QTest::newRow("crlf") << "h\r\nA" + row + "\r\nB" + row + "\r\n" << QStringList{"A", "B"};
+        QTest::newRow("lone cr") << "h\rA" + row + "\rB" + row << QStringList{"A", "B"};
+        QTest::newRow("mixed, blank between")
+            << "h\nA" + row + "\r\r\n\nB" + row + "\r" << QStringList{"A", "B"};
+        QTest::newRow("seven fields skipped") << "h\nA,350,0,0,0,Low,Immediate\nB" + row << QStringList{"B"};
+        QTest::newRow("ten fields use eight") << "h\nA" + row + ",x,y" << QStringList{"A"};
+        QTest::newRow("line trimmed, fields not") << "h\n  A B " + row + "  " << QStringList{"A B "};
+        QTest::newRow("quoted comma and quotes")
+            << "h\n\"Say \"\"Hi\"\", Tea\"" + row << QStringList{"Say \"Hi\", Tea"};
+        QTest::newRow("quote mid-field") << "h\nA\"b,c\"d" + row << QStringList{"Ab,cd"};
+        QTest::newRow("unclosed quote eats the line") << "h\n\"A" + row + "\nB" + row << QStringList{"B"};
+        QTest::newRow("empty name kept") << "h\n" + row << QStringList{""};
+        QTest::newRow("256 hours skipped")
+            << "h\nA,350,256,0,0,Low,Immediate,Off\nB" + row << QStringList{"B"};
+        QTest::newRow("negative timer skipped")
+            << "h\nA,350,0,0,-1,Low,Immediate,Off\nB" + row << QStringList{"B"};
+        QTest::newRow("minutes over 255 hours skipped")
+            << "h\nA,350,0,15360,0,Low,Immediate,Off\nB" + row << QStringList{"B"};
+    }
+    void csvLines() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, names);
+        QStringList actual;
+        for (const Recipe& r : ExportService::fromCSV(text)) {
+            actual << r.name();
+        }
+        QCOMPARE(actual, names);
+    }
+
+    void csvNumbers_data() {
+        QTest::addColumn<QString>("temperature");
+        QTest::addColumn<QString>("minutes");
+        QTest::addColumn<int>("expectedTemperature");
+        QTest::addColumn<int>("expectedSeconds");
+        QTest::newRow("plain") << "350"
+                               << "5" << 350 << 300;
+        QTest::newRow("white space and sign") << " +200 "
+                                              << "\t7 " << 200 << 420;
+        QTest::newRow("hexadecimal") << "0x1F4"
+                                     << "0x0a" << 500 << 600;
+        QTest::newRow("negative hexadecimal clamps") << "-0x10"
+                                                     << "0" << 75 << 0;
+        QTest::newRow("letters") << "hot"
+                                 << "" << 350 << 0;
+        QTest::newRow("empty") << ""
+                               << "x" << 350 << 0;
+        QTest::newRow("trailing letters") << "12abc"
+                                          << "1.5" << 350 << 0;
+        QTest::newRow("bare prefix") << "0x"
+                                     << "+" << 350 << 0;
+        QTest::newRow("upper-case prefix is no prefix") << "0X10"
+                                                        << "0x" << 350 << 0;
+        QTest::newRow("inner blank") << "3 50"
+                                     << "- 1" << 350 << 0;
+        QTest::newRow("above 510 clamps") << "9223372036854775807"
+                                          << "0" << 510 << 0;
+        QTest::newRow("beyond 64 bits") << "9223372036854775808"
+                                        << "0" << 350 << 0;
+        QTest::newRow("lowest 64-bit") << "-9223372036854775808"
+                                       << "0" << 75 << 0;
+        QTest::newRow("non-ASCII digits") << "٣٥٠"
+                                          << "٥" << 350 << 0;
+    }
+    void csvNumbers() {
+        QFETCH(QString, temperature);
+        QFETCH(QString, minutes);
+        QFETCH(int, expectedTemperature);
+        QFETCH(int, expectedSeconds);
+        const auto recipes = ExportService::fromCSV(
+            csvLine(QStringLiteral("A,%1,0,%2,0,Low,Immediate,Off").arg(temperature, minutes)));
+        QCOMPARE(recipes.size(), std::size_t(1));
+        QCOMPARE(recipes[0].temperature(), expectedTemperature);
+        QCOMPARE(recipes[0].timer().count(), expectedSeconds);
+    }
+
+    void csvWords_data() {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<Intensity>("intensity");
+        QTest::addColumn<TimerStart>("timerStart");
+        QTest::addColumn<TimerEnd>("timerEnd");
+        QTest::newRow("exported texts")
+            << "Med-Low,Manual,Keep Warm" << Intensity::medLow << TimerStart::manual << TimerEnd::keepWarm;
+        QTest::newRow("any case") << "MEDHIGH,IMMEDIATE,REPEAT" << Intensity::medHigh << TimerStart::immediate
+                                  << TimerEnd::repeat;
+        QTest::newRow("unknown") << "Medium,soon,stop" << Intensity::high << TimerStart::atTemp
+                                 << TimerEnd::off;
+        QTest::newRow("not trimmed") << " Low,Manual ,Keep warm" << Intensity::high << TimerStart::atTemp
+                                     << TimerEnd::keepWarm;
+    }
+    void csvWords() {
+        QFETCH(QString, words);
+        QFETCH(Intensity, intensity);
+        QFETCH(TimerStart, timerStart);
+        QFETCH(TimerEnd, timerEnd);
+        const auto recipes = ExportService::fromCSV(csvLine(QStringLiteral("A,350,0,1,0,") + words));
+        QCOMPARE(recipes.size(), std::size_t(1));
+        QCOMPARE(recipes[0].controlInfo(), (ControlInfo{true, timerEnd, intensity, timerStart}));
+    }
+
+    // ---- Both formats
+
+    void roundTrip() {
+        std::vector<Recipe> recipes;
+        const QStringList names{"Plain", "With, comma", "\"Quoted\"", "", "Café au lait", "spaced  out "};
+        for (int i = 0; i < 60; ++i) {
+            const int temperature = 75 + (i * 37) % 436;
+            const auto timer = std::chrono::seconds((i * 7919) % 921600);
+            recipes.emplace_back(names[i % names.size()] + QString::number(i),
+                                 composeSettings(temperature, timer, fromValue<Intensity>(i % 4),
+                                                 fromValue<TimerStart>(i % 3),
+                                                 fromValue<TimerEnd>((i / 3) % 3)));
+        }
+        const auto fromJson = ExportService::fromJSON(ExportService::toJSON(recipes));
+        const auto fromCsv = ExportService::fromCSV(ExportService::toCSV(recipes));
+        QCOMPARE(fromJson.size(), recipes.size());
+        QCOMPARE(fromCsv.size(), recipes.size());
+        for (std::size_t i = 0; i < recipes.size(); ++i) {
+            compareRecipe(fromJson[i], recipes[i]);
+            compareRecipe(fromCsv[i], recipes[i]);
+        }
+    }
+
+    // ---- Files
+
+    void fileRoundTripKeepsUtf8() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("export.json"));
+        const QString text = QStringLiteral("Crème brûlée 450°F\n");
+        ExportService::writeFile(path, text);
+        QCOMPARE(readBytes(path), text.toUtf8());
+        QCOMPARE(ExportService::readFile(path), text);
+        ExportService::writeFile(path, QStringLiteral("short"));
+        QCOMPARE(ExportService::readFile(path), QStringLiteral("short"));
+    }
+
+    void readFailures() {
+        QTemporaryDir dir;
+        try {
+            ExportService::readFile(dir.filePath(QStringLiteral("missing.json")));
+            QFAIL("expected a file-system error");
+        } catch (const FileSystemError& e) {
+            QVERIFY(!e.message().isEmpty());
+        }
+        const QString path = dir.filePath(QStringLiteral("latin1.csv"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("h\nCr\xE8me,350,0,0,0,Low,Immediate,Off\n");
+        f.close();
+        try {
+            ExportService::readFile(path);
+            QFAIL("expected a format error");
+        } catch (const FormatError& e) {
+            QCOMPARE(e.message(), QStringLiteral("File is not valid UTF-8"));
+        }
+    }
+
+    void failedWriteLeavesPreviousFile() {
+        ReadOnlyFolder folder(QStringLiteral("export.csv"), QByteArray("previous"));
+        if (!folder.ready()) {
+            QSKIP("cannot make a read-only folder here");
+        }
+        try {
+            ExportService::writeFile(folder.filePath(), QStringLiteral("new content"));
+            QFAIL("expected a file-system error");
+        } catch (const FileSystemError& e) {
+            QCOMPARE(e.path(), folder.filePath());
+        }
+        QCOMPARE(readBytes(folder.filePath()), QByteArray("previous"));
+        QCOMPARE(folder.entries(), QStringList{QStringLiteral("export.csv")});
+    }
+};
+
+QTEST_APPLESS_MAIN(TestExportService)
+#include "test_export_service.moc"
