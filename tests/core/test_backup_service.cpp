@@ -1,0 +1,443 @@
+#include "errors.h"
+#include "services/backup_service.h"
+#include "support/readonly_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace corvalen;
+using namespace std::chrono_literals;
+
+namespace {
+
+TimePoint localTime(int year, int month, int day, int h, int m, int s, int micros) {
+    const QDateTime local(QDate(year, month, day), QTime(h, m, s), Qt::LocalTime);
+    return fromDateTime(local) + std::chrono::microseconds(micros);
+}
+
+// A clock that hands out the given instants in turn, then keeps the last.
+class SteppingClock {
+public:
+    explicit SteppingClock(std::vector<TimePoint> instants) : m_instants(std::move(instants)) {}
+    TimePoint operator()() {
+        const TimePoint t = m_instants.at(std::min(m_next, m_instants.size() - 1));
+        ++m_next;
+        return t;
+    }
+
+private:
+    std::vector<TimePoint> m_instants;
+    std::size_t m_next = 0;
+};
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList namesOf(const std::vector<BackupInfo>& backups) {
+    QStringList names;
+    for (const BackupInfo& b : backups) {
+        names << QFileInfo(b.path).fileName();
+    }
+    return names;
+}
+
+// A temporary HOME and a folder of source files, with helpers to fill the backup folder.
+struct Fixture {
+    QTemporaryDir home;
+    QTemporaryDir sources;
+
+    QString folder() const { return home.filePath(QStringLiteral(".corvalen/backups")); }
+
+    QString source(const QString& name, const QByteArray& content = QByteArray(8192, '\x5A')) {
+        const QString path = sources.filePath(name);
+        writeFile(path, content);
+        return path;
+    }
+
+    // Writes a hand-made entry straight into the folder.
+    void putEntry(const QString& backupName, const QByteArray& meta, bool withBackup = true) {
+        QDir().mkpath(folder());
+        if (withBackup) {
+            writeFile(QDir(folder()).filePath(backupName), "copy");
+        }
+        writeFile(QDir(folder()).filePath(backupName + QStringLiteral(".meta")), meta);
+    }
+
+    // A backup of `name` stamped with the given minute of 2025-03-14 10:00.
+    QString backupAt(const QString& name, int minute) {
+        const TimePoint t = localTime(2025, 3, 14, 10, minute, 0, 0);
+        Clock::Override clock([t] { return t; });
+        return BackupService::createBackup(source(name)).value_or(QString());
+    }
+};
+
+} // namespace
+
+class TestBackupService : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Fixture> m_fx;
+
+    QString folder() const { return m_fx->folder(); }
+    QString source(const QString& name) { return m_fx->source(name); }
+    QString source(const QString& name, const QByteArray& content) { return m_fx->source(name, content); }
+    void putEntry(const QString& backupName, const QByteArray& meta, bool withBackup = true) {
+        m_fx->putEntry(backupName, meta, withBackup);
+    }
+    QString backupAt(const QString& name, int minute) { return m_fx->backupAt(name, minute); }
+
+private slots:
+    void init() {
+        m_fx = std::make_unique<Fixture>();
+        qputenv("HOME", m_fx->home.path().toLocal8Bit());
+        qunsetenv("USERPROFILE");
+    }
+    void cleanup() { m_fx.reset(); }
+
+    void folderFromEnvironment_data() {
+        QTest::addColumn<bool>("home");
+        QTest::addColumn<bool>("userProfile");
+        QTest::newRow("HOME first") << true << true;
+        QTest::newRow("then USERPROFILE") << false << true;
+        QTest::newRow("then the working folder") << false << false;
+    }
+    void folderFromEnvironment() {
+        QFETCH(bool, home);
+        QFETCH(bool, userProfile);
+        QTemporaryDir profile;
+        QTemporaryDir work;
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(work.path()));
+        if (!home) {
+            qunsetenv("HOME");
+        }
+        if (userProfile) {
+            qputenv("USERPROFILE", profile.path().toLocal8Bit());
+        }
+        const QString dir = BackupService::backupDirectory();
+        QDir::setCurrent(previous);
+        const QString base = home ? m_fx->home.path() : userProfile ? profile.path() : QStringLiteral(".");
+        QCOMPARE(dir, QDir::toNativeSeparators(base + QStringLiteral("/.corvalen/backups")));
+        QVERIFY(QFileInfo(home          ? m_fx->home.path()
+                          : userProfile ? profile.path()
+                                        : work.path(),
+                          QStringLiteral(".corvalen/backups"))
+                    .isDir());
+    }
+
+    void createBackupNamesAndRecords_data() {
+        QTest::addColumn<int>("copyMicros");
+        QTest::addColumn<int>("recordMicros");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("timestamp");
+        QTest::newRow("microseconds") << 589793 << 601207 << "QV7305_2025-03-14T09-26-53.589793.backup"
+                                      << "2025-03-14T09:26:53.601207";
+        QTest::newRow("whole milliseconds") << 589000 << 601000 << "QV7305_2025-03-14T09-26-53.589.backup"
+                                            << "2025-03-14T09:26:53.601";
+    }
+    void createBackupNamesAndRecords() {
+        QFETCH(int, copyMicros);
+        QFETCH(int, recordMicros);
+        QFETCH(QString, fileName);
+        QFETCH(QString, timestamp);
+        const QByteArray content("any bytes, copied unchanged\x00\xFF", 29);
+        const QString path = source(QStringLiteral("QV7305.FA1"), content);
+        Clock::Override clock(SteppingClock({localTime(2025, 3, 14, 9, 26, 53, copyMicros),
+                                             localTime(2025, 3, 14, 9, 26, 53, recordMicros)}));
+        const std::optional<QString> backup = BackupService::createBackup(path);
+        QVERIFY(backup);
+        QCOMPARE(*backup, QDir::toNativeSeparators(QDir(folder()).filePath(fileName)));
+        QCOMPARE(readFile(*backup), content);
+        const QByteArray meta = QStringLiteral("{\"originalPath\":\"%1\",\"originalName\":\"QV7305.FA1\","
+                                               "\"timestamp\":\"%2\",\"size\":29}")
+                                    .arg(path, timestamp)
+                                    .toUtf8();
+        QCOMPARE(readFile(*backup + QStringLiteral(".meta")), meta);
+
+        const auto listed = BackupService::getBackups();
+        QCOMPARE(listed.size(), std::size_t(1));
+        QCOMPARE(listed[0].path, *backup);
+        QCOMPARE(listed[0].originalName, QStringLiteral("QV7305.FA1"));
+        QCOMPARE(listed[0].size, qint64(29));
+        QVERIFY(listed[0].timestamp == localTime(2025, 3, 14, 9, 26, 53, recordMicros));
+    }
+
+    void noBackupWithoutSource() {
+        QVERIFY(!BackupService::createBackup(QString()));
+        QVERIFY(!BackupService::createBackup(m_fx->sources.filePath(QStringLiteral("gone.FA1"))));
+        QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{});
+    }
+
+    void failedBackupDoesNotThrow() {
+        ReadOnlyFolder home(QStringLiteral("placeholder"), QByteArray());
+        if (!home.ready()) {
+            QSKIP("cannot make a read-only folder here");
+        }
+        qputenv("HOME", QFileInfo(home.filePath()).path().toLocal8Bit());
+        QVERIFY(!BackupService::createBackup(source(QStringLiteral("Recipes.FA1"))));
+        QVERIFY(BackupService::getBackups().empty());
+    }
+
+    // The eleventh backup of a file removes that file's oldest, and only that file's:
+    // MyRecipes.FA1 contains "Recipes" but is another file.
+    void eleventhBackupPrunesOnlyThatFile() {
+        const QString other1 = backupAt(QStringLiteral("MyRecipes.FA1"), 0);
+        const QString other2 = backupAt(QStringLiteral("MyRecipes.FA1"), 1);
+        QStringList mine;
+        for (int i = 0; i < 10; ++i) {
+            mine << backupAt(QStringLiteral("Recipes.FA1"), 10 + i);
+        }
+        QCOMPARE(BackupService::getBackups().size(), std::size_t(12));
+        // Same base name in another letter case and another folder is the same file.
+        QDir().mkpath(m_fx->sources.filePath(QStringLiteral("usb")));
+        const QString newest = backupAt(QStringLiteral("usb/recipes.fa1"), 30);
+        QVERIFY(!newest.isEmpty());
+
+        const auto listed = BackupService::getBackups();
+        QCOMPARE(listed.size(), std::size_t(12));
+        QVERIFY(!QFile::exists(mine.first()));
+        QVERIFY(!QFile::exists(mine.first() + QStringLiteral(".meta")));
+        for (const QString& kept : mine.mid(1) + QStringList{newest, other1, other2}) {
+            QVERIFY2(QFile::exists(kept) && QFile::exists(kept + QStringLiteral(".meta")), qPrintable(kept));
+        }
+        QCOMPARE(listed.front().path, newest);
+        QCOMPARE(listed.back().path, other1);
+        QCOMPARE(QDir(folder()).entryList(QDir::Files).size(), 24);
+    }
+
+    void listingNewestFirstAndFiltered() {
+        putEntry("a.backup", R"({"originalPath":"x","originalName":"Recipes.FA1",)"
+                             R"("timestamp":"2025-03-14T09:26:53.601100","size":1})");
+        putEntry("b.backup", R"({"originalPath":"x","originalName":"MyRecipes.FA1",)"
+                             R"("timestamp":"2025-03-14T09:26:53.601207","size":2})");
+        putEntry("c.backup", R"({"originalPath":"x","originalName":"Other.FA1",)"
+                             R"("timestamp":"2025-03-14T09:26:53","size":3})");
+        putEntry("d.backup", R"({"originalPath":"x","originalName":"Older.FA1",)"
+                             R"("timestamp":"2025-03-14T09:26:52.9","size":4})");
+        // Microseconds decide between stamps of the same millisecond.
+        QCOMPARE(namesOf(BackupService::getBackups()),
+                 (QStringList{"b.backup", "a.backup", "c.backup", "d.backup"}));
+        QCOMPARE(namesOf(BackupService::getBackups(QStringLiteral("RECIPES"))),
+                 (QStringList{"b.backup", "a.backup"}));
+        QCOMPARE(BackupService::getTotalBackupSize(), qint64(10));
+    }
+
+    void damagedEntriesSkipped_data() {
+        QTest::addColumn<QByteArray>("meta");
+        QTest::addColumn<bool>("withBackup");
+        const QByteArray good =
+            R"({"originalPath":"x","originalName":"R.FA1","timestamp":"2025-03-14T09:26:53","size":5})";
+        QTest::newRow("orphaned") << good << false;
+        QTest::newRow("not json") << QByteArray("{\"originalPath\":") << true;
+        QTest::newRow("empty file") << QByteArray() << true;
+        QTest::newRow("not an object") << QByteArray("[1,2]") << true;
+        QTest::newRow("size with fraction")
+            << QByteArray(
+                   R"({"originalPath":"x","originalName":"R.FA1","timestamp":"2025-03-14T09:26:53","size":5.0})")
+            << true;
+        QTest::newRow("size as text")
+            << QByteArray(
+                   R"({"originalPath":"x","originalName":"R.FA1","timestamp":"2025-03-14T09:26:53","size":"5"})")
+            << true;
+        QTest::newRow("size beyond 64-bit signed")
+            << QByteArray(R"({"originalPath":"x","originalName":"R.FA1","timestamp":"2025-03-14T09:26:53",)"
+                          R"("size":9223372036854775808})")
+            << true;
+        QTest::newRow("no timestamp")
+            << QByteArray(R"({"originalPath":"x","originalName":"R.FA1","size":5})") << true;
+        QTest::newRow("unparsable timestamp")
+            << QByteArray(R"({"originalPath":"x","originalName":"R.FA1","timestamp":"yesterday","size":5})")
+            << true;
+        QTest::newRow("path not text")
+            << QByteArray(
+                   R"({"originalPath":7,"originalName":"R.FA1","timestamp":"2025-03-14T09:26:53","size":5})")
+            << true;
+        QTest::newRow("name missing")
+            << QByteArray(R"({"originalPath":"x","timestamp":"2025-03-14T09:26:53","size":5})") << true;
+        QTest::newRow("invalid UTF-8") << QByteArray("{\"originalPath\":\"\xFF\",\"originalName\":\"R.FA1\","
+                                                     "\"timestamp\":\"2025-03-14T09:26:53\",\"size\":5}")
+                                       << true;
+    }
+    void damagedEntriesSkipped() {
+        QFETCH(QByteArray, meta);
+        QFETCH(bool, withBackup);
+        putEntry(QStringLiteral("bad.backup"), meta, withBackup);
+        putEntry(QStringLiteral("good.backup"),
+                 R"({"originalPath":"x","originalName":"R.FA1","timestamp":"2025-03-14T09:26:53","size":5})");
+        QCOMPARE(namesOf(BackupService::getBackups()), QStringList{"good.backup"});
+        QCOMPARE(BackupService::getTotalBackupSize(), qint64(5));
+        // Skipped, not removed.
+        QVERIFY(QFile::exists(QDir(folder()).filePath(QStringLiteral("bad.backup.meta"))));
+    }
+
+    // Only plain files of the folder count: links could lead anywhere.
+    void linksAndFoldersNotListed() {
+        QTemporaryDir outside;
+        const QString secret = outside.filePath(QStringLiteral("secret"));
+        writeFile(secret, "outside");
+        const QByteArray meta =
+            R"({"originalPath":"x","originalName":"R.FA1","timestamp":"2025-03-14T09:26:53","size":5})";
+        putEntry(QStringLiteral("linked.backup"), meta, false);
+        QVERIFY(QFile::link(secret, QDir(folder()).filePath(QStringLiteral("linked.backup"))));
+        writeFile(outside.filePath(QStringLiteral("meta")), meta);
+        writeFile(QDir(folder()).filePath(QStringLiteral("x.backup")), "copy");
+        QVERIFY(QFile::link(outside.filePath(QStringLiteral("meta")),
+                            QDir(folder()).filePath(QStringLiteral("x.backup.meta"))));
+        QVERIFY(QDir(folder()).mkdir(QStringLiteral("sub.backup.meta")));
+        QVERIFY(BackupService::getBackups().empty());
+    }
+
+    void totalSizeSaturates() {
+        putEntry("a.backup",
+                 R"({"originalPath":"x","originalName":"R.FA1","timestamp":"2025-03-14T09:26:53",)"
+                 R"("size":9223372036854775807})");
+        putEntry("b.backup",
+                 R"({"originalPath":"x","originalName":"R.FA1","timestamp":"2025-03-14T09:26:54",)"
+                 R"("size":8192})");
+        QCOMPARE(BackupService::getTotalBackupSize(), std::numeric_limits<qint64>::max());
+    }
+
+    void deleteBackupRemovesBothFiles() {
+        const QString path = backupAt(QStringLiteral("Recipes.FA1"), 0);
+        const QString other = backupAt(QStringLiteral("Recipes.FA1"), 1);
+        const auto listed = BackupService::getBackups();
+        QCOMPARE(listed.size(), std::size_t(2));
+        QCOMPARE(listed.back().path, path);
+        QVERIFY(BackupService::deleteBackup(listed.back()));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!QFile::exists(path + QStringLiteral(".meta")));
+        QVERIFY(QFile::exists(other));
+        // Already gone is no failure.
+        QVERIFY(BackupService::deleteBackup(listed.back()));
+    }
+
+    // Whatever path a BackupInfo carries, only ".backup" files of the folder are touched,
+    // and nothing a metadata file says is ever used as a path.
+    void deleteStaysInsideFolder_data() {
+        QTest::addColumn<QString>("relativePath"); // from the temporary home
+        QTest::newRow("outside the folder") << "victim.backup";
+        QTest::newRow("climbing out") << ".corvalen/backups/../../victim.backup";
+        QTest::newRow("not a backup") << ".corvalen/backups/victim";
+        QTest::newRow("the folder itself") << ".corvalen/backups";
+    }
+    void deleteStaysInsideFolder() {
+        QFETCH(QString, relativePath);
+        QDir().mkpath(folder());
+        const QString victim = m_fx->home.filePath(QStringLiteral("victim.backup"));
+        writeFile(victim, "keep");
+        writeFile(victim + QStringLiteral(".meta"), "keep");
+        writeFile(QDir(folder()).filePath(QStringLiteral("victim")), "keep");
+        BackupInfo forged{m_fx->home.filePath(relativePath), QStringLiteral("victim"), Clock::now(), 4};
+        QVERIFY(!BackupService::deleteBackup(forged));
+        QVERIFY(QFile::exists(victim));
+        QVERIFY(QFile::exists(victim + QStringLiteral(".meta")));
+        QVERIFY(QFile::exists(QDir(folder()).filePath(QStringLiteral("victim"))));
+    }
+
+    void metadataPathsAreNeverUsed() {
+        const QString victim = m_fx->sources.filePath(QStringLiteral("Recipes.FA1"));
+        writeFile(victim, "the user's file");
+        putEntry(QStringLiteral("Recipes_1.backup"),
+                 QStringLiteral("{\"originalPath\":\"%1\",\"originalName\":\"../../Recipes.FA1\","
+                                "\"timestamp\":\"2025-03-14T09:26:53\",\"size\":5}")
+                     .arg(victim)
+                     .toUtf8());
+        const auto listed = BackupService::getBackups();
+        QCOMPARE(listed.size(), std::size_t(1));
+        QCOMPARE(listed[0].path,
+                 QDir::toNativeSeparators(QDir(folder()).filePath(QStringLiteral("Recipes_1.backup"))));
+        QVERIFY(BackupService::deleteBackup(listed[0]));
+        QCOMPARE(readFile(victim), QByteArray("the user's file"));
+    }
+
+    void clearRemovesPlainFilesOnly() {
+        backupAt(QStringLiteral("Recipes.FA1"), 0);
+        backupAt(QStringLiteral("Other.FA1"), 1);
+        QDir dir(folder());
+        writeFile(dir.filePath(QStringLiteral("notes.txt")), "foreign");
+        writeFile(dir.filePath(QStringLiteral(".hidden")), "foreign");
+        QVERIFY(dir.mkdir(QStringLiteral("keep")));
+        writeFile(dir.filePath(QStringLiteral("keep/inner.backup")), "inner");
+        QTemporaryDir outside;
+        const QString target = outside.filePath(QStringLiteral("target"));
+        writeFile(target, "outside");
+        QVERIFY(QFile::link(target, dir.filePath(QStringLiteral("link.backup"))));
+
+        BackupService::clearAllBackups();
+        QCOMPARE(
+            dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name),
+            (QStringList{"keep", "link.backup"}));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("keep/inner.backup"))));
+        QCOMPARE(readFile(target), QByteArray("outside"));
+        QVERIFY(BackupService::getBackups().empty());
+        QCOMPARE(BackupService::getTotalBackupSize(), qint64(0));
+    }
+
+    void formattedSize_data() {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << qint64(0) << "0 B";
+        QTest::newRow("1023") << qint64(1023) << "1023 B";
+        QTest::newRow("1024") << qint64(1024) << "1.0 KB";
+        QTest::newRow("1280 rounds half up") << qint64(1280) << "1.3 KB";
+        QTest::newRow("1075 rounds down") << qint64(1075) << "1.0 KB";
+        QTest::newRow("8192") << qint64(8192) << "8.0 KB";
+        QTest::newRow("1048575") << qint64(1048575) << "1024.0 KB";
+        QTest::newRow("1048576") << qint64(1048576) << "1.0 MB";
+        QTest::newRow("1.5 MB") << qint64(1572864) << "1.5 MB";
+        QTest::newRow("largest") << std::numeric_limits<qint64>::max() << "8796093022208.0 MB";
+    }
+    void formattedSize() {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(BackupService::formattedSize(bytes), text);
+        QCOMPARE((BackupInfo{QString(), QString(), TimePoint(), bytes}.formattedSize()), text);
+    }
+
+    void formattedTimestamp_data() {
+        QTest::addColumn<qint64>("ageMicros");
+        QTest::addColumn<QString>("text");
+        const auto us = [](auto d) {
+            return qint64(std::chrono::duration_cast<std::chrono::microseconds>(d).count());
+        };
+        QTest::newRow("in the future") << us(-2h) << "Just now";
+        QTest::newRow("0") << us(0s) << "Just now";
+        QTest::newRow("59 s") << us(59s) << "Just now";
+        QTest::newRow("one microsecond short of a minute") << us(1min) - 1 << "Just now";
+        QTest::newRow("1 min") << us(1min) << "1m ago";
+        QTest::newRow("59 min 59 s") << us(59min + 59s) << "59m ago";
+        QTest::newRow("60 min") << us(60min) << "1h ago";
+        QTest::newRow("61 min") << us(61min) << "1h ago";
+        QTest::newRow("23 h 59 min") << us(23h + 59min) << "23h ago";
+        QTest::newRow("24 h") << us(24h) << "1d ago";
+        QTest::newRow("6 d 23 h") << us(6 * 24h + 23h) << "6d ago";
+        QTest::newRow("7 d less a microsecond") << us(7 * 24h) - 1 << "6d ago";
+        QTest::newRow("exactly 7 d") << us(7 * 24h) << "3/7/2025";
+        QTest::newRow("a year") << us(365 * 24h) << "3/7/2025";
+    }
+    void formattedTimestamp() {
+        QFETCH(qint64, ageMicros);
+        QFETCH(QString, text);
+        const TimePoint stamp = localTime(2025, 3, 7, 10, 15, 0, 123456);
+        const TimePoint now = stamp + std::chrono::microseconds(ageMicros);
+        Clock::Override clock([now] { return now; });
+        QCOMPARE(BackupService::formattedTimestamp(stamp), text);
+        QCOMPARE((BackupInfo{QString(), QString(), stamp, 0}.formattedTimestamp()), text);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestBackupService)
+#include "test_backup_service.moc"
