@@ -448,6 +448,11 @@ private slots:
             << "Med-Low,Manual,Keep Warm" << Intensity::medLow << TimerStart::manual << TimerEnd::keepWarm;
         QTest::newRow("any case") << "MEDHIGH,IMMEDIATE,REPEAT" << Intensity::medHigh << TimerStart::immediate
                                   << TimerEnd::repeat;
+        // The whole field is lower-cased first: the Kelvin sign becomes a plain k.
+        QTest::newRow("non-ASCII lower-cased") << QStringLiteral("LOW,Manual,\u212Aeep warm")
+                                               << Intensity::low << TimerStart::manual << TimerEnd::keepWarm;
+        QTest::newRow("quoted words") << "\"Med-High\",\"\",\"Re\"\"peat\"" << Intensity::medHigh
+                                      << TimerStart::atTemp << TimerEnd::off;
         QTest::newRow("unknown") << "Medium,soon,stop" << Intensity::high << TimerStart::atTemp
                                  << TimerEnd::off;
         QTest::newRow("not trimmed") << " Low,Manual ,Keep warm" << Intensity::high << TimerStart::atTemp

@@ -17,6 +17,8 @@ private slots:
         QTest::newRow("no keyword") << QStringLiteral("Misc 1") << RecipeCategory::other;
         QTest::newRow("accent is no keyword") << QStringLiteral("Crème Anglaise") << RecipeCategory::other;
         QTest::newRow("upper case") << QStringLiteral("BEEF STEW") << RecipeCategory::proteins;
+        QTest::newRow("keyword in a non-ASCII name")
+            << QStringLiteral("SAUTÉED GARLIC") << RecipeCategory::vegetables;
         QTest::newRow("lower case") << QStringLiteral("beef stew") << RecipeCategory::proteins;
         // The first matching row wins, wherever its keyword sits in the name.
         QTest::newRow("sear before scallop") << QStringLiteral("Seared Scallops") << RecipeCategory::proteins;

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -13,6 +15,8 @@
 namespace corvalen::ExportService {
 
 namespace {
+
+using namespace Qt::StringLiterals;
 
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
@@ -45,37 +49,54 @@ QString fromStd(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-Intensity parseIntensity(const QString& text) {
-    const QString t = text.toLower();
-    if (t == u"low") {
+// True when the lower-cased field equals one of the lower-case words. ASCII fields,
+// the usual case, are compared without building the lower-cased copy.
+bool lowerIsAny(QStringView field, std::initializer_list<QLatin1StringView> words) {
+    const bool ascii = std::all_of(field.begin(), field.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii) {
+        const QString lower = field.toString().toLower();
+        return std::any_of(words.begin(), words.end(), [&](QLatin1StringView w) { return lower == w; });
+    }
+    return std::any_of(words.begin(), words.end(), [&](QLatin1StringView w) {
+        return field.size() == w.size() &&
+               std::equal(field.begin(), field.end(), w.begin(), [](QChar c, char l) {
+                   char16_t u = c.unicode();
+                   if (u >= u'A' && u <= u'Z') {
+                       u += u'a' - u'A';
+                   }
+                   return u == char16_t(l);
+               });
+    });
+}
+
+Intensity parseIntensity(QStringView text) {
+    if (lowerIsAny(text, {"low"_L1})) {
         return Intensity::low;
     }
-    if (t == u"med-low" || t == u"medlow") {
+    if (lowerIsAny(text, {"med-low"_L1, "medlow"_L1})) {
         return Intensity::medLow;
     }
-    if (t == u"med-high" || t == u"medhigh") {
+    if (lowerIsAny(text, {"med-high"_L1, "medhigh"_L1})) {
         return Intensity::medHigh;
     }
     return Intensity::high;
 }
 
-TimerStart parseTimerStart(const QString& text) {
-    const QString t = text.toLower();
-    if (t == u"immediate") {
+TimerStart parseTimerStart(QStringView text) {
+    if (lowerIsAny(text, {"immediate"_L1})) {
         return TimerStart::immediate;
     }
-    if (t == u"manual") {
+    if (lowerIsAny(text, {"manual"_L1})) {
         return TimerStart::manual;
     }
     return TimerStart::atTemp;
 }
 
-TimerEnd parseTimerEnd(const QString& text) {
-    const QString t = text.toLower();
-    if (t == u"keep warm" || t == u"keepwarm") {
+TimerEnd parseTimerEnd(QStringView text) {
+    if (lowerIsAny(text, {"keep warm"_L1, "keepwarm"_L1})) {
         return TimerEnd::keepWarm;
     }
-    if (t == u"repeat") {
+    if (lowerIsAny(text, {"repeat"_L1})) {
         return TimerEnd::repeat;
     }
     return TimerEnd::off;
@@ -106,31 +127,57 @@ QString escapeCSV(const QString& text) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-// A quote toggles quoting wherever it stands; "" inside quotes is one quote. An
-// unclosed quote simply runs to the end of the line.
-QStringList parseCSVLine(QStringView line) {
-    QStringList fields;
-    QString field;
-    bool inQuotes = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (c == u'"') {
-            if (inQuotes && i + 1 < line.size() && line[i + 1] == u'"') {
-                field += u'"';
-                ++i;
-            } else {
-                inQuotes = !inQuotes;
+// The fields of one CSV line. A quote toggles quoting wherever it stands; "" inside
+// quotes is one quote; an unclosed quote runs to the end of the line. Fields without
+// quotes stay views into the line, so a plain line costs no allocation.
+class CsvFields {
+public:
+    explicit CsvFields(QStringView line) {
+        QString field;
+        bool quoted = false; // this field holds a quote, so `field` carries its text
+        bool inQuotes = false;
+        qsizetype fieldStart = 0;
+        qsizetype runStart = 0;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const QChar c = line[i];
+            if (c == u',' && !inQuotes) {
+                finish(line, fieldStart, runStart, i, quoted, field);
+                fieldStart = runStart = i + 1;
+            } else if (c == u'"') {
+                field += line.sliced(runStart, i - runStart);
+                quoted = true;
+                if (inQuotes && i + 1 < line.size() && line[i + 1] == u'"') {
+                    field += u'"';
+                    ++i;
+                } else {
+                    inQuotes = !inQuotes;
+                }
+                runStart = i + 1;
             }
-        } else if (c == u',' && !inQuotes) {
-            fields << field;
-            field.clear();
-        } else {
-            field += c;
         }
+        finish(line, fieldStart, runStart, line.size(), quoted, field);
     }
-    fields << field;
-    return fields;
-}
+
+    qsizetype size() const { return m_fields.size(); }
+    QStringView operator[](qsizetype i) const { return m_fields[i]; }
+
+private:
+    void finish(QStringView line, qsizetype fieldStart, qsizetype runStart, qsizetype end, bool& quoted,
+                QString& field) {
+        if (!quoted) {
+            m_fields.append(line.sliced(fieldStart, end - fieldStart));
+            return;
+        }
+        field += line.sliced(runStart, end - runStart);
+        // A QString's characters stay in place when the QString itself is moved.
+        m_unquoted.push_back(std::exchange(field, QString()));
+        m_fields.append(m_unquoted.back());
+        quoted = false;
+    }
+
+    QVarLengthArray<QStringView, 10> m_fields;
+    std::vector<QString> m_unquoted;
+};
 
 // The value of an ASCII digit in the given base; -1 for anything else.
 int digitValue(QChar c, bool hex) {
@@ -179,7 +226,25 @@ std::optional<qint64> parseInteger(QStringView field) {
     return qint64(magnitude);
 }
 
-// ---- JSON import helpers
+// ---- JSON helpers
+
+OrderedJson objectWithCapacity(std::size_t members) {
+    OrderedJson object = OrderedJson::object();
+    object.get_ref<OrderedJson::object_t&>().reserve(members);
+    return object;
+}
+
+// The exchange text of a member as UTF-8, converted once.
+template <typename E> const std::string& exchangeText(E e) {
+    static const auto texts = [] {
+        std::array<std::string, enumValues<E>().size()> t;
+        for (E v : enumValues<E>()) {
+            t[std::size_t(value(v))] = label(v).toStdString();
+        }
+        return t;
+    }();
+    return texts[std::size_t(value(e))];
+}
 
 QString describe(const nlohmann::json::exception& e) {
     // Drop the library's "[json.exception.parse_error.101] " tag; the rest reads well.
@@ -267,20 +332,30 @@ QString toJSON(const std::vector<Recipe>& recipes) {
     for (const Recipe& r : recipes) {
         const auto total = r.timer().count();
         const ControlInfo info = r.controlInfo();
-        OrderedJson item;
-        item["name"] = r.name().toStdString();
-        item["temperature"] = r.temperature();
-        item["timer"] = {{"hours", total / 3600}, {"minutes", (total % 3600) / 60}, {"seconds", total % 60}};
-        item["intensity"] = label(info.intensity).toStdString();
-        item["timerStart"] = label(info.timerStart).toStdString();
-        item["timerEnd"] = label(info.timerEnd).toStdString();
+        OrderedJson timer = objectWithCapacity(3);
+        timer.emplace("hours", total / 3600);
+        timer.emplace("minutes", (total % 3600) / 60);
+        timer.emplace("seconds", total % 60);
+        OrderedJson item = objectWithCapacity(6);
+        item.emplace("name", r.name().toStdString());
+        item.emplace("temperature", r.temperature());
+        item.emplace("timer", std::move(timer));
+        item.emplace("intensity", exchangeText(info.intensity));
+        item.emplace("timerStart", exchangeText(info.timerStart));
+        item.emplace("timerEnd", exchangeText(info.timerEnd));
         list.push_back(std::move(item));
     }
-    OrderedJson document;
-    document["version"] = "1.0";
-    document["exported"] = formatLocalTimestamp(Clock::now()).toStdString();
-    document["recipes"] = std::move(list);
-    return fromStd(document.dump(2));
+    OrderedJson document = objectWithCapacity(3);
+    document.emplace("version", "1.0");
+    document.emplace("exported", formatLocalTimestamp(Clock::now()).toStdString());
+    document.emplace("recipes", std::move(list));
+    // What dump(2) does, but into a buffer sized up front: growing a 60 KB text by
+    // doubling costs more than building it.
+    std::string text;
+    text.reserve(128 + recipes.size() * 400);
+    nlohmann::detail::serializer<OrderedJson> serializer(nlohmann::detail::output_adapter<char>(text), ' ');
+    serializer.dump(document, true, false, 2);
+    return fromStd(text);
 }
 
 std::vector<Recipe> fromJSON(const QString& text) {
@@ -349,15 +424,16 @@ std::vector<Recipe> fromCSV(const QString& text) {
         if (line.isEmpty()) {
             return;
         }
-        const QStringList fields = parseCSVLine(line);
+        const CsvFields fields(line);
         if (fields.size() < 8) {
             return;
         }
         try {
-            recipes.push_back(createRecipe(
-                fields[0], parseInteger(fields[1]).value_or(350), parseInteger(fields[2]).value_or(0),
-                parseInteger(fields[3]).value_or(0), parseInteger(fields[4]).value_or(0),
-                parseIntensity(fields[5]), parseTimerStart(fields[6]), parseTimerEnd(fields[7])));
+            recipes.push_back(createRecipe(fields[0].toString(), parseInteger(fields[1]).value_or(350),
+                                           parseInteger(fields[2]).value_or(0),
+                                           parseInteger(fields[3]).value_or(0),
+                                           parseInteger(fields[4]).value_or(0), parseIntensity(fields[5]),
+                                           parseTimerStart(fields[6]), parseTimerEnd(fields[7])));
         } catch (const CorvalenError&) {
             // A timer the record cannot hold: this line is skipped.
         }

@@ -1,6 +1,8 @@
 #include "utils/recipe_category.h"
 
-#include <QLatin1StringView>
+#include <QByteArray>
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace corvalen {
@@ -35,7 +37,7 @@ const CategoryInfo& info(RecipeCategory c) {
 
 struct KeywordRow {
     RecipeCategory category;
-    std::vector<const char*> keywords;
+    std::vector<std::string_view> keywords;
 };
 
 // Tested in this order; the first row with a keyword inside the name wins, so some
@@ -76,9 +78,9 @@ const std::array<KeywordRow, 11>& keywordRows() {
     return rows;
 }
 
-bool matchesAny(const QString& text, const std::vector<const char*>& keywords) {
-    for (const char* keyword : keywords) {
-        if (text.contains(QLatin1StringView(keyword))) {
+bool matchesAny(std::string_view text, const std::vector<std::string_view>& keywords) {
+    for (std::string_view keyword : keywords) {
+        if (text.find(keyword) != std::string_view::npos) {
             return true;
         }
     }
@@ -102,9 +104,17 @@ char16_t icon(RecipeCategory c) {
 namespace RecipeCategoryUtils {
 
 RecipeCategory getCategory(const QString& name) {
-    const QString lower = name.toLower();
+    // Keywords are ASCII, so searching the lower-cased UTF-8 bytes finds exactly the
+    // matches a search of the characters would: no multi-byte sequence holds an ASCII byte.
+    QByteArray lower;
+    if (std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        lower = name.toLatin1().toLower(); // the usual case: one conversion, no tables
+    } else {
+        lower = name.toLower().toUtf8();
+    }
+    const std::string_view text(lower.constData(), std::size_t(lower.size()));
     for (const KeywordRow& row : keywordRows()) {
-        if (matchesAny(lower, row.keywords)) {
+        if (matchesAny(text, row.keywords)) {
             return row.category;
         }
     }
