@@ -26,9 +26,15 @@ public:
 
     std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& extension,
                                     const QString& suggestedName) override {
-        const QString filter = QStringLiteral("%1 (*.%2)").arg(extension.toUpper(), extension);
-        const QString path = QFileDialog::getSaveFileName(parent, title, suggestedName, filter);
-        return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+        QFileDialog dialog(parent, title, suggestedName,
+                           QStringLiteral("%1 (*.%2)").arg(extension.toUpper(), extension));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(extension); // "Recipes" becomes "Recipes.FA1"
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return std::nullopt;
+        }
+        return dialog.selectedFiles().constFirst();
     }
 };
 

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QHash>
+#include <QPainter>
+#include <QPixmap>
 #include <QStyleFactory>
 #include <array>
 
@@ -139,7 +142,8 @@ QLineEdit, QPlainTextEdit, QTextEdit, QSpinBox, QComboBox {
 }
 QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus { border: 2px solid @accent; padding: 5px 7px; }
 QComboBox:focus { border: 1px solid @accent; }
-QComboBox::drop-down { border: none; width: 24px; }
+QComboBox::drop-down { border: none; width: 26px; }
+QComboBox::down-arrow { image: url(:/icons/chevron_down.png); width: 14px; height: 14px; }
 QComboBox QAbstractItemView { background: @surface; color: @text; border: 1px solid @border; selection-background-color: @border; }
 QLabel[role="fieldLabel"] { color: @secondary; }
 
@@ -232,18 +236,47 @@ QString iconFamily() {
 }
 
 QFont monoFont(int pixelSize, QFont::Weight weight) {
-    QFont f(monoFamily());
-    f.setPixelSize(pixelSize);
-    f.setWeight(weight);
-    f.setStyleHint(QFont::Monospace);
-    return f;
+    // Painting code asks for the same few fonts on every paint: keep them.
+    static QHash<quint64, QFont> cache;
+    const quint64 key = (quint64(pixelSize) << 32) | quint64(weight);
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        QFont f(monoFamily());
+        f.setPixelSize(pixelSize);
+        f.setWeight(weight);
+        f.setStyleHint(QFont::Monospace);
+        it = cache.insert(key, f);
+    }
+    return *it;
 }
 
 QFont iconFont(int pixelSize) {
-    QFont f(iconFamily());
-    f.setPixelSize(pixelSize);
-    f.setStyleStrategy(QFont::NoFontMerging);
-    return f;
+    static QHash<int, QFont> cache;
+    auto it = cache.find(pixelSize);
+    if (it == cache.end()) {
+        QFont f(iconFamily());
+        f.setPixelSize(pixelSize);
+        f.setStyleStrategy(QFont::NoFontMerging);
+        it = cache.insert(pixelSize, f);
+    }
+    return *it;
+}
+
+QIcon glyphIcon(char16_t codePoint, QRgb color, int pixelSize) {
+    QIcon icon;
+    for (const qreal dpr : {1.0, 2.0}) {
+        QPixmap pixmap(QSize(pixelSize, pixelSize) * dpr);
+        pixmap.setDevicePixelRatio(dpr);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setFont(iconFont(pixelSize));
+        painter.setPen(QColor::fromRgba(color));
+        painter.drawText(QRect(0, 0, pixelSize, pixelSize), Qt::AlignCenter, QString(QChar(codePoint)));
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 namespace {

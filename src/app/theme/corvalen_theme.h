@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QPalette>
 #include <QString>
 
@@ -48,6 +49,8 @@ QString monoFamily();
 QString iconFamily();
 QFont monoFont(int pixelSize, QFont::Weight weight = QFont::Normal);
 QFont iconFont(int pixelSize);
+// An icon drawn from one glyph of the icon font, for buttons and menu entries.
+QIcon glyphIcon(char16_t codePoint, QRgb color, int pixelSize = 18);
 
 // The signature colour of a recipe from its name and temperature.
 QRgb getRecipeColor(const QString& name, int temperature);

@@ -1,0 +1,114 @@
+#include "widgets/about_dialog.h"
+
+#include "build_config.h"
+#include "theme/corvalen_theme.h"
+#include "widgets/donation_button.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvalen {
+
+namespace {
+
+QPixmap roundedLogo(int size, qreal radius) {
+    const qreal dpr = 2.0;
+    QPixmap pixmap(QSize(size, size) * dpr);
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    QPainterPath clip;
+    clip.addRoundedRect(QRectF(0, 0, size, size), radius, radius);
+    painter.setClipPath(clip);
+    painter.drawPixmap(QRect(0, 0, size, size), QPixmap(QStringLiteral(":/logo.png")));
+    return pixmap;
+}
+
+QLabel* centred(const QString& text, const QString& css, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setStyleSheet(css);
+    return label;
+}
+
+} // namespace
+
+AboutDialog::AboutDialog(QWidget* parent, UrlLauncher* launcher)
+    : QDialog(parent, Qt::Popup | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("aboutDialog"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(
+        QStringLiteral("QDialog#aboutDialog { background: %1; border: 1px solid %2; border-radius: 12px; }")
+            .arg(cssColor(palette::surface), cssColor(palette::border)));
+    setFixedWidth(360);
+    setAccessibleName(tr("About Recipe Manager"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(28, 28, 28, 22);
+    layout->setSpacing(6);
+
+    auto* logo = new QLabel(this);
+    logo->setPixmap(roundedLogo(80, 16));
+    logo->setAlignment(Qt::AlignCenter);
+    logo->setAccessibleName(tr("Recipe Manager logo"));
+    layout->addWidget(logo);
+    layout->addSpacing(8);
+
+    layout->addWidget(centred(tr("Recipe Manager"),
+                              QStringLiteral("font-size: 22px; font-weight: bold; color: white;"), this));
+    layout->addWidget(centred(tr("for Corvalen"),
+                              QStringLiteral("color: %1;").arg(cssColor(palette::secondaryText)), this));
+    layout->addWidget(centred(tr("Version %1").arg(QString::fromLatin1(build::kVersion)),
+                              QStringLiteral("color: %1; font-size: 12px;").arg(cssColor(palette::hintText)),
+                              this));
+    layout->addSpacing(10);
+    auto* description =
+        centred(tr("Create, edit, and organize your .FA1 recipe files for the Velmora Corvalen "
+                   "induction cooktop.\n\nNot affiliated with Velmora."),
+                QStringLiteral("color: %1;").arg(cssColor(palette::secondaryText)), this);
+    description->setObjectName(QStringLiteral("aboutDescription"));
+    layout->addWidget(description);
+    layout->addSpacing(10);
+
+    auto* maker =
+        centred(QStringLiteral(
+                    "<span style=\"color:%1\">%2</span><span style=\"color:%3; font-weight:bold\">%4</span>")
+                    .arg(cssColor(palette::hintText), tr("Built by "), cssColor(palette::accent),
+                         QStringLiteral("Quintrel")),
+                QString(), this);
+    maker->setObjectName(QStringLiteral("builtBy"));
+    maker->setTextFormat(Qt::RichText);
+    maker->setAccessibleName(tr("Built by Quintrel"));
+    layout->addWidget(maker);
+    layout->addSpacing(12);
+
+    if (QPushButton* donate = createDonationButton(launcher, this)) {
+        layout->addWidget(donate, 0, Qt::AlignHCenter);
+        layout->addSpacing(6);
+    }
+
+    auto* close = new QPushButton(tr("Close"), this);
+    close->setObjectName(QStringLiteral("closeButton"));
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(close);
+    close->setFocus();
+}
+
+void AboutDialog::show(QWidget* parent, UrlLauncher* launcher) {
+    auto* dialog = new AboutDialog(parent, launcher);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->adjustSize();
+    if (parent != nullptr) {
+        const QPoint centre = parent->mapToGlobal(parent->rect().center());
+        dialog->move(centre - QPoint(dialog->width() / 2, dialog->height() / 2));
+    }
+    // Not waited for: the about box changes nothing.
+    dialog->open();
+}
+
+} // namespace corvalen

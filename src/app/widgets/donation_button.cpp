@@ -1,0 +1,43 @@
+#include "widgets/donation_button.h"
+
+#include "build_config.h"
+#include "platform/platform.h"
+#include "theme/corvalen_theme.h"
+#include "theme/icons.h"
+
+#include <QPushButton>
+
+namespace corvalen {
+
+namespace {
+constexpr QRgb kDonationYellow = 0xFFFFDD00;
+}
+
+QString donationUrl() {
+    return QString::fromUtf8(build::kDonationUrl);
+}
+
+QString donationLabel() {
+    return QString::fromUtf8(build::kDonationLabel);
+}
+
+QPushButton* createDonationButton(UrlLauncher* launcher, QWidget* parent, const QString& address,
+                                  const QString& label) {
+    const QUrl url(address);
+    if (url.isEmpty() || !url.isValid()) {
+        return nullptr;
+    }
+    auto* button = new QPushButton(glyphIcon(icons::coffee, kDonationYellow), label, parent);
+    button->setObjectName(QStringLiteral("donationButton"));
+    button->setProperty("variant", "outlined");
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; border: 1px solid %1; }").arg(cssColor(kDonationYellow)));
+    QObject::connect(button, &QPushButton::clicked, button, [launcher, url] {
+        if (launcher != nullptr) {
+            launcher->openUrl(url); // the result is not shown to the user
+        }
+    });
+    return button;
+}
+
+} // namespace corvalen

@@ -1,0 +1,62 @@
+#include "widgets/notice.h"
+
+#include "theme/corvalen_theme.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTimer>
+
+namespace corvalen {
+
+Notice::Notice(QWidget* parent) : QFrame(parent), m_label(new QLabel(this)), m_timer(new QTimer(this)) {
+    setObjectName(QStringLiteral("notice"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("QFrame#notice { background: %1; border: 1px solid %2; border-radius: 8px; }"
+                                 "QLabel { color: %3; font-size: 14px; }")
+                      .arg(cssColor(0xFF333333), cssColor(palette::border), cssColor(palette::text)));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(18, 12, 18, 12);
+    m_label->setWordWrap(true);
+    m_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_label);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &QWidget::hide);
+    parent->installEventFilter(this);
+    setAccessibleName(tr("Notice"));
+    hide();
+}
+
+void Notice::showMessage(const QString& text, int durationMs) {
+    m_label->setText(text);
+    setAccessibleDescription(text);
+    m_label->setAccessibleName(text);
+    place();
+    show();
+    raise();
+    m_timer->start(durationMs);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+QString Notice::text() const {
+    return isHidden() ? QString() : m_label->text();
+}
+
+bool Notice::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parent() && event->type() == QEvent::Resize && !isHidden()) {
+        place();
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void Notice::place() {
+    auto* host = parentWidget();
+    const int width = std::min(560, host->width() - 48);
+    setFixedWidth(width);
+    adjustSize();
+    move((host->width() - width) / 2, host->height() - height() - 24);
+}
+
+} // namespace corvalen

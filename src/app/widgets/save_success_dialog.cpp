@@ -1,0 +1,73 @@
+#include "widgets/save_success_dialog.h"
+
+#include "theme/corvalen_theme.h"
+#include "theme/icons.h"
+#include "widgets/donation_button.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvalen {
+
+namespace {
+constexpr QRgb kSuccessGreen = 0xFF4CAF50;
+}
+
+SaveSuccessDialog::SaveSuccessDialog(QWidget* parent, UrlLauncher* launcher)
+    : QDialog(parent, Qt::Popup | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("saveSuccessDialog"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(
+        QStringLiteral(
+            "QDialog#saveSuccessDialog { background: %1; border: 1px solid %2; border-radius: 12px; }")
+            .arg(cssColor(palette::surface), cssColor(palette::border)));
+    setFixedWidth(320);
+    setAccessibleName(tr("File Saved!"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 16);
+    layout->setSpacing(8);
+
+    auto* check = new QLabel(icons::glyph(icons::checkCircle), this);
+    check->setFont(iconFont(56));
+    check->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(kSuccessGreen)));
+    check->setAlignment(Qt::AlignCenter);
+    check->setAccessibleName(tr("Saved"));
+    layout->addWidget(check);
+
+    auto* title = new QLabel(tr("File Saved!"), this);
+    title->setStyleSheet(
+        QStringLiteral("font-size: 20px; font-weight: bold; color: %1;").arg(cssColor(palette::text)));
+    title->setAlignment(Qt::AlignCenter);
+    layout->addWidget(title);
+
+    auto* question = new QLabel(tr("Enjoying Recipe Manager?"), this);
+    question->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(palette::secondaryText)));
+    question->setAlignment(Qt::AlignCenter);
+    layout->addWidget(question);
+    layout->addSpacing(8);
+
+    if (QPushButton* donate = createDonationButton(launcher, this)) {
+        layout->addWidget(donate, 0, Qt::AlignHCenter);
+    }
+
+    auto* close = new QPushButton(tr("Close"), this);
+    close->setObjectName(QStringLiteral("closeButton"));
+    close->setProperty("variant", "text");
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(close, 0, Qt::AlignHCenter);
+    close->setFocus();
+}
+
+void SaveSuccessDialog::show(QWidget* parent, UrlLauncher* launcher) {
+    SaveSuccessDialog dialog(parent, launcher);
+    dialog.adjustSize();
+    if (parent != nullptr) {
+        const QPoint centre = parent->mapToGlobal(parent->rect().center());
+        dialog.move(centre - QPoint(dialog.width() / 2, dialog.height() / 2));
+    }
+    dialog.exec();
+}
+
+} // namespace corvalen

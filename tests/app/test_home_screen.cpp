@@ -1,0 +1,524 @@
+#include "screens/home_screen.h"
+#include "screens/recipe_list_view.h"
+#include "services/backup_service.h"
+#include "support/app_fixtures.h"
+#include "support/readonly_folder.h"
+#include "theme/corvalen_theme.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace corvalen;
+
+class TestHomeScreen : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    std::shared_ptr<FakeFileDialogs> m_dialogs;
+    std::unique_ptr<HomeScreen> m_screen;
+
+    HomeScreen& screen() { return *m_screen; }
+    QString label(const char* name) { return m_screen->findChild<QLabel*>(name)->text(); }
+    bool badgeShown() { return !m_screen->findChild<QLabel*>("unsavedBadge")->isHidden(); }
+    bool saveEnabled() { return m_screen->findChild<QToolButton*>("saveButton")->isEnabled(); }
+    QLineEdit* search() { return m_screen->findChild<QLineEdit*>("searchField"); }
+    QStringList visibleNames() {
+        QStringList names;
+        auto* model = m_screen->findChild<QListView*>("recipeList")->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            names << model->index(row, 0).data().toString();
+        }
+        return names;
+    }
+    QStringList allNames() {
+        QStringList names;
+        for (const auto& r : m_screen->recipes()) {
+            names << r->name();
+        }
+        return names;
+    }
+
+    // Shortcuts need a shown, active window.
+    void showActive() {
+        m_screen->show();
+        m_screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+    }
+
+    // Writes `names` as a cooktop file and opens it through the real command.
+    QString open(const QStringList& names, const QString& fileName = QStringLiteral("Recipes.FA1")) {
+        const QString path =
+            writeFile(m_home.filePath(fileName), FileService::buildFileData(makeRecipes(names)));
+        m_dialogs->openAnswers.push_back(path);
+        m_screen->openFile();
+        return path;
+    }
+
+private slots:
+    void initTestCase() {
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        applyCorvalenTheme(*qApp);
+    }
+
+    void init() {
+        m_dialogs = std::make_shared<FakeFileDialogs>();
+        m_screen = std::make_unique<HomeScreen>(
+            Platform{m_dialogs, std::make_shared<FakePreferences>(), std::make_shared<FakeUrlLauncher>()});
+        m_screen->resize(1200, 800);
+    }
+
+    void cleanup() { m_screen.reset(); }
+
+    void startState() {
+        QCOMPARE(label("fileLabel"), QStringLiteral("No file loaded"));
+        QVERIFY(!badgeShown());
+        QVERIFY(!saveEnabled());
+        QVERIFY(screen().findChild<QPushButton*>("emptyOpenButton")->isVisibleTo(&screen()));
+        QCOMPARE(screen().findChild<QPushButton*>("emptyOpenButton")->text(),
+                 QStringLiteral("Open .FA1 file"));
+        QVERIFY(!screen().selectedRecipe());
+        QCOMPARE(screen().findChild<QToolButton*>("openButton")->toolTip(), QStringLiteral("Open (Ctrl+O)"));
+        QCOMPARE(screen().findChild<QToolButton*>("saveButton")->toolTip(),
+                 QStringLiteral("Save As (Ctrl+S)"));
+        QCOMPARE(screen().findChild<QToolButton*>("moreButton")->accessibleName(),
+                 QStringLiteral("More Options"));
+    }
+
+    void openSelectsFirstAndShowsFileName() {
+        open({"Tea", "Steak", "Eggs"}, QStringLiteral("Kitchen.FA1"));
+        QCOMPARE(m_dialogs->lastExtensions, (QStringList{"FA1", "fa1"}));
+        QCOMPARE(allNames(), (QStringList{"Tea", "Steak", "Eggs"}));
+        QCOMPARE(screen().selectedRecipe(), screen().recipes().front());
+        QCOMPARE(label("fileLabel"), QStringLiteral("Kitchen.FA1"));
+        QCOMPARE(label("counterLabel"), QStringLiteral("RECIPES (3)"));
+        QCOMPARE(label("detailName"), QStringLiteral("Tea"));
+        QVERIFY(saveEnabled());
+        QVERIFY(!badgeShown());
+    }
+
+    void openEmptyFile() {
+        const QString path = writeFile(m_home.filePath("Empty.FA1"), QByteArray(8192, char(0xFF)));
+        m_dialogs->openAnswers.push_back(path);
+        screen().openFile();
+        QVERIFY(screen().recipes().empty());
+        QVERIFY(!screen().selectedRecipe());
+        QCOMPARE(label("fileLabel"), QStringLiteral("Empty.FA1"));
+        QVERIFY(!saveEnabled());
+    }
+
+    void openCancelledChangesNothing() {
+        open({"Tea"});
+        screen().openFile(); // no answer queued: cancelled
+        QCOMPARE(allNames(), QStringList{"Tea"});
+        QVERIFY(screen().noticeText().isEmpty());
+    }
+
+    void openWrongSizeKeepsEverything() {
+        open({"Tea", "Toast"});
+        screen().selectNextRecipe();
+        const RecipePtr selected = screen().selectedRecipe();
+        m_dialogs->openAnswers.push_back(writeFile(m_home.filePath("bad.FA1"), QByteArray(4096, 'x')));
+        screen().openFile();
+        QCOMPARE(screen().noticeText(),
+                 QStringLiteral("Error loading file: Invalid file size: expected 8192, got 4096"));
+        QCOMPARE(allNames(), (QStringList{"Tea", "Toast"}));
+        QCOMPARE(screen().selectedRecipe(), selected);
+        QCOMPARE(label("fileLabel"), QStringLiteral("Recipes.FA1"));
+        QVERIFY(!screen().isLoading());
+        m_dialogs->openAnswers.push_back(m_home.filePath("missing.FA1"));
+        screen().openFile();
+        QCOMPARE(screen().noticeText(), QStringLiteral("Error loading file: File not found"));
+    }
+
+    void counterAndFilteredRows_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("sort");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("counter");
+        const QStringList none;
+        QTest::newRow("unfiltered") << ""
+                                    << "All"
+                                    << "Custom"
+                                    << QStringList{"Green tea", "Steak", "banana", "Apple", "Salmon"}
+                                    << "RECIPES (5)";
+        QTest::newRow("TEA finds steak too")
+            << "TEA"
+            << "All"
+            << "Custom" << QStringList{"Green tea", "Steak"} << "SHOWING 2 OF 5";
+        QTest::newRow("trailing blank") << "green "
+                                        << "All"
+                                        << "Custom" << QStringList{"Green tea"} << "SHOWING 1 OF 5";
+        QTest::newRow("no match") << "zzz"
+                                  << "All"
+                                  << "Custom" << none << "SHOWING 0 OF 5";
+        QTest::newRow("sort by name alone")
+            << ""
+            << "All"
+            << "Name" << QStringList{"Apple", "banana", "Green tea", "Salmon", "Steak"} << "SHOWING 5 OF 5";
+        QTest::newRow("sort by temp")
+            << ""
+            << "All"
+            << "Temp" << QStringList{"Salmon", "Apple", "banana", "Steak", "Green tea"} << "SHOWING 5 OF 5";
+        QTest::newRow("category seafood") << ""
+                                          << "Seafood"
+                                          << "Custom" << QStringList{"Salmon"} << "SHOWING 1 OF 5";
+    }
+    void counterAndFilteredRows() {
+        QFETCH(QString, query);
+        QFETCH(QString, category);
+        QFETCH(QString, sort);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, counter);
+        open({"Green tea", "Steak", "banana", "Apple", "Salmon"});
+        search()->setText(query);
+        screen().findChild<QComboBox*>("categoryBox")->setCurrentText(category);
+        screen().findChild<QComboBox*>("sortBox")->setCurrentText(sort);
+        QCOMPARE(visibleNames(), rows);
+        QCOMPARE(label("counterLabel"), counter);
+        auto* clear = screen().findChild<QPushButton*>("clearFiltersButton");
+        const bool filtered = counter.startsWith("SHOWING");
+        QCOMPARE(clear->isVisibleTo(&screen()), filtered);
+        auto* list = screen().findChild<QListView*>("recipeList");
+        QCOMPARE(list->dragEnabled(), !filtered);
+        QCOMPARE(bool(list->model()->flags(QModelIndex()) & Qt::ItemIsDropEnabled), !filtered);
+        // The selected recipe stays selected and shown, visible or not.
+        QCOMPARE(label("detailName"), QStringLiteral("Green tea"));
+        if (filtered) {
+            clear->click();
+            QCOMPARE(label("counterLabel"), QStringLiteral("RECIPES (5)"));
+            QCOMPARE(search()->text(), QString());
+            QCOMPARE(screen().findChild<QComboBox*>("sortBox")->currentText(), QStringLiteral("Custom"));
+        }
+    }
+
+    void openKeepsSearch() {
+        open({"Tea", "Toast"});
+        search()->setText("toa");
+        open({"Toast again", "Tea", "Coast"}, "Other.FA1");
+        QCOMPARE(visibleNames(), (QStringList{"Toast again"}));
+        QCOMPARE(search()->text(), QStringLiteral("toa"));
+    }
+
+    void reorder_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("0 to 3") << 0 << 3 << QStringList{"B", "C", "A", "D"};
+        QTest::newRow("3 to 0") << 3 << 0 << QStringList{"D", "A", "B", "C"};
+        QTest::newRow("to the end") << 1 << 4 << QStringList{"A", "C", "D", "B"};
+    }
+    void reorder() {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QStringList, order);
+        open({"A", "B", "C", "D"});
+        const RecipePtr selected = screen().selectedRecipe();
+        screen().reorderRecipe(from, to);
+        QCOMPARE(allNames(), order);
+        QCOMPARE(visibleNames(), order);
+        QCOMPARE(screen().selectedRecipe(), selected);
+        QVERIFY(badgeShown());
+    }
+
+    void dropPositionFollowsRowHalves() {
+        open({"A", "B", "C", "D"});
+        screen().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen()));
+        auto* list = screen().findChild<RecipeListView*>("recipeList");
+        const QRect second = list->visualRect(list->model()->index(1, 0));
+        QCOMPARE(list->dropPosition(second.center() - QPoint(0, 5)), 1);
+        QCOMPARE(list->dropPosition(second.center() + QPoint(0, 5)), 2);
+        QCOMPARE(list->dropPosition(QPoint(10, list->viewport()->height() - 2)), 4);
+    }
+
+    void stepping() {
+        open({"A", "B", "C"});
+        const auto& r = screen().recipes();
+        screen().selectPreviousRecipe(); // first: stays
+        QCOMPARE(screen().selectedRecipe(), r[0]);
+        screen().selectNextRecipe();
+        screen().selectNextRecipe();
+        QCOMPARE(screen().selectedRecipe(), r[2]);
+        screen().selectNextRecipe(); // last: stays
+        QCOMPARE(screen().selectedRecipe(), r[2]);
+        // Hidden selection: Down goes to the first visible, Up does nothing.
+        search()->setText("a");
+        screen().selectPreviousRecipe();
+        QCOMPARE(screen().selectedRecipe(), r[2]);
+        screen().selectNextRecipe();
+        QCOMPARE(screen().selectedRecipe(), r[0]);
+    }
+
+    void steppingWithNothingSelected() {
+        open({"A", "B", "C"});
+        screen().selectRecipe(nullptr);
+        screen().selectPreviousRecipe();
+        QCOMPARE(screen().selectedRecipe(), screen().recipes()[2]);
+        screen().selectRecipe(nullptr);
+        screen().selectNextRecipe();
+        QCOMPARE(screen().selectedRecipe(), screen().recipes()[0]);
+    }
+
+    void duplicateNamesUseIdentity() {
+        open({"Same", "Same", "Other"});
+        const auto& r = screen().recipes();
+        screen().selectRecipe(r[1]);
+        auto* model = screen().findChild<QListView*>("recipeList")->model();
+        QVERIFY(!model->index(0, 0).data(Qt::UserRole + 2).toBool());
+        QVERIFY(model->index(1, 0).data(Qt::UserRole + 2).toBool());
+        screen().selectNextRecipe();
+        QCOMPARE(screen().selectedRecipe(), r[2]);
+        screen().selectPreviousRecipe();
+        QCOMPARE(screen().selectedRecipe(), r[1]);
+    }
+
+    void arrowKeysAndEscapeFromTheKeyboard() {
+        open({"Apple", "Banana", "Cherry"});
+        screen().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen()));
+        auto* list = screen().findChild<QListView*>("recipeList");
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(screen().selectedRecipe()->name(), QStringLiteral("Banana"));
+        QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier); // not exactly "Down": ignored by the table
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(screen().selectedRecipe()->name(), QStringLiteral("Apple"));
+        // In the search field the arrows still step the list; Escape clears the search.
+        search()->setFocus();
+        QTest::keyClicks(search(), "an");
+        QTest::keyClick(search(), Qt::Key_Down);
+        QCOMPARE(screen().selectedRecipe()->name(), QStringLiteral("Banana"));
+        QTest::keyClick(search(), Qt::Key_Backspace);
+        QCOMPARE(search()->text(), QStringLiteral("a"));
+        QCOMPARE(screen().recipes().size(), std::size_t(3));
+        QTest::keyClick(search(), Qt::Key_Escape);
+        QCOMPARE(search()->text(), QString());
+        QCOMPARE(label("counterLabel"), QStringLiteral("RECIPES (3)"));
+    }
+
+    void saveWritesExactBytesAndBacksUpFirst() {
+        const QString original = open({"Tea", "Toast"});
+        const QByteArray originalBytes = readFile(original);
+        screen().reorderRecipe(1, 0);
+        QVERIFY(badgeShown());
+        const QString target = m_home.filePath("Saved.FA1");
+        m_dialogs->saveAnswers.push_back(target);
+        bool dialogSeen = false;
+        onNextDialog([&](QWidget* dialog) { dialogSeen = clickButton(dialog, "Close"); });
+        QVERIFY(screen().saveFileAs());
+        QVERIFY(dialogSeen);
+        QCOMPARE(m_dialogs->lastTitle, QStringLiteral("Save Recipe File"));
+        QCOMPARE(m_dialogs->lastSuggestedName, QStringLiteral("Recipes.FA1"));
+        std::vector<Recipe> expected = makeRecipes({"Tea", "Toast"});
+        std::swap(expected[0], expected[1]);
+        QCOMPARE(readFile(target), FileService::buildFileData(expected));
+        QCOMPARE(readFile(original), originalBytes);
+        QCOMPARE(label("fileLabel"), QStringLiteral("Saved.FA1"));
+        QVERIFY(!badgeShown());
+        // Next save suggests the current name.
+        m_dialogs->saveAnswers.push_back(std::nullopt);
+        QVERIFY(!screen().saveFileAs());
+        QCOMPARE(m_dialogs->lastSuggestedName, QStringLiteral("Saved.FA1"));
+    }
+
+    void saveOverLoadedFileBacksUpOldBytes() {
+        QDir(BackupService::backupDirectory()).removeRecursively();
+        const QString path = open({"Tea", "Toast"});
+        const QByteArray before = readFile(path);
+        screen().reorderRecipe(1, 0);
+        m_dialogs->saveAnswers.push_back(path);
+        onNextDialog([](QWidget* dialog) { clickButton(dialog, "Close"); });
+        QVERIFY(screen().saveFileAs());
+        const auto backups = BackupService::getBackups();
+        QCOMPARE(backups.size(), std::size_t(1));
+        QCOMPARE(backups[0].originalName, QStringLiteral("Recipes.FA1"));
+        QCOMPARE(readFile(backups[0].path), before);
+        QVERIFY(readFile(path) != before);
+    }
+
+    void failedSaveKeepsBadgeAndFile() {
+        open({"Tea", "Toast"});
+        screen().reorderRecipe(1, 0);
+        const QByteArray previous = FileService::buildFileData(makeRecipes({"Old"}));
+        ReadOnlyFolder folder(QStringLiteral("Target.FA1"), previous);
+        if (!folder.ready()) {
+            QSKIP("cannot make a read-only folder here");
+        }
+        m_dialogs->saveAnswers.push_back(folder.filePath());
+        QVERIFY(!screen().saveFileAs());
+        QVERIFY(screen().noticeText().startsWith(QStringLiteral("Error saving file: ")));
+        QVERIFY(screen().noticeText().size() > QStringLiteral("Error saving file: ").size());
+        QVERIFY(badgeShown());
+        QCOMPARE(readFile(folder.filePath()), previous);
+        QCOMPARE(folder.entries(), QStringList{"Target.FA1"});
+        QCOMPARE(label("fileLabel"), QStringLiteral("Recipes.FA1"));
+    }
+
+    void unsavedChangesPrompt_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("proceeds");
+        QTest::newRow("cancel") << "Cancel" << false;
+        QTest::newRow("discard") << "Discard" << true;
+    }
+    void unsavedChangesPrompt() {
+        QFETCH(QString, answer);
+        QFETCH(bool, proceeds);
+        open({"A", "B"});
+        screen().reorderRecipe(0, 2);
+        const QString other =
+            writeFile(m_home.filePath("Other.FA1"), FileService::buildFileData(makeRecipes({"X"})));
+        m_dialogs->openAnswers.push_back(other);
+        QString title;
+        QString text;
+        onNextDialog([&](QWidget* dialog) {
+            title = dialog->windowTitle();
+            for (auto* l : dialog->findChildren<QLabel*>()) {
+                text += l->text();
+            }
+            clickButton(dialog, answer);
+        });
+        screen().openFile();
+        QCOMPARE(title, QStringLiteral("Unsaved Changes"));
+        QVERIFY(text.contains(QStringLiteral("Your recipes have unsaved changes.")));
+        QCOMPARE(m_dialogs->openCalls, proceeds ? 2 : 1);
+        QCOMPARE(allNames(), proceeds ? QStringList{"X"} : (QStringList{"B", "A"}));
+    }
+
+    void unsavedPromptSaveThatIsCancelledAbandonsOpen() {
+        open({"A", "B"});
+        screen().reorderRecipe(0, 2);
+        onNextDialog([](QWidget* dialog) { clickButton(dialog, "Save"); });
+        screen().openFile(); // the save dialog gets no answer: cancelled
+        QCOMPARE(m_dialogs->saveCalls, 1);
+        QCOMPARE(m_dialogs->openCalls, 1);
+        QVERIFY(badgeShown());
+    }
+
+    void dataLossWarning_data() {
+        QTest::addColumn<bool>("saveAnyway");
+        QTest::newRow("cancel") << false;
+        QTest::newRow("save anyway") << true;
+    }
+    void dataLossWarning() {
+        QFETCH(bool, saveAnyway);
+        std::vector<Recipe> recipes = makeRecipes({"A name that is much longer than the cooktop can hold"});
+        screen().replaceAllRecipes(recipes);
+        QString details;
+        onNextDialog([&](QWidget* dialog) {
+            for (auto* l : dialog->findChildren<QLabel*>()) {
+                details += l->text();
+            }
+            clickButton(dialog, saveAnyway ? "Save Anyway" : "Cancel");
+            if (saveAnyway) {
+                onNextDialog([](QWidget* success) { clickButton(success, "Close"); });
+            }
+        });
+        const QString target = m_home.filePath("Cut.FA1");
+        m_dialogs->saveAnswers.push_back(target);
+        QCOMPARE(screen().saveFileAs(), saveAnyway);
+        QVERIFY(details.contains(QStringLiteral("A name that is much longer t")));
+        QCOMPARE(QFile::exists(target), saveAnyway);
+        QCOMPARE(m_dialogs->saveCalls, saveAnyway ? 1 : 0);
+    }
+
+    void copyRecipe_data() {
+        QTest::addColumn<QString>("typed"); // empty: keep the proposal
+        QTest::addColumn<bool>("clear");
+        QTest::addColumn<QString>("added");
+        QTest::newRow("proposal") << "" << false << "Soup Copy";
+        QTest::newRow("cleared") << "" << true << "";
+        QTest::newRow("spaces only") << "   " << true << "   ";
+    }
+    void copyRecipe() {
+        QFETCH(QString, typed);
+        QFETCH(bool, clear);
+        QFETCH(QString, added);
+        open({"Soup", "Tea"});
+        QString proposal;
+        onNextDialog([&](QWidget* dialog) {
+            auto* field = dialog->findChild<QLineEdit*>("promptField");
+            proposal = field->text();
+            if (clear) {
+                field->clear();
+            }
+            QTest::keyClicks(field, typed);
+            QTest::keyClick(field, Qt::Key_Return); // does not close the dialog
+            clickButton(dialog, "Copy");
+        });
+        showActive();
+        QTest::keyClick(&screen(), Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(proposal, QStringLiteral("Soup Copy"));
+        if (added.isEmpty()) {
+            QCOMPARE(allNames(), (QStringList{"Soup", "Tea"}));
+            QVERIFY(!badgeShown());
+            return;
+        }
+        QCOMPARE(allNames(), (QStringList{"Soup", "Tea", added}));
+        QCOMPARE(screen().selectedRecipe(), screen().recipes().back());
+        QCOMPARE(screen().recipes().back()->settings().left(7),
+                 screen().recipes().front()->settings().left(7));
+        QVERIFY(badgeShown());
+    }
+
+    void copyOfLongNameKeptAsTyped() {
+        open({QString(28, QLatin1Char('x'))});
+        onNextDialog([](QWidget* dialog) { clickButton(dialog, "Copy"); });
+        showActive();
+        QTest::keyClick(&screen(), Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(screen().recipes().back()->name().size(), 33);
+    }
+
+    void deleteRecipe_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<QString>("selectedAfter");
+        QTest::newRow("selected goes to first")
+            << QStringList{"A", "B", "C"} << 1 << "Delete" << QStringList{"A", "C"} << "A";
+        QTest::newRow("last one") << QStringList{"A"} << 0 << "Delete" << QStringList{} << "";
+        QTest::newRow("cancel") << QStringList{"A", "B"} << 1 << "Cancel" << QStringList{"A", "B"} << "B";
+    }
+    void deleteRecipe() {
+        QFETCH(QStringList, names);
+        QFETCH(int, selected);
+        QFETCH(QString, answer);
+        QFETCH(QStringList, left);
+        QFETCH(QString, selectedAfter);
+        open(names);
+        screen().selectRecipe(screen().recipes()[selected]);
+        QString text;
+        onNextDialog([&](QWidget* dialog) {
+            text = dialog->accessibleDescription();
+            clickButton(dialog, answer);
+        });
+        showActive();
+        QTest::keyClick(&screen(), Qt::Key_Delete);
+        QCOMPARE(text, QStringLiteral("Are you sure you want to delete \"%1\"?").arg(names[selected]));
+        QCOMPARE(allNames(), left);
+        QCOMPARE(screen().selectedRecipe() ? screen().selectedRecipe()->name() : QString(), selectedAfter);
+        QCOMPARE(badgeShown(), answer == "Delete");
+    }
+
+    void selectionKeysDoNothingWithoutSelection() {
+        open({"A"});
+        screen().selectRecipe(nullptr);
+        showActive();
+        QTest::keyClick(&screen(), Qt::Key_Delete); // no dialog: the test would hang otherwise
+        QTest::keyClick(&screen(), Qt::Key_Backspace);
+        QTest::keyClick(&screen(), Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(allNames(), QStringList{"A"});
+        QVERIFY(!badgeShown());
+    }
+};
+
+QTEST_MAIN(TestHomeScreen)
+#include "test_home_screen.moc"

@@ -1,0 +1,86 @@
+#include "support/app_fixtures.h"
+#include "theme/corvalen_theme.h"
+#include "widgets/about_dialog.h"
+#include "widgets/donation_button.h"
+#include "widgets/simple_dialogs.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace corvalen;
+
+class TestSmallDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { applyCorvalenTheme(*qApp); }
+
+    void donationButtonOpensAddress() {
+        FakeUrlLauncher launcher;
+        QWidget parent;
+        QVERIFY(createDonationButton(&launcher, &parent, QString(), QStringLiteral("Support")) == nullptr);
+        QPushButton* button =
+            createDonationButton(&launcher, &parent, QStringLiteral("https://example.org/give"),
+                                 QStringLiteral("Support development"));
+        QVERIFY(button != nullptr);
+        QCOMPARE(button->text(), QStringLiteral("Support development"));
+        button->click();
+        QCOMPARE(launcher.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/give"))});
+    }
+
+    void aboutDialogTexts() {
+        FakeUrlLauncher launcher;
+        QWidget parent;
+        parent.resize(800, 600);
+        parent.show();
+        AboutDialog::show(&parent, &launcher);
+        auto* dialog = parent.findChild<QDialog*>(QStringLiteral("aboutDialog"));
+        QVERIFY(dialog != nullptr);
+        QStringList texts;
+        for (auto* label : dialog->findChildren<QLabel*>()) {
+            texts << label->text();
+        }
+        QVERIFY(texts.contains(QStringLiteral("Recipe Manager")));
+        QVERIFY(texts.contains(QStringLiteral("for Corvalen")));
+        QVERIFY(texts.contains(QStringLiteral("Version 1.0.2")));
+        QVERIFY(
+            texts.contains(QStringLiteral("Create, edit, and organize your .FA1 recipe files for the Velmora "
+                                          "Corvalen induction cooktop.\n\nNot affiliated with Velmora.")));
+        const QString builtBy = dialog->findChild<QLabel*>(QStringLiteral("builtBy"))->text();
+        QVERIFY(builtBy.contains(QStringLiteral("Built by ")) &&
+                builtBy.contains(QStringLiteral("Quintrel")));
+        QCOMPARE(dialog->findChild<QPushButton*>(QStringLiteral("donationButton")) != nullptr,
+                 !donationUrl().isEmpty());
+        QCOMPARE(dialog->width(), 360);
+        dialog->findChild<QPushButton*>(QStringLiteral("closeButton"))->click();
+        QTRY_VERIFY(parent.findChild<QDialog*>(QStringLiteral("aboutDialog")) == nullptr);
+    }
+
+    void confirmAndPrompt() {
+        onNextDialog([](QWidget* dialog) { clickButton(dialog, QStringLiteral("Delete")); });
+        QVERIFY(confirmAction(nullptr, QStringLiteral("Delete Recipe"), QStringLiteral("Sure?"),
+                              QStringLiteral("Delete")));
+        onNextDialog([](QWidget* dialog) { clickButton(dialog, QStringLiteral("Cancel")); });
+        QVERIFY(!confirmAction(nullptr, QStringLiteral("Delete Recipe"), QStringLiteral("Sure?"),
+                               QStringLiteral("Delete")));
+
+        onNextDialog([](QWidget* dialog) {
+            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("promptField"));
+            field->clear();
+            QTest::keyClicks(field, QStringLiteral("Caf"));
+            for (const QString& typed :
+                 {QStringLiteral("é"), QString(QChar(0x20AC))}) { // the euro sign is refused
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+                QApplication::sendEvent(field, &press);
+            }
+            clickButton(dialog, QStringLiteral("Copy"));
+        });
+        QCOMPARE(promptText(nullptr, "Copy Recipe", "New recipe name", "x", "Copy"),
+                 std::optional<QString>("Café"));
+    }
+};
+
+QTEST_MAIN(TestSmallDialogs)
+#include "test_small_dialogs.moc"

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "platform/platform.h"
+#include "services/file_service.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QTimer>
+#include <deque>
+#include <functional>
+
+// File dialogs that answer from a queue and remember what they were asked.
+class FakeFileDialogs : public corvalen::FileDialogs {
+public:
+    std::deque<std::optional<QString>> openAnswers;
+    std::deque<std::optional<QString>> saveAnswers;
+    int openCalls = 0;
+    int saveCalls = 0;
+    QString lastTitle;
+    QStringList lastExtensions;
+    QString lastSuggestedName;
+
+    std::optional<QString> openFile(QWidget*, const QString& title, const QStringList& extensions) override {
+        ++openCalls;
+        lastTitle = title;
+        lastExtensions = extensions;
+        return next(openAnswers);
+    }
+    std::optional<QString> saveFile(QWidget*, const QString& title, const QString& extension,
+                                    const QString& suggestedName) override {
+        ++saveCalls;
+        lastTitle = title;
+        lastExtensions = {extension};
+        lastSuggestedName = suggestedName;
+        return next(saveAnswers);
+    }
+
+private:
+    static std::optional<QString> next(std::deque<std::optional<QString>>& answers) {
+        if (answers.empty()) {
+            return std::nullopt;
+        }
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+class FakePreferences : public corvalen::PreferenceStore {
+public:
+    QMap<QString, bool> values;
+    bool boolValue(const QString& key, bool defaultValue) const override {
+        return values.value(key, defaultValue);
+    }
+    void setBoolValue(const QString& key, bool value) override { values[key] = value; }
+};
+
+class FakeUrlLauncher : public corvalen::UrlLauncher {
+public:
+    QList<QUrl> opened;
+    bool openUrl(const QUrl& url) override {
+        opened << url;
+        return true;
+    }
+};
+
+// The dialog that opens next (modal or popup): `act` runs on it once it is shown.
+// Records the dialog's window title and texts of its labels for the test to inspect.
+inline void onNextDialog(std::function<void(QWidget*)> act, int attempts = 200) {
+    QTimer::singleShot(10, [act = std::move(act), attempts]() mutable {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w == nullptr) {
+            w = QApplication::activePopupWidget();
+        }
+        if (w == nullptr) {
+            if (attempts > 0) {
+                onNextDialog(std::move(act), attempts - 1);
+            }
+            return;
+        }
+        act(w);
+    });
+}
+
+// Clicks the button with this text in `dialog`.
+inline bool clickButton(QWidget* dialog, const QString& text) {
+    for (auto* button : dialog->findChildren<QAbstractButton*>()) {
+        if (button->text() == text) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+inline std::vector<corvalen::Recipe> makeRecipes(const QStringList& names, int firstTemperature = 100) {
+    std::vector<corvalen::Recipe> recipes;
+    int t = firstTemperature;
+    for (const QString& name : names) {
+        corvalen::Recipe r(name);
+        r.setTemperature(t++);
+        recipes.push_back(r);
+    }
+    return recipes;
+}
+
+inline QString writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
+        qFatal("cannot write fixture %s", qPrintable(path));
+    }
+    return path;
+}
+
+inline QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
