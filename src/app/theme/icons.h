@@ -43,6 +43,8 @@ inline constexpr char16_t infinity = 0xeb3d; // all_inclusive
 inline constexpr char16_t dragIndicator = 0xe945;
 inline constexpr char16_t sort = 0xe164;
 inline constexpr char16_t sortByAlpha = 0xe053;
+inline constexpr char16_t chevronRight = 0xe5cc;
+inline constexpr char16_t expandMore = 0xe5cf;
 
 inline QString glyph(char16_t codePoint) {
     return QString(QChar(codePoint));

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <functional>
+
+class QPainter;
+
+// Painting helpers shared by the painted gauges.
+namespace corvalen::paint {
+
+// Blurs a premultiplied ARGB32 image in place with a Gaussian of standard deviation `sigma`
+// (in image pixels). Three box passes per axis stand in for the Gaussian kernel: the result
+// stays within a few percent of the true curve and costs the same for any sigma. Pixels
+// outside the image count as transparent. The one blur every glow and shadow goes through.
+void gaussianBlur(QImage& image, qreal sigma);
+
+// Standard deviation for a shadow given by its blur radius.
+constexpr qreal sigmaForBlurRadius(qreal radius) {
+    return radius > 0 ? radius * 0.57735 + 0.5 : 0;
+}
+
+// A blurred picture and where its top-left corner goes, in logical pixels.
+struct BlurredLayer {
+    QImage image; // device pixel ratio already set
+    QPointF origin;
+
+    bool isNull() const { return image.isNull(); }
+    void draw(QPainter& painter) const;
+};
+
+// Paints `paint` (in logical coordinates) into a transparent image covering `bounds`
+// plus room for the blur, then blurs it with `sigma` logical pixels.
+BlurredLayer renderBlurred(const QRectF& bounds, qreal devicePixelRatio, qreal sigma,
+                           const std::function<void(QPainter&)>& paint);
+
+// The soft shadow of a single line of text centred in `box`.
+BlurredLayer textShadow(const QString& text, const QFont& font, const QColor& color, const QRectF& box,
+                        qreal devicePixelRatio, qreal sigma);
+
+// A transparent premultiplied image of `logicalSize` for device pixel ratio `dpr`.
+QImage transparentLayer(const QSizeF& logicalSize, qreal dpr);
+
+// An icon made from one glyph of the icon font, for buttons.
+QIcon glyphIcon(char16_t codePoint, const QColor& color, int pixelSize);
+
+} // namespace corvalen::paint

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "models/recipe.h"
+
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+
+namespace corvalen {
+
+class TemperatureDial;
+class TimerDisplay;
+
+// The selected recipe in full: name, dial, timer ring (when the recipe has a timer), decoded
+// settings, the raw settings bytes in a collapsible section and the Edit, Copy and Delete
+// buttons. It keeps no recipe: the buttons only ask, and the owner acts on its own selection.
+class RecipeDetail : public QWidget {
+    Q_OBJECT
+public:
+    explicit RecipeDetail(QWidget* parent = nullptr);
+    explicit RecipeDetail(const Recipe& recipe, QWidget* parent = nullptr);
+    ~RecipeDetail() override;
+
+    // Shows `recipe` and collapses the RAW DATA section.
+    void setRecipe(const Recipe& recipe);
+
+    TemperatureDial* dial() const { return m_dial; }
+    TimerDisplay* timerDisplay() const { return m_timer; }
+
+signals:
+    void editRequested();
+    void copyRequested();
+    void deleteRequested();
+
+private:
+    void clearSettingRows();
+    void addSettingRow(char16_t glyph, const QString& label, QWidget* value);
+    void setRawDataExpanded(bool expanded);
+
+    QLabel* m_name = nullptr;
+    TemperatureDial* m_dial = nullptr;
+    TimerDisplay* m_timer = nullptr;
+    QFrame* m_settingsBox = nullptr;
+    QVBoxLayout* m_settingsLayout = nullptr;
+    QToolButton* m_rawToggle = nullptr;
+    QFrame* m_rawBox = nullptr;
+    QLabel* m_rawText = nullptr;
+    QPushButton* m_edit = nullptr;
+    QPushButton* m_copy = nullptr;
+    QPushButton* m_delete = nullptr;
+};
+
+// Shown in the detail area when no recipe is selected; a constant view without controls.
+class EmptyRecipeDetail : public QWidget {
+    Q_OBJECT
+public:
+    explicit EmptyRecipeDetail(QWidget* parent = nullptr);
+};
+
+} // namespace corvalen

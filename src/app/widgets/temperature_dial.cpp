@@ -1,0 +1,384 @@
+#include "widgets/temperature_dial.h"
+
+#include "models/recipe.h"
+#include "theme/corvalen_theme.h"
+#include "widgets/paint_utils.h"
+
+#include <QConicalGradient>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+namespace corvalen {
+
+namespace {
+
+// Angles are degrees clockwise on screen from three o'clock; the track runs from 135 (lower
+// left) over 270 degrees to 405 (lower right).
+constexpr qreal kStartAngle = 135;
+constexpr qreal kFullSweep = 270;
+constexpr qreal kTrackWidth = 8;
+constexpr qreal kGlowWidth = 12;
+constexpr qreal kGlowSigma = 4;
+constexpr qreal kArcInset = 4;
+
+QPointF pointAt(qreal side, qreal radius, qreal angle) {
+    const qreal rad = angle * std::numbers::pi / 180.0;
+    return {side / 2 + radius * std::cos(rad), side / 2 + radius * std::sin(rad)};
+}
+
+QRectF arcRect(qreal side) {
+    return {kArcInset, kArcInset, side - 2 * kArcInset, side - 2 * kArcInset};
+}
+
+// Qt counts angles counter-clockwise, so a clockwise sweep becomes a negative span.
+QPainterPath arcPath(qreal side, qreal sweep) {
+    QPainterPath path;
+    path.arcMoveTo(arcRect(side), -kStartAngle);
+    path.arcTo(arcRect(side), -kStartAngle, -sweep);
+    return path;
+}
+
+// The value ramp laid along the whole track, whatever the sweep.
+QConicalGradient rampGradient(qreal side) {
+    struct Stop {
+        qreal position;
+        QRgb color;
+    };
+    static constexpr Stop kRamp[] = {{0.0, 0xFF4FC3F7}, {0.2, 0xFF81C784}, {0.4, 0xFFFFD54F},
+                                     {0.6, 0xFFFF9800}, {0.8, 0xFFFF5722}, {1.0, 0xFFE53935}};
+    // Qt's conical gradient runs counter-clockwise from its start angle. Starting it at the
+    // track's end (405 clockwise = 315 counter-clockwise) puts ramp position p at 0.75 × (1 − p).
+    // The bottom gap is split between the two end colours so each round cap keeps its own.
+    QConicalGradient gradient(side / 2, side / 2, 360 - (kStartAngle + kFullSweep - 360));
+    for (const Stop& stop : kRamp) {
+        gradient.setColorAt(0.75 * (1.0 - stop.position), QColor::fromRgba(stop.color));
+    }
+    gradient.setColorAt(0.875, QColor::fromRgba(kRamp[0].color));
+    gradient.setColorAt(0.8751, QColor::fromRgba(kRamp[5].color));
+    gradient.setColorAt(1.0, QColor::fromRgba(kRamp[5].color));
+    return gradient;
+}
+
+// One painter per layer, each holding only what its layer needs and telling whether a new
+// frame must redraw it.
+struct TickMarkPainter {
+    int count = 11;
+    qreal strokeWidth = 2;
+
+    void paint(QPainter& p, qreal side) const {
+        p.setPen(QPen(QColor::fromRgba(palette::border), strokeWidth, Qt::SolidLine, Qt::RoundCap));
+        const qreal step = kFullSweep / (count - 1);
+        for (int i = 0; i < count; ++i) {
+            const qreal angle = kStartAngle + step * i;
+            p.drawLine(pointAt(side, side / 2 - 12, angle), pointAt(side, side / 2 - 4, angle));
+        }
+    }
+    bool shouldRepaint(const TickMarkPainter&) const { return false; }
+};
+
+struct ArcPainter {
+    QRgb color = palette::border;
+    qreal strokeWidth = kTrackWidth;
+    qreal sweep = kFullSweep;
+
+    void paint(QPainter& p, qreal side) const {
+        p.setPen(QPen(QColor::fromRgba(color), strokeWidth, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(arcPath(side, sweep));
+    }
+    bool shouldRepaint(const ArcPainter& old) const { return old.color != color; }
+};
+
+struct GradientArcPainter {
+    qreal sweep = 0;
+    qreal strokeWidth = kTrackWidth;
+    bool glow = true;
+
+    void paint(QPainter& p, qreal side, qreal dpr) const {
+        if (sweep <= 0) {
+            return;
+        }
+        const QBrush ramp(rampGradient(side));
+        const QPainterPath path = arcPath(side, sweep);
+        if (glow) {
+            paint::renderBlurred(QRectF(0, 0, side, side), dpr, kGlowSigma, [&](QPainter& g) {
+                g.setPen(QPen(ramp, kGlowWidth, Qt::SolidLine, Qt::RoundCap));
+                g.drawPath(path);
+            }).draw(p);
+        }
+        p.setPen(QPen(ramp, strokeWidth, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+    }
+    bool shouldRepaint(const GradientArcPainter& old) const { return old.sweep != sweep; }
+};
+
+struct IndicatorDotPainter {
+    qreal sweep = 0;
+    QRgb color = 0;
+    qreal trackWidth = kTrackWidth;
+
+    // The blurred halo depends on the colour only; it is kept as a sprite centred on (0, 0).
+    static paint::BlurredLayer halo(QRgb color, qreal dpr) {
+        return paint::renderBlurred(QRectF(-6, -6, 12, 12), dpr, kGlowSigma, [&](QPainter& g) {
+            g.setPen(Qt::NoPen);
+            g.setBrush(withOpacity(color, 40));
+            g.drawEllipse(QPointF(0, 0), 6, 6);
+        });
+    }
+
+    void paint(QPainter& p, qreal side, const paint::BlurredLayer& haloSprite) const {
+        if (sweep <= 0) {
+            return;
+        }
+        const QPointF centre = pointAt(side, (side - trackWidth) / 2, kStartAngle + sweep);
+        p.save();
+        p.translate(centre);
+        haloSprite.draw(p);
+        p.restore();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgba(color));
+        p.drawEllipse(centre, 4, 4);
+        p.setBrush(Qt::white);
+        p.drawEllipse(centre, 2, 2);
+    }
+    bool shouldRepaint(const IndicatorDotPainter& old) const {
+        return old.sweep != sweep || old.color != color;
+    }
+};
+
+QFont sizedFont(const QFont& base, qreal pixelSize) {
+    QFont font = base;
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
+    return font;
+}
+
+} // namespace
+
+struct TemperatureDial::Layers {
+    // Geometry every cached picture was made for; pictures cover the whole widget.
+    QSize size;
+    qreal dpr = -1;
+
+    // Ticks and track: never change for a given size.
+    std::optional<TickMarkPainter> ticks;
+    ArcPainter track;
+    QImage base;
+    bool baseValid = false;
+
+    // Value arc with its glow: rebuilt when the sweep changes.
+    GradientArcPainter arc;
+    QImage arcImage;
+    bool arcValid = false;
+
+    // Dot halo sprite: rebuilt when the colour changes.
+    IndicatorDotPainter dot;
+    paint::BlurredLayer halo;
+    bool haloValid = false;
+
+    // Shadow of the centre number.
+    QString shadowText;
+    QRgb shadowColor = 0;
+    paint::BlurredLayer shadow;
+    bool shadowValid = false;
+
+    void resetGeometry(QSize newSize, qreal newDpr) {
+        if (newSize != size || newDpr != dpr) {
+            size = newSize;
+            dpr = newDpr;
+            baseValid = arcValid = haloValid = shadowValid = false;
+        }
+    }
+};
+
+TemperatureDial::TemperatureDial(QWidget* parent) : QWidget(parent), m_layers(std::make_unique<Layers>()) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setAccessibleDescription(tr("Target temperature"));
+    updateAccessibleText();
+}
+
+TemperatureDial::~TemperatureDial() = default;
+
+void TemperatureDial::setTemperature(int fahrenheit) {
+    if (fahrenheit == m_temperature) {
+        return;
+    }
+    m_temperature = fahrenheit;
+    updateAccessibleText();
+    update();
+}
+
+void TemperatureDial::setRecipeName(const QString& name) {
+    if (name == m_recipeName) {
+        return;
+    }
+    m_recipeName = name;
+    update();
+}
+
+void TemperatureDial::setShowTicks(bool show) {
+    if (show == m_showTicks) {
+        return;
+    }
+    m_showTicks = show;
+    update();
+}
+
+void TemperatureDial::setDialSize(int side) {
+    setFixedSize(side + 2 * kGlowMargin, side + 2 * kGlowMargin);
+}
+
+qreal TemperatureDial::side() const {
+    return std::max(0, std::min(width(), height()) - 2 * kGlowMargin);
+}
+
+qreal TemperatureDial::temperatureToAngle(int fahrenheit) {
+    const qreal fraction = static_cast<qreal>(fahrenheit - kMinTemperature) /
+                           static_cast<qreal>(kMaxTemperature - kMinTemperature);
+    return std::clamp(fraction, 0.0, 1.0) * kFullSweep;
+}
+
+QRgb TemperatureDial::dialColor(int fahrenheit, const QString& recipeName) {
+    if (!recipeName.isEmpty()) {
+        return getRecipeColor(recipeName, fahrenheit);
+    }
+    if (fahrenheit <= 149) {
+        return 0xFF00A8E8;
+    }
+    if (fahrenheit <= 249) {
+        return 0xFFFFB347;
+    }
+    if (fahrenheit <= 399) {
+        return 0xFFFF6B00;
+    }
+    return 0xFFFF3D00;
+}
+
+QSize TemperatureDial::sizeHint() const {
+    return {140 + 2 * kGlowMargin, 140 + 2 * kGlowMargin};
+}
+
+QSize TemperatureDial::minimumSizeHint() const {
+    return {40 + 2 * kGlowMargin, 40 + 2 * kGlowMargin};
+}
+
+void TemperatureDial::updateAccessibleText() {
+    setAccessibleName(QStringLiteral("%1°F").arg(m_temperature));
+}
+
+void TemperatureDial::paintEvent(QPaintEvent*) {
+    const qreal s = side();
+    if (s <= 0) {
+        return;
+    }
+    QPainter p(this);
+    const qreal dpr = p.device()->devicePixelRatioF();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    // The square sits centred, on whole pixels so the cached layers are drawn without resampling.
+    const QPointF origin(std::floor((width() - s) / 2), std::floor((height() - s) / 2));
+
+    Layers& layers = *m_layers;
+    layers.resetGeometry(size(), dpr);
+    const auto newLayer = [&] { return paint::transparentLayer(size(), dpr); };
+
+    // Ticks and track.
+    std::optional<TickMarkPainter> ticks;
+    if (m_showTicks) {
+        ticks.emplace();
+    }
+    const ArcPainter track;
+    if (!layers.baseValid || ticks.has_value() != layers.ticks.has_value() ||
+        (ticks && ticks->shouldRepaint(*layers.ticks)) || track.shouldRepaint(layers.track)) {
+        layers.base = newLayer();
+        QPainter lp(&layers.base);
+        lp.setRenderHint(QPainter::Antialiasing);
+        lp.translate(origin);
+        if (ticks) {
+            ticks->paint(lp, s);
+        }
+        track.paint(lp, s);
+        layers.ticks = ticks;
+        layers.track = track;
+        layers.baseValid = true;
+    }
+    p.drawImage(QPointF(0, 0), layers.base);
+
+    // Value arc and its glow.
+    const qreal sweep = temperatureToAngle(m_temperature);
+    GradientArcPainter arc;
+    arc.sweep = sweep;
+    if (!layers.arcValid || arc.shouldRepaint(layers.arc)) {
+        if (sweep > 0) {
+            layers.arcImage = newLayer();
+            QPainter lp(&layers.arcImage);
+            lp.setRenderHint(QPainter::Antialiasing);
+            lp.translate(origin);
+            arc.paint(lp, s, dpr);
+        } else {
+            layers.arcImage = QImage();
+        }
+        layers.arc = arc;
+        layers.arcValid = true;
+    }
+    if (!layers.arcImage.isNull()) {
+        p.drawImage(QPointF(0, 0), layers.arcImage);
+    }
+    p.translate(origin);
+
+    // Value dot.
+    const QRgb color = dialColor();
+    IndicatorDotPainter dot;
+    dot.sweep = sweep;
+    dot.color = color;
+    if (!layers.haloValid || dot.color != layers.dot.color) {
+        layers.halo = IndicatorDotPainter::halo(color, dpr);
+        layers.haloValid = true;
+    }
+    dot.paint(p, s, layers.halo);
+    layers.dot = dot;
+
+    // Centre number with its shadow, and the unit under it.
+    const QString number = QStringLiteral("%1°").arg(m_temperature);
+    const QFont numberFont = monoFont(std::max(1, static_cast<int>(std::lround(0.28 * s))), QFont::Bold);
+    const QFont unitFont = sizedFont(font(), 0.12 * s);
+    const qreal numberHeight = QFontMetricsF(numberFont).height();
+    const qreal unitHeight = QFontMetricsF(unitFont).height();
+    const qreal top = (s - numberHeight - unitHeight) / 2;
+    const QRectF numberBox(0, top, s, numberHeight);
+    const QRectF unitBox(0, top + numberHeight, s, unitHeight);
+    if (!layers.shadowValid || layers.shadowText != number || layers.shadowColor != color) {
+        layers.shadow = paint::textShadow(number, numberFont, withOpacity(color, 50), numberBox, dpr,
+                                          paint::sigmaForBlurRadius(10));
+        layers.shadowText = number;
+        layers.shadowColor = color;
+        layers.shadowValid = true;
+    }
+    layers.shadow.draw(p);
+    p.setFont(numberFont);
+    p.setPen(QColor::fromRgba(color));
+    p.drawText(numberBox, Qt::AlignCenter, number);
+    p.setFont(unitFont);
+    p.setPen(QColor::fromRgba(palette::secondaryText));
+    p.drawText(unitBox, Qt::AlignCenter, QStringLiteral("F"));
+
+    // Range labels on large dials.
+    if (s >= 140) {
+        const QFont labelFont = sizedFont(font(), 0.08 * s);
+        const qreal labelHeight = QFontMetricsF(labelFont).height();
+        const qreal labelTop = s - 0.12 * s - labelHeight;
+        p.setFont(labelFont);
+        p.setPen(QColor::fromRgba(palette::hintText));
+        p.drawText(QRectF(0.08 * s, labelTop, s / 2, labelHeight), Qt::AlignLeft | Qt::AlignTop,
+                   QStringLiteral("%1°").arg(kMinTemperature));
+        p.drawText(QRectF(s / 2 - 0.08 * s, labelTop, s / 2, labelHeight), Qt::AlignRight | Qt::AlignTop,
+                   QStringLiteral("%1°").arg(kMaxTemperature));
+    }
+}
+
+} // namespace corvalen

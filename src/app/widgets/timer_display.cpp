@@ -1,0 +1,282 @@
+#include "widgets/timer_display.h"
+
+#include "theme/corvalen_theme.h"
+#include "theme/icons.h"
+#include "widgets/paint_utils.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace corvalen {
+
+namespace {
+
+constexpr qreal kRingWidth = 4;
+constexpr qreal kHaloWidth = 8;
+constexpr qreal kHaloSigma = 4;
+constexpr int kDigitsSize = 18;
+constexpr qreal kStartLabelTop = 12;
+constexpr qint64 kFullRingSeconds = 99 * 3600 + 59 * 60 + 59;
+
+// One ring layer: a full circle at progress 1 or more, otherwise an arc clockwise from
+// twelve o'clock, optionally over a blurred halo.
+struct TimerRingPainter {
+    QRgb color = palette::border;
+    qreal strokeWidth = kRingWidth;
+    qreal progress = 1;
+    bool glow = false;
+
+    void paint(QPainter& p, qreal side, qreal dpr) const {
+        const QPointF centre(side / 2, side / 2);
+        const qreal radius = (side - kRingWidth) / 2;
+        p.setBrush(Qt::NoBrush);
+        if (progress >= 1) {
+            p.setPen(QPen(QColor::fromRgba(color), strokeWidth));
+            p.drawEllipse(centre, radius, radius);
+            return;
+        }
+        const QRectF circle(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+        QPainterPath arc;
+        arc.arcMoveTo(circle, 90);
+        arc.arcTo(circle, 90, -progress * 360); // Qt turns counter-clockwise for positive spans
+        if (glow) {
+            paint::renderBlurred(QRectF(0, 0, side, side), dpr, kHaloSigma, [&](QPainter& g) {
+                g.setPen(QPen(withOpacity(color, 30), kHaloWidth, Qt::SolidLine, Qt::RoundCap));
+                g.drawPath(arc);
+            }).draw(p);
+        }
+        p.setPen(QPen(QColor::fromRgba(color), strokeWidth, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(arc);
+    }
+    bool shouldRepaint(const TimerRingPainter& old) const {
+        return old.color != color || old.progress != progress || old.glow != glow;
+    }
+};
+
+// A ring layer covering the whole widget, halo margin included.
+QImage paintRing(const TimerRingPainter& ring, qreal dpr) {
+    constexpr int m = TimerDisplay::kHaloMargin;
+    QImage image =
+        paint::transparentLayer(QSizeF(TimerDisplay::kSide + 2 * m, TimerDisplay::kSide + 2 * m), dpr);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(m, m);
+    ring.paint(p, TimerDisplay::kSide, dpr);
+    return image;
+}
+
+// Letter spacing 4 for both legends: at 8 the hours legend grows to about 125 pixels, wider than
+// the square, and its H and S are cut off.
+QFont legendFont(const QFont& base) {
+    QFont font = base;
+    font.setPixelSize(8);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 4);
+    return font;
+}
+
+// Digits at size 18, smaller only when they would not fit inside the ring (three-digit hours).
+QFont digitsFont(const QString& digits) {
+    constexpr qreal maxWidth = TimerDisplay::kSide - 2 * kRingWidth - 4;
+    QFont font = monoFont(kDigitsSize, QFont::Bold);
+    const qreal width = QFontMetricsF(font).horizontalAdvance(digits);
+    if (width > maxWidth) {
+        font = monoFont(static_cast<int>(std::floor(kDigitsSize * maxWidth / width)), QFont::Bold);
+    }
+    return font;
+}
+
+} // namespace
+
+struct TimerDisplay::Layers {
+    qreal dpr = -1;
+
+    TimerRingPainter track;
+    QImage trackImage;
+
+    TimerRingPainter value;
+    QImage valueImage;
+
+    QString shadowText;
+    QRgb shadowColor = 0;
+    paint::BlurredLayer shadow;
+};
+
+TimerDisplay::TimerDisplay(QWidget* parent) : QWidget(parent), m_layers(std::make_unique<Layers>()) {
+    setFixedSize(kSide + 2 * kHaloMargin, kSide + 2 * kHaloMargin);
+    updateAccessibleText();
+}
+
+TimerDisplay::~TimerDisplay() = default;
+
+void TimerDisplay::setTimer(std::chrono::seconds timer) {
+    if (timer == m_timer) {
+        return;
+    }
+    m_timer = timer;
+    updateAccessibleText();
+    update();
+}
+
+void TimerDisplay::setTimerStart(TimerStart start) {
+    if (start == m_timerStart) {
+        return;
+    }
+    m_timerStart = start;
+    updateAccessibleText();
+    update();
+}
+
+QString TimerDisplay::formatTime(int hours, int minutes, int seconds) {
+    const auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    if (hours < 1) {
+        return two(minutes) + QLatin1Char(':') + two(seconds);
+    }
+    return two(hours) + QLatin1Char(':') + two(minutes) + QLatin1Char(':') + two(seconds);
+}
+
+QString TimerDisplay::formatTime(std::chrono::seconds timer) {
+    const qint64 total = std::max<qint64>(0, timer.count());
+    return formatTime(static_cast<int>(total / 3600), static_cast<int>(total / 60 % 60),
+                      static_cast<int>(total % 60));
+}
+
+QString TimerDisplay::unitLegend(std::chrono::seconds timer) {
+    return timer.count() >= 3600 ? QStringLiteral("H    M    S") : QStringLiteral("M    S");
+}
+
+qreal TimerDisplay::getProgress(std::chrono::seconds timer) {
+    return std::clamp(static_cast<qreal>(timer.count()) / static_cast<qreal>(kFullRingSeconds), 0.0, 1.0);
+}
+
+QRgb TimerDisplay::getTimerColor(std::chrono::seconds timer) {
+    const qint64 minutes = timer.count() / 60;
+    if (minutes < 5) {
+        return 0xFF4FC3F7;
+    }
+    if (minutes < 30) {
+        return 0xFF81C784;
+    }
+    if (minutes < 120) {
+        return 0xFFFFD54F;
+    }
+    return 0xFFFF8A65;
+}
+
+TimerDisplay::StartIndicator TimerDisplay::startIndicator(TimerStart start) {
+    switch (start) {
+    case TimerStart::atTemp:
+        return {icons::thermostat, QStringLiteral("@TEMP")};
+    case TimerStart::manual:
+        return {icons::touchApp, QStringLiteral("MANUAL")};
+    case TimerStart::immediate:
+        break;
+    }
+    return {icons::play, QStringLiteral("NOW")};
+}
+
+void TimerDisplay::updateAccessibleText() {
+    if (m_timer.count() > 0) {
+        setAccessibleName(tr("Timer %1").arg(formatTime(m_timer)));
+        setAccessibleDescription(tr("Starts: %1").arg(label(m_timerStart)));
+    } else {
+        setAccessibleName(tr("No timer"));
+        setAccessibleDescription(QString());
+    }
+}
+
+void TimerDisplay::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const qreal dpr = p.device()->devicePixelRatioF();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    constexpr qreal side = kSide;
+    Layers& layers = *m_layers;
+    if (dpr != layers.dpr) {
+        layers = Layers{};
+        layers.dpr = dpr;
+    }
+
+    const TimerRingPainter track;
+    if (layers.trackImage.isNull() || track.shouldRepaint(layers.track)) {
+        layers.trackImage = paintRing(track, dpr);
+        layers.track = track;
+    }
+    p.drawImage(QPointF(0, 0), layers.trackImage);
+
+    if (m_timer.count() <= 0) {
+        p.translate(kHaloMargin, kHaloMargin);
+        p.setFont(iconFont(30));
+        p.setPen(QColor::fromRgba(palette::hintText));
+        p.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, icons::glyph(icons::timerOff));
+        return;
+    }
+
+    const QRgb color = getTimerColor(m_timer);
+    TimerRingPainter value;
+    value.color = color;
+    value.progress = getProgress(m_timer);
+    value.glow = true;
+    if (layers.valueImage.isNull() || value.shouldRepaint(layers.value)) {
+        layers.valueImage = paintRing(value, dpr);
+        layers.value = value;
+    }
+    p.drawImage(QPointF(0, 0), layers.valueImage);
+    p.translate(kHaloMargin, kHaloMargin);
+
+    // Digits over the unit legend, centred as one block.
+    const QString digits = formatTime(m_timer);
+    const QFont numberFont = digitsFont(digits);
+    const QFont unitFont = legendFont(font());
+    const QString legend = unitLegend(m_timer);
+    const qreal digitsHeight = QFontMetricsF(numberFont).height();
+    const qreal legendHeight = QFontMetricsF(unitFont).height();
+    const qreal top = (side - digitsHeight - legendHeight) / 2;
+    const QRectF digitsBox(0, top, side, digitsHeight);
+    const QRectF legendBox(0, top + digitsHeight, side, legendHeight);
+    if (layers.shadow.isNull() || layers.shadowText != digits || layers.shadowColor != color) {
+        layers.shadow = paint::textShadow(digits, numberFont, withOpacity(color, 30), digitsBox, dpr,
+                                          paint::sigmaForBlurRadius(8));
+        layers.shadowText = digits;
+        layers.shadowColor = color;
+    }
+    layers.shadow.draw(p);
+    p.setFont(numberFont);
+    p.setPen(QColor::fromRgba(color));
+    p.drawText(digitsBox, Qt::AlignCenter, digits);
+    p.setFont(unitFont);
+    p.setPen(QColor::fromRgba(palette::hintText));
+    p.drawText(legendBox, Qt::AlignCenter, legend);
+
+    // Start label pill.
+    const StartIndicator start = startIndicator(m_timerStart);
+    QFont textFont = font();
+    textFont.setPixelSize(8);
+    textFont.setBold(true);
+    textFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
+    const QFont glyphFont = iconFont(10);
+    const QFontMetricsF textMetrics(textFont);
+    constexpr qreal padX = 6;
+    constexpr qreal padY = 2;
+    constexpr qreal gap = 3;
+    constexpr qreal glyphSide = 10;
+    const qreal textWidth = textMetrics.horizontalAdvance(start.text);
+    const qreal pillHeight = std::max(glyphSide, textMetrics.height()) + 2 * padY;
+    const qreal pillWidth = padX + glyphSide + gap + textWidth + padX;
+    const QRectF pill((side - pillWidth) / 2, kStartLabelTop, pillWidth, pillHeight);
+    p.setPen(QPen(QColor::fromRgba(palette::border), 1));
+    p.setBrush(QColor::fromRgba(palette::surface));
+    p.drawRoundedRect(pill.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    const QColor grey = QColor::fromRgba(palette::secondaryText);
+    p.setPen(grey);
+    p.setFont(glyphFont);
+    p.drawText(QRectF(pill.left() + padX, pill.top(), glyphSide, pillHeight), Qt::AlignCenter,
+               icons::glyph(start.glyph));
+    p.setFont(textFont);
+    p.drawText(QRectF(pill.left() + padX + glyphSide + gap, pill.top(), textWidth + 1, pillHeight),
+               Qt::AlignLeft | Qt::AlignVCenter, start.text);
+}
+
+} // namespace corvalen
