@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -26,6 +27,11 @@ class TestHomeScreen : public QObject {
 
     HomeScreen& screen() { return *m_screen; }
     QString label(const char* name) { return m_screen->findChild<QLabel*>(name)->text(); }
+    QString detailName() {
+        auto* pages = m_screen->findChild<QStackedWidget*>("detailArea");
+        auto* name = pages->currentWidget()->findChild<QLabel*>("recipeName");
+        return name ? name->text() : QString();
+    }
     bool badgeShown() { return !m_screen->findChild<QLabel*>("unsavedBadge")->isHidden(); }
     bool saveEnabled() { return m_screen->findChild<QToolButton*>("saveButton")->isEnabled(); }
     QLineEdit* search() { return m_screen->findChild<QLineEdit*>("searchField"); }
@@ -98,7 +104,7 @@ private slots:
         QCOMPARE(screen().selectedRecipe(), screen().recipes().front());
         QCOMPARE(label("fileLabel"), QStringLiteral("Kitchen.FA1"));
         QCOMPARE(label("counterLabel"), QStringLiteral("RECIPES (3)"));
-        QCOMPARE(label("detailName"), QStringLiteral("Tea"));
+        QCOMPARE(detailName(), QStringLiteral("Tea"));
         QVERIFY(saveEnabled());
         QVERIFY(!badgeShown());
     }
@@ -190,7 +196,7 @@ private slots:
         QCOMPARE(list->dragEnabled(), !filtered);
         QCOMPARE(bool(list->model()->flags(QModelIndex()) & Qt::ItemIsDropEnabled), !filtered);
         // The selected recipe stays selected and shown, visible or not.
-        QCOMPARE(label("detailName"), QStringLiteral("Green tea"));
+        QCOMPARE(detailName(), QStringLiteral("Green tea"));
         if (filtered) {
             clear->click();
             QCOMPARE(label("counterLabel"), QStringLiteral("RECIPES (5)"));

@@ -11,6 +11,7 @@
 #include "widgets/about_dialog.h"
 #include "widgets/notice.h"
 #include "widgets/recipe_card.h"
+#include "widgets/recipe_detail.h"
 #include "widgets/save_success_dialog.h"
 #include "widgets/simple_dialogs.h"
 #include "widgets/spinner.h"
@@ -382,30 +383,13 @@ QWidget* HomeScreen::buildRecipeList() {
 QWidget* HomeScreen::buildDetailArea() {
     m_detailPages = new QStackedWidget(this);
     m_detailPages->setObjectName(QStringLiteral("detailArea"));
-
-    auto* empty = new QWidget(m_detailPages);
-    auto* emptyLayout = new QVBoxLayout(empty);
-    emptyLayout->addStretch();
-    emptyLayout->addWidget(glyphLabel(icons::restaurantMenu, 64, palette::hintText, empty));
-    auto* emptyTitle = new QLabel(tr("Select a recipe"), empty);
-    emptyTitle->setAlignment(Qt::AlignCenter);
-    emptyTitle->setStyleSheet(QStringLiteral("color: %1; font-size: 18px;").arg(cssColor(palette::hintText)));
-    emptyLayout->addWidget(emptyTitle);
-    auto* emptyHint = new QLabel(tr("Choose a recipe from the list to view details"), empty);
-    emptyHint->setAlignment(Qt::AlignCenter);
-    emptyHint->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(palette::hintText)));
-    emptyLayout->addWidget(emptyHint);
-    emptyLayout->addStretch();
-    m_detailPages->addWidget(empty);
-
-    auto* detail = new QWidget(m_detailPages);
-    auto* detailLayout = new QVBoxLayout(detail);
-    m_detailName = new QLabel(detail);
-    m_detailName->setObjectName(QStringLiteral("detailName"));
-    m_detailName->setAlignment(Qt::AlignCenter);
-    m_detailName->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: bold;"));
-    detailLayout->addWidget(m_detailName);
-    m_detailPages->addWidget(detail);
+    m_detailPages->addWidget(new EmptyRecipeDetail(m_detailPages));
+    m_detail = new RecipeDetail(m_detailPages);
+    m_detail->setObjectName(QStringLiteral("recipeDetail"));
+    connect(m_detail, &RecipeDetail::editRequested, this, &HomeScreen::editRecipe);
+    connect(m_detail, &RecipeDetail::copyRequested, this, &HomeScreen::copyRecipe);
+    connect(m_detail, &RecipeDetail::deleteRequested, this, &HomeScreen::deleteRecipe);
+    m_detailPages->addWidget(m_detail);
     return m_detailPages;
 }
 
@@ -527,10 +511,15 @@ void HomeScreen::refreshList() {
 
 void HomeScreen::refreshDetail() {
     if (!m_selectedRecipe) {
+        m_detailShown.reset();
         m_detailPages->setCurrentIndex(EmptyDetailPage);
         return;
     }
-    m_detailName->setText(m_selectedRecipe->name());
+    // A new recipe gets a fresh panel (raw data collapsed); other refreshes keep it as it is.
+    if (m_detailShown.lock() != m_selectedRecipe) {
+        m_detail->setRecipe(*m_selectedRecipe);
+        m_detailShown = m_selectedRecipe;
+    }
     m_detailPages->setCurrentIndex(RecipeDetailPage);
 }
 

@@ -17,6 +17,7 @@ class QAction;
 namespace corvalen {
 
 class Notice;
+class RecipeDetail;
 class RecipeListView;
 
 // The main window's only screen. Owns the recipes in memory, the selection, the
@@ -119,7 +120,8 @@ private:
 
     // Detail area.
     QStackedWidget* m_detailPages = nullptr;
-    QLabel* m_detailName = nullptr;
+    RecipeDetail* m_detail = nullptr;
+    std::weak_ptr<Recipe> m_detailShown; // weak: a freed recipe never looks like a new one
 
     Notice* m_notice = nullptr;
 };
