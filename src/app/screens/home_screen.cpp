@@ -4,11 +4,13 @@
 #include "screens/recipe_list_view.h"
 #include "screens/shortcuts.h"
 #include "services/backup_service.h"
+#include "services/export_service.h"
 #include "services/file_service.h"
 #include "theme/corvalen_theme.h"
 #include "theme/icons.h"
 #include "utils/recipe_category.h"
 #include "widgets/about_dialog.h"
+#include "widgets/import_dialog.h"
 #include "widgets/notice.h"
 #include "widgets/recipe_card.h"
 #include "widgets/recipe_detail.h"
@@ -225,22 +227,18 @@ QWidget* HomeScreen::buildHeader() {
     auto* menu = new QMenu(more);
     menu->setObjectName(QStringLiteral("moreMenu"));
     const QRgb menuIcon = palette::secondaryText;
-    menu->addAction(glyphIcon(icons::history, menuIcon), tr("Backup History"), this,
-                    &HomeScreen::showBackupHistory)
-        ->setData(QStringLiteral("backup_history"));
+    const auto entry = [&](char16_t glyph, const QString& text, const char* value) {
+        menu->addAction(glyphIcon(glyph, menuIcon), text)->setData(QString::fromLatin1(value));
+    };
+    entry(icons::history, tr("Backup History"), "backup_history");
     menu->addSeparator();
-    menu->addAction(glyphIcon(icons::download, menuIcon), tr("Export to CSV"), this, &HomeScreen::exportToCSV)
-        ->setData(QStringLiteral("export_csv"));
-    menu->addAction(glyphIcon(icons::download, menuIcon), tr("Export to JSON"), this,
-                    &HomeScreen::exportToJSON)
-        ->setData(QStringLiteral("export_json"));
+    entry(icons::download, tr("Export to CSV"), "export_csv");
+    entry(icons::download, tr("Export to JSON"), "export_json");
     menu->addSeparator();
-    menu->addAction(glyphIcon(icons::upload, menuIcon), tr("Import from CSV"), this,
-                    &HomeScreen::importFromCSV)
-        ->setData(QStringLiteral("import_csv"));
-    menu->addAction(glyphIcon(icons::upload, menuIcon), tr("Import from JSON"), this,
-                    &HomeScreen::importFromJSON)
-        ->setData(QStringLiteral("import_json"));
+    entry(icons::upload, tr("Import from CSV"), "import_csv");
+    entry(icons::upload, tr("Import from JSON"), "import_json");
+    connect(menu, &QMenu::triggered, this,
+            [this](QAction* action) { dispatchMenuValue(action->data().toString()); });
     more->setMenu(menu);
     row->addWidget(more);
 
@@ -806,16 +804,135 @@ void HomeScreen::deleteRecipe() {
     refresh();
 }
 
+// ---- Import, export and restore ------------------------------------------------
+
+void HomeScreen::dispatchMenuValue(const QString& value) {
+    if (value == QLatin1String("backup_history")) {
+        showBackupHistory();
+    } else if (value == QLatin1String("export_csv")) {
+        exportToCSV();
+    } else if (value == QLatin1String("export_json")) {
+        exportToJSON();
+    } else if (value == QLatin1String("import_csv")) {
+        importFromCSV();
+    } else if (value == QLatin1String("import_json")) {
+        importFromJSON();
+    }
+}
+
+void HomeScreen::exportTo(ExchangeFormat format) {
+    const bool json = format == ExchangeFormat::json;
+    const QString name = json ? QStringLiteral("JSON") : QStringLiteral("CSV");
+    if (m_recipes.empty()) {
+        showNotice(tr("No recipes to export"));
+        return;
+    }
+    const QString extension = json ? QStringLiteral("json") : QStringLiteral("csv");
+    const std::optional<QString> path =
+        m_platform.fileDialogs
+            ? m_platform.fileDialogs->saveFile(this, tr("Export to %1").arg(name), extension,
+                                               QStringLiteral("recipes.") + extension)
+            : std::nullopt;
+    if (!path) {
+        return;
+    }
+    try {
+        const std::vector<Recipe> recipes = snapshot();
+        ExportService::writeFile(*path,
+                                 json ? ExportService::toJSON(recipes) : ExportService::toCSV(recipes));
+    } catch (const std::exception& e) {
+        showNotice(tr("Error exporting: ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    showNotice(tr("Exported %1 recipes to %2").arg(m_recipes.size()).arg(name));
+}
+
+void HomeScreen::importFrom(ExchangeFormat format) {
+    const bool json = format == ExchangeFormat::json;
+    const QString extension = json ? QStringLiteral("json") : QStringLiteral("csv");
+    const std::optional<QString> path =
+        m_platform.fileDialogs ? m_platform.fileDialogs->openFile(
+                                     this, json ? tr("Import from JSON") : tr("Import from CSV"), {extension})
+                               : std::nullopt;
+    if (!path) {
+        return;
+    }
+    std::vector<Recipe> imported;
+    try {
+        const QString text = ExportService::readFile(*path);
+        imported = json ? ExportService::fromJSON(text) : ExportService::fromCSV(text);
+    } catch (const std::exception& e) {
+        showNotice(tr("Error importing: ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    showImportDialog(std::move(imported));
+}
+
+void HomeScreen::exportToJSON() {
+    exportTo(ExchangeFormat::json);
+}
+
+void HomeScreen::exportToCSV() {
+    exportTo(ExchangeFormat::csv);
+}
+
+void HomeScreen::importFromJSON() {
+    importFrom(ExchangeFormat::json);
+}
+
+void HomeScreen::importFromCSV() {
+    importFrom(ExchangeFormat::csv);
+}
+
+void HomeScreen::showImportDialog(std::vector<Recipe> imported) {
+    if (imported.empty()) {
+        showNotice(tr("No recipes found in file"));
+        return;
+    }
+    const int count = int(imported.size());
+    const std::optional<ImportChoice> choice = askImportChoice(this, count);
+    if (!choice) {
+        return;
+    }
+    RecipeList added = toRecipeList(std::move(imported));
+    m_selectedRecipe = added.front();
+    if (*choice == ImportChoice::add) {
+        m_recipes.insert(m_recipes.end(), added.begin(), added.end());
+    } else {
+        m_recipes = std::move(added);
+    }
+    m_hasUnsavedChanges = true;
+    refresh();
+    showNotice(*choice == ImportChoice::add ? tr("Added %1 recipes").arg(count)
+                                            : tr("Replaced with %1 recipes").arg(count));
+}
+
+void HomeScreen::restoreBackup(const QString& backupPath) {
+    m_isLoading = true;
+    refreshList();
+    try {
+        m_recipes = toRecipeList(FileService::loadFile(backupPath));
+    } catch (const std::exception& e) {
+        m_isLoading = false;
+        refresh();
+        showNotice(tr("Error loading backup: ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    // A restored list belongs to no file: the next save asks for a name and backs up nothing.
+    m_currentFilePath.reset();
+    m_selectedRecipe = m_recipes.empty() ? nullptr : m_recipes.front();
+    m_hasUnsavedChanges = true;
+    m_isLoading = false;
+    refresh();
+    showNotice(tr("Backup restored. Save to keep changes."));
+}
+
 // ---- Commands that other parts of the program provide --------------------------
 
 void HomeScreen::addRecipe() {}
 void HomeScreen::openRecipeWizard() {}
 void HomeScreen::editRecipe() {}
 void HomeScreen::showBackupHistory() {}
-void HomeScreen::exportToJSON() {}
-void HomeScreen::exportToCSV() {}
-void HomeScreen::importFromJSON() {}
-void HomeScreen::importFromCSV() {}
 void HomeScreen::showAboutDialog() {
     AboutDialog::show(this, m_platform.urlLauncher.get());
 }

@@ -54,6 +54,10 @@ public slots:
     void selectRecipe(const RecipePtr& recipe);
     // Replaces the whole list (imports, restores): first recipe selected, marked unsaved.
     void replaceAllRecipes(std::vector<Recipe> recipes);
+    // Loads a backup copy as the working list: no current file, marked unsaved.
+    void restoreBackup(const QString& backupPath);
+    // The "More Options" menu: starts the command of one entry value ("export_csv", ...).
+    void dispatchMenuValue(const QString& value);
 
 private slots:
     // Commands built elsewhere; wired here so every control has its place.
@@ -87,6 +91,10 @@ private:
     void focusSearch();
     void escapePressed();
     std::vector<Recipe> snapshot() const;
+    enum class ExchangeFormat { json, csv };
+    void exportTo(ExchangeFormat format);
+    void importFrom(ExchangeFormat format);
+    void showImportDialog(std::vector<Recipe> imported);
     // Appends, selects and marks unsaved in one refresh.
     void appendRecipe(Recipe recipe);
 

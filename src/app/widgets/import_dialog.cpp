@@ -1,0 +1,61 @@
+#include "widgets/import_dialog.h"
+
+#include "theme/corvalen_theme.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvalen {
+
+std::optional<ImportChoice> askImportChoice(QWidget* parent, int count) {
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("importDialog"));
+    const QString title = QObject::tr("Import %1 Recipes").arg(count);
+    dialog.setWindowTitle(title);
+    dialog.setAccessibleName(title);
+    dialog.setMinimumWidth(420);
+
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(24, 20, 24, 18);
+    layout->setSpacing(10);
+    auto* heading = new QLabel(title, &dialog);
+    heading->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
+    layout->addWidget(heading);
+    auto* found = new QLabel(QObject::tr("Found %1 recipes to import.").arg(count), &dialog);
+    auto* question = new QLabel(QObject::tr("How would you like to import them?"), &dialog);
+    question->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(palette::secondaryText)));
+    layout->addWidget(found);
+    layout->addWidget(question);
+    layout->addSpacing(8);
+
+    std::optional<ImportChoice> choice;
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* cancel = new QPushButton(QObject::tr("Cancel"), &dialog);
+    cancel->setProperty("variant", "text");
+    auto* add = new QPushButton(QObject::tr("Add to Existing"), &dialog);
+    add->setProperty("variant", "outlined");
+    auto* replace = new QPushButton(QObject::tr("Replace All"), &dialog);
+    for (QPushButton* b : {cancel, add, replace}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    layout->addLayout(buttons);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    QObject::connect(add, &QPushButton::clicked, &dialog, [&] {
+        choice = ImportChoice::add;
+        dialog.accept();
+    });
+    QObject::connect(replace, &QPushButton::clicked, &dialog, [&] {
+        choice = ImportChoice::replace;
+        dialog.accept();
+    });
+    cancel->setFocus();
+    dialog.exec();
+    return choice;
+}
+
+} // namespace corvalen

@@ -1,0 +1,275 @@
+#include "screens/home_screen.h"
+#include "services/backup_service.h"
+#include "services/export_service.h"
+#include "support/app_fixtures.h"
+#include "support/readonly_folder.h"
+#include "theme/corvalen_theme.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace corvalen;
+
+// Export, import and restore through the real home screen with fake file dialogs.
+class TestImportExport : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    std::shared_ptr<FakeFileDialogs> m_dialogs;
+    std::unique_ptr<HomeScreen> m_screen;
+
+    HomeScreen& screen() { return *m_screen; }
+    QStringList names() {
+        QStringList list;
+        for (const auto& r : m_screen->recipes()) {
+            list << r->name();
+        }
+        return list;
+    }
+    bool badgeShown() { return !m_screen->findChild<QLabel*>("unsavedBadge")->isHidden(); }
+    QString openFile(const QStringList& recipeNames) {
+        const QString path =
+            writeFile(m_home.filePath("Recipes.FA1"), FileService::buildFileData(makeRecipes(recipeNames)));
+        m_dialogs->openAnswers.push_back(path);
+        m_screen->openFile();
+        return path;
+    }
+    QString writeText(const QString& name, const QString& text) {
+        return writeFile(m_home.filePath(name), text.toUtf8());
+    }
+    static QStringList numbered(const QString& stem, int count) {
+        QStringList list;
+        for (int i = 1; i <= count; ++i) {
+            list << QStringLiteral("%1 %2").arg(stem).arg(i);
+        }
+        return list;
+    }
+
+private slots:
+    void initTestCase() {
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        applyCorvalenTheme(*qApp);
+    }
+    void init() {
+        m_dialogs = std::make_shared<FakeFileDialogs>();
+        m_screen = std::make_unique<HomeScreen>(
+            Platform{m_dialogs, std::make_shared<FakePreferences>(), std::make_shared<FakeUrlLauncher>()});
+    }
+    void cleanup() { m_screen.reset(); }
+
+    void exportWritesWholeListInListOrder_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("csv") << "export_csv"
+                             << "csv"
+                             << "Exported 5 recipes to CSV";
+        QTest::newRow("json") << "export_json"
+                              << "json"
+                              << "Exported 5 recipes to JSON";
+    }
+    void exportWritesWholeListInListOrder() {
+        QFETCH(QString, value);
+        QFETCH(QString, extension);
+        QFETCH(QString, notice);
+        openFile({"Pear", "Apple", "Fig", "Date", "Kiwi"});
+        screen().reorderRecipe(0, 5); // unsaved, and list order differs from file order
+        m_screen->findChild<QLineEdit*>("searchField")
+            ->setText("e"); // a filtered view is not what is exported
+        const QString target = m_home.filePath("out." + extension);
+        m_dialogs->saveAnswers.push_back(target);
+        screen().dispatchMenuValue(value);
+        QCOMPARE(m_dialogs->lastSuggestedName, "recipes." + extension);
+        QCOMPARE(m_dialogs->lastExtensions, QStringList{extension});
+        QCOMPARE(m_dialogs->lastTitle,
+                 extension == "csv" ? QStringLiteral("Export to CSV") : QStringLiteral("Export to JSON"));
+        QCOMPARE(screen().noticeText(), notice);
+        const std::vector<Recipe> inOrder = makeRecipes({"Apple", "Fig", "Date", "Kiwi", "Pear"}, 101);
+        std::vector<Recipe> expected = inOrder;
+        expected.back() = makeRecipes({"Pear"}, 100).front();
+        const QString text = QString::fromUtf8(readFile(target));
+        if (extension == "csv") {
+            QCOMPARE(text, ExportService::toCSV(expected));
+            QCOMPARE(text.count(QLatin1Char('\n')), 6); // header and five lines
+        } else {
+            // The time stamp differs; everything from the recipes on is the same.
+            const QString tail = ExportService::toJSON(expected).section(QStringLiteral("\"recipes\""), 1);
+            QCOMPARE(text.section(QStringLiteral("\"recipes\""), 1), tail);
+        }
+        QVERIFY(badgeShown());
+        QCOMPARE(names(), (QStringList{"Apple", "Fig", "Date", "Kiwi", "Pear"}));
+    }
+
+    void exportEdgeCases() {
+        screen().dispatchMenuValue("export_json");
+        QCOMPARE(screen().noticeText(), QStringLiteral("No recipes to export"));
+        QCOMPARE(m_dialogs->saveCalls, 0);
+        openFile({"Tea"});
+        screen().dispatchMenuValue("export_csv"); // cancelled: silent, the earlier notice stays
+        QCOMPARE(m_dialogs->saveCalls, 1);
+        QCOMPARE(screen().noticeText(), QStringLiteral("No recipes to export"));
+        ReadOnlyFolder folder(QStringLiteral("recipes.csv"), QByteArray("old"));
+        if (folder.ready()) {
+            m_dialogs->saveAnswers.push_back(folder.filePath());
+            screen().dispatchMenuValue("export_csv");
+            QVERIFY(screen().noticeText().startsWith(QStringLiteral("Error exporting: ")));
+            QCOMPARE(readFile(folder.filePath()), QByteArray("old"));
+            QCOMPARE(folder.entries(), QStringList{"recipes.csv"});
+        }
+        screen().dispatchMenuValue("no_such_entry"); // does nothing
+        QCOMPARE(m_dialogs->openCalls, 1);
+    }
+
+    void importAddOrReplace_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("selectedIndex");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("add") << "Add to Existing" << 13 << 10 << "Added 3 recipes";
+        QTest::newRow("replace") << "Replace All" << 3 << 0 << "Replaced with 3 recipes";
+    }
+    void importAddOrReplace() {
+        QFETCH(QString, button);
+        QFETCH(int, count);
+        QFETCH(int, selectedIndex);
+        QFETCH(QString, notice);
+        openFile(numbered("Old", 10));
+        m_dialogs->openAnswers.push_back(
+            writeText("in.json", ExportService::toJSON(makeRecipes({"Old 1", "New B", "New C"}))));
+        QString title;
+        QString body;
+        onNextDialog([&](QWidget* dialog) {
+            title = dialog->windowTitle();
+            for (auto* l : dialog->findChildren<QLabel*>()) {
+                body += l->text() + "|";
+            }
+            clickButton(dialog, button);
+        });
+        screen().dispatchMenuValue("import_json");
+        QCOMPARE(m_dialogs->lastExtensions, QStringList{"json"});
+        QCOMPARE(title, QStringLiteral("Import 3 Recipes"));
+        QVERIFY(body.contains("Found 3 recipes to import.|How would you like to import them?"));
+        QCOMPARE(int(screen().recipes().size()), count);
+        QCOMPARE(screen().selectedRecipe(), screen().recipes()[selectedIndex]);
+        QCOMPARE(screen().selectedRecipe()->name(), QStringLiteral("Old 1")); // same name added again
+        QVERIFY(badgeShown());
+        QCOMPARE(screen().noticeText(), notice);
+        QCOMPARE(*screen().currentFilePath(), m_home.filePath("Recipes.FA1"));
+    }
+
+    void importWithoutChange_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("malformed csv lines") << "import_csv"
+                                             << "in.csv"
+                                             << "name,temperature\n\"broken\nonly,two\n   \n1,2,3,4,5,6,7\n"
+                                             << "No recipes found in file";
+        QTest::newRow("bad json") << "import_json"
+                                  << "in.json"
+                                  << "{\"recipes\": ["
+                                  << "Error importing: ";
+        QTest::newRow("cancelled dialog") << "import_json"
+                                          << "in.json"
+                                          << ""
+                                          << "";
+    }
+    void importWithoutChange() {
+        QFETCH(QString, value);
+        QFETCH(QString, file);
+        QFETCH(QString, content);
+        QFETCH(QString, notice);
+        openFile({"Tea", "Toast"});
+        const QString text = content.isEmpty() ? ExportService::toJSON(makeRecipes({"X"})) : content;
+        m_dialogs->openAnswers.push_back(writeText(file, text));
+        bool dialogOpened = false;
+        if (content.isEmpty()) {
+            onNextDialog([&](QWidget* dialog) {
+                dialogOpened = true;
+                clickButton(dialog, "Cancel");
+            });
+        }
+        screen().dispatchMenuValue(value);
+        QCOMPARE(dialogOpened, content.isEmpty());
+        if (notice.isEmpty()) {
+            QVERIFY(screen().noticeText().isEmpty());
+        } else {
+            QVERIFY(screen().noticeText().startsWith(notice));
+        }
+        QCOMPARE(names(), (QStringList{"Tea", "Toast"}));
+        QVERIFY(!badgeShown());
+    }
+
+    void restoreBackup() {
+        QDir(BackupService::backupDirectory()).removeRecursively();
+        const QString path = openFile({"Tea", "Toast"});
+        const std::optional<QString> backup = BackupService::createBackup(path);
+        QVERIFY(backup);
+        openFile({"Other"});
+        screen().restoreBackup(*backup);
+        QCOMPARE(names(), (QStringList{"Tea", "Toast"}));
+        QCOMPARE(screen().selectedRecipe(), screen().recipes().front());
+        QCOMPARE(m_screen->findChild<QLabel*>("fileLabel")->text(), QStringLiteral("No file loaded"));
+        QVERIFY(badgeShown());
+        QCOMPARE(screen().noticeText(), QStringLiteral("Backup restored. Save to keep changes."));
+        // The next save proposes the default name and makes no backup.
+        m_dialogs->saveAnswers.push_back(m_home.filePath("Restored.FA1"));
+        onNextDialog([](QWidget* dialog) { clickButton(dialog, "Close"); });
+        QVERIFY(screen().saveFileAs());
+        QCOMPARE(m_dialogs->lastSuggestedName, QStringLiteral("Recipes.FA1"));
+        QCOMPARE(BackupService::getBackups().size(), std::size_t(1));
+    }
+
+    void restoreDamagedBackupKeepsList() {
+        openFile({"Tea"});
+        const QString damaged = writeFile(m_home.filePath("bad.backup"), QByteArray(100, 'x'));
+        screen().restoreBackup(damaged);
+        QCOMPARE(screen().noticeText(),
+                 QStringLiteral("Error loading backup: Invalid file size: expected 8192, got 100"));
+        QCOMPARE(names(), QStringList{"Tea"});
+        QVERIFY(screen().currentFilePath().has_value());
+        QVERIFY(!badgeShown());
+        QVERIFY(!screen().isLoading());
+    }
+
+    void exportsReadByPython() {
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (python.isEmpty()) {
+            QSKIP("python3 is not installed");
+        }
+        const QStringList awkward{"Crème, \"brûlée\"", "Plain", "Comma, then \"quotes\""};
+        screen().replaceAllRecipes(makeRecipes(awkward));
+        const QString csvPath = m_home.filePath("py.csv");
+        const QString jsonPath = m_home.filePath("py.json");
+        m_dialogs->saveAnswers.push_back(csvPath);
+        screen().dispatchMenuValue("export_csv");
+        m_dialogs->saveAnswers.push_back(jsonPath);
+        screen().dispatchMenuValue("export_json");
+        const QString script =
+            QStringLiteral("import csv, json, sys\n"
+                           "rows = list(csv.reader(open(sys.argv[1], encoding='utf-8', newline='')))\n"
+                           "doc = json.load(open(sys.argv[2], encoding='utf-8'))\n"
+                           "print('|'.join(r[0] for r in rows[1:]))\n"
+                           "print('|'.join(str(r[1]) for r in rows[1:]))\n"
+                           "print('|'.join(r['name'] for r in doc['recipes']))\n"
+                           "print('|'.join(str(r['temperature']) for r in doc['recipes']))\n");
+        QProcess py;
+        py.start(python, {"-c", script, csvPath, jsonPath});
+        QVERIFY(py.waitForFinished(20000));
+        QCOMPARE(py.exitCode(), 0);
+        const QStringList lines = QString::fromUtf8(py.readAllStandardOutput()).split('\n');
+        QCOMPARE(lines.value(0), awkward.join('|'));
+        QCOMPARE(lines.value(1), QStringLiteral("100|101|102"));
+        QCOMPARE(lines.value(2), awkward.join('|'));
+        QCOMPARE(lines.value(3), QStringLiteral("100|101|102"));
+    }
+};
+
+QTEST_MAIN(TestImportExport)
+#include "test_import_export.moc"
