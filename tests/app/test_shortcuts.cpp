@@ -1,0 +1,141 @@
+#include "screens/home_screen.h"
+#include "support/app_fixtures.h"
+#include "theme/corvalen_theme.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace corvalen;
+
+// The key table, pressed on the real home screen.
+class TestShortcuts : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    std::shared_ptr<FakeFileDialogs> m_dialogs;
+    std::unique_ptr<HomeScreen> m_screen;
+
+    HomeScreen& screen() { return *m_screen; }
+    QLineEdit* search() { return m_screen->findChild<QLineEdit*>("searchField"); }
+    QString selectedName() {
+        return m_screen->selectedRecipe() ? m_screen->selectedRecipe()->name() : QString();
+    }
+    void load(const QStringList& names) {
+        m_dialogs->openAnswers.push_back(
+            writeFile(m_home.filePath("Recipes.FA1"), FileService::buildFileData(makeRecipes(names))));
+        m_screen->openFile();
+    }
+    // Key press as the focused widget receives it (shortcuts are matched first).
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : m_screen.get();
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
+        QApplication::sendEvent(target, &event);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString(), autoRepeat);
+        QApplication::sendEvent(target, &release);
+    }
+
+private slots:
+    void initTestCase() {
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        applyCorvalenTheme(*qApp);
+    }
+    void init() {
+        m_dialogs = std::make_shared<FakeFileDialogs>();
+        m_screen = std::make_unique<HomeScreen>(
+            Platform{m_dialogs, std::make_shared<FakePreferences>(), std::make_shared<FakeUrlLauncher>()});
+        m_screen->resize(1200, 800);
+        m_screen->show();
+        m_screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+    }
+    void cleanup() { m_screen.reset(); }
+
+    void screenTakesFocusOnShow() { QVERIFY(m_screen->hasFocus()); }
+
+    void openNeedsExactlyTheCommandModifier_data() {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("opens");
+        QTest::newRow("command") << int(Qt::ControlModifier) << 1;
+        QTest::newRow("meta") << int(Qt::MetaModifier) << 0;
+        QTest::newRow("alt") << int(Qt::AltModifier) << 0;
+        QTest::newRow("command+shift") << int(Qt::ControlModifier | Qt::ShiftModifier) << 0;
+        QTest::newRow("command+alt") << int(Qt::ControlModifier | Qt::AltModifier) << 0;
+        QTest::newRow("none") << int(Qt::NoModifier) << 0;
+    }
+    void openNeedsExactlyTheCommandModifier() {
+        QFETCH(int, modifiers);
+        QFETCH(int, opens);
+        press(Qt::Key_O, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(m_dialogs->openCalls, opens);
+    }
+
+    void saveOnlyWithRecipes() {
+        press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(m_dialogs->saveCalls, 0);
+        load({"Tea"});
+        press(Qt::Key_S, Qt::ControlModifier); // the save dialog is cancelled
+        QCOMPARE(m_dialogs->saveCalls, 1);
+    }
+
+    void heldArrowStepsOncePerRepeat() {
+        load({"A", "B", "C", "D", "E"});
+        press(Qt::Key_Down);
+        press(Qt::Key_Down, Qt::NoModifier, true);
+        press(Qt::Key_Down, Qt::NoModifier, true);
+        QCOMPARE(selectedName(), QStringLiteral("D"));
+        press(Qt::Key_Up, Qt::NoModifier, true);
+        QCOMPARE(selectedName(), QStringLiteral("C"));
+        press(Qt::Key_Down, Qt::ShiftModifier);
+        press(Qt::Key_Up, Qt::AltModifier);
+        QCOMPARE(selectedName(), QStringLiteral("C"));
+    }
+
+    void findSelectsTheSearchText() {
+        load({"Tea", "Toast"});
+        search()->setText("to");
+        m_screen->setFocus();
+        press(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(search()->hasFocus());
+        QTRY_COMPARE(search()->selectedText(), QStringLiteral("to"));
+        QCOMPARE(search()->text(), QStringLiteral("to"));
+    }
+
+    void escapeClearsOnlyWhatIsSet() {
+        load({"Apple", "Banana"});
+        search()->setFocus();
+        QTest::keyClicks(search(), "b");
+        QCOMPARE(screen().filteredRecipes().size(), std::size_t(1));
+        press(Qt::Key_Escape);
+        QCOMPARE(search()->text(), QString());
+        QCOMPARE(screen().filteredRecipes().size(), std::size_t(2));
+        const RecipePtr selected = screen().selectedRecipe();
+        press(Qt::Key_Escape); // nothing set: nothing happens
+        QCOMPARE(screen().selectedRecipe(), selected);
+        QCOMPARE(screen().recipes().size(), std::size_t(2));
+    }
+
+    void searchFieldKeepsEditingKeys() {
+        load({"Apple", "Banana"});
+        search()->setFocus();
+        QTest::keyClicks(search(), "an");
+        press(Qt::Key_Backspace);
+        QCOMPARE(search()->text(), QStringLiteral("a"));
+        search()->setCursorPosition(0);
+        press(Qt::Key_Delete);
+        QCOMPARE(search()->text(), QString());
+        QCOMPARE(screen().recipes().size(), std::size_t(2)); // nothing deleted
+    }
+
+    void keypadEnterDoesNotEdit() {
+        load({"Apple"});
+        press(Qt::Key_Enter, Qt::KeypadModifier); // only the main Enter key edits
+        press(Qt::Key_Delete, Qt::ShiftModifier); // not exactly Delete
+        QCOMPARE(screen().recipes().size(), std::size_t(1));
+    }
+};
+
+QTEST_MAIN(TestShortcuts)
+#include "test_shortcuts.moc"
