@@ -27,7 +27,7 @@ constexpr qreal sigmaForBlurRadius(qreal radius) {
 
 // A blurred picture and where its top-left corner goes, in logical pixels.
 struct BlurredLayer {
-    QImage image; // device pixel ratio already set
+    QImage image; // its device pixel ratio gives its logical size
     QPointF origin;
 
     bool isNull() const { return image.isNull(); }
@@ -35,7 +35,8 @@ struct BlurredLayer {
 };
 
 // Paints `paint` (in logical coordinates) into a transparent image covering `bounds`
-// plus room for the blur, then blurs it with `sigma` logical pixels.
+// plus room for the blur, then blurs it with `sigma` logical pixels. Wide blurs come back at
+// half the device resolution; draw() scales them up smoothly.
 BlurredLayer renderBlurred(const QRectF& bounds, qreal devicePixelRatio, qreal sigma,
                            const std::function<void(QPainter&)>& paint);
 
