@@ -69,8 +69,8 @@ Scratch& scratch(std::size_t pixels, std::size_t rowChannels) {
 
 // One box pass of odd `boxWidth` down every column of a `width` × `height` block of 4-channel
 // pixels; `src` and `dst` must differ. Running column sums keep the walk row by row, so the
-// inner loop runs over whole rows. Each sum carries
-// a bias of half the width so that the high half of sum × ceil(65536 / width) is the rounded mean.
+// inner loop runs over whole rows. Each sum carries a bias of half the width, so the high half
+// of sum × ceil(65536 / width) is the rounded mean.
 void boxColumns(const uchar* __restrict src, uchar* __restrict dst, int width, int height, int boxWidth,
                 quint16* __restrict sums, const uchar* zeros) {
     const std::ptrdiff_t channels = static_cast<std::ptrdiff_t>(width) * 4;

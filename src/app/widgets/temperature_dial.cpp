@@ -190,9 +190,6 @@ struct IndicatorDotPainter {
         p.setBrush(Qt::white);
         p.drawEllipse(centre, 2, 2);
     }
-    bool shouldRepaint(const IndicatorDotPainter& old) const {
-        return old.sweep != sweep || old.color != color;
-    }
 };
 
 QFont sizedFont(const QFont& base, qreal pixelSize) {
@@ -222,8 +219,8 @@ struct TemperatureDial::Layers {
     QImage arcImage;
     bool arcValid = false;
 
-    // Dot halo sprite: rebuilt when the colour changes.
-    IndicatorDotPainter dot;
+    // Dot halo sprite: rebuilt when the colour changes; the dot itself is drawn every frame.
+    QRgb haloColor = 0;
     paint::BlurredLayer halo;
     bool haloValid = false;
 
@@ -394,12 +391,12 @@ void TemperatureDial::paintEvent(QPaintEvent*) {
     IndicatorDotPainter dot;
     dot.sweep = sweep;
     dot.color = color;
-    if (!layers.haloValid || dot.color != layers.dot.color) {
+    if (!layers.haloValid || color != layers.haloColor) {
         layers.halo = IndicatorDotPainter::halo(color, dpr);
+        layers.haloColor = color;
         layers.haloValid = true;
     }
     dot.paint(p, s, layers.halo);
-    layers.dot = dot;
 
     // Centre number with its shadow, and the unit under it.
     const QString number = QStringLiteral("%1°").arg(m_temperature);
@@ -411,7 +408,10 @@ void TemperatureDial::paintEvent(QPaintEvent*) {
     const QRectF numberBox(0, top, s, numberHeight);
     const QRectF unitBox(0, top + numberHeight, s, unitHeight);
     if (!layers.shadowValid || layers.shadowText != number || layers.shadowColor != color) {
-        layers.shadow = paint::textShadow(number, numberFont, withOpacity(color, 50), numberBox, dpr,
+        // Blur only around the text, not across the whole line.
+        const qreal textWidth = QFontMetricsF(numberFont).horizontalAdvance(number) + 4;
+        const QRectF textBox((s - textWidth) / 2, numberBox.top(), textWidth, numberHeight);
+        layers.shadow = paint::textShadow(number, numberFont, withOpacity(color, 50), textBox, dpr,
                                           paint::sigmaForBlurRadius(10));
         layers.shadowText = number;
         layers.shadowColor = color;

@@ -237,7 +237,9 @@ void TimerDisplay::paintEvent(QPaintEvent*) {
     const QRectF digitsBox(0, top, side, digitsHeight);
     const QRectF legendBox(0, top + digitsHeight, side, legendHeight);
     if (layers.shadow.isNull() || layers.shadowText != digits || layers.shadowColor != color) {
-        layers.shadow = paint::textShadow(digits, numberFont, withOpacity(color, 30), digitsBox, dpr,
+        const qreal textWidth = QFontMetricsF(numberFont).horizontalAdvance(digits) + 4;
+        const QRectF textBox((side - textWidth) / 2, digitsBox.top(), textWidth, digitsHeight);
+        layers.shadow = paint::textShadow(digits, numberFont, withOpacity(color, 30), textBox, dpr,
                                           paint::sigmaForBlurRadius(8));
         layers.shadowText = digits;
         layers.shadowColor = color;
