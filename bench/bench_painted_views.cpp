@@ -96,8 +96,8 @@ void BM_TimerRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_TimerRepaint)->Unit(benchmark::kMicrosecond);
 
-// The blur alone on a dial-sized glow layer.
-void BM_GaussianBlur150(benchmark::State& state) {
+// The blur alone on a 200 × 200 layer at full resolution.
+void BM_GaussianBlur200(benchmark::State& state) {
     QImage source(200, 200, QImage::Format_ARGB32_Premultiplied);
     source.fill(0x80FF6B00);
     for (auto _ : state) {
@@ -106,7 +106,7 @@ void BM_GaussianBlur150(benchmark::State& state) {
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(BM_GaussianBlur150)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GaussianBlur200)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
