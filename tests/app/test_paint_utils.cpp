@@ -61,14 +61,18 @@ private slots:
     // edge, gone three sigmas out; the layer reaches that far on every side.
     void blurredLayerOnTarget_data() {
         QTest::addColumn<double>("sigma");
-        QTest::newRow("narrow, full resolution") << 1.0;
-        QTest::newRow("wide, half resolution") << 4.0;
+        QTest::addColumn<double>("resolution");
+        QTest::newRow("narrow") << 1.0 << 1.0;
+        QTest::newRow("wide") << 4.0 << 1.0;
+        QTest::newRow("wide, half resolution") << 4.0 << 0.5;
     }
     void blurredLayerOnTarget() {
         QFETCH(double, sigma);
+        QFETCH(double, resolution);
         const QRectF square(20, 20, 20, 20);
-        const paint::BlurredLayer layer =
-            paint::renderBlurred(square, 2.0, sigma, [&](QPainter& p) { p.fillRect(square, Qt::white); });
+        const paint::BlurredLayer layer = paint::renderBlurred(
+            square, 2.0, sigma, [&](QPainter& p) { p.fillRect(square, Qt::white); }, resolution);
+        QCOMPARE(layer.image.devicePixelRatio(), 2.0 * resolution);
         const QSizeF logicalSize = QSizeF(layer.image.size()) / layer.image.devicePixelRatio();
         QVERIFY(layer.origin.x() <= 20 - 3 * sigma && layer.origin.y() <= 20 - 3 * sigma);
         QVERIFY(layer.origin.x() + logicalSize.width() >= 40 + 3 * sigma);

@@ -180,6 +180,11 @@ void BlurredLayer::draw(QPainter& painter) const {
     if (image.isNull()) {
         return;
     }
+    if (image.devicePixelRatio() == painter.device()->devicePixelRatioF()) {
+        painter.drawImage(origin, image);
+        return;
+    }
+    // Made at low resolution: scale up smoothly.
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(origin, QSizeF(image.size()) / image.devicePixelRatio()), image);
@@ -187,14 +192,11 @@ void BlurredLayer::draw(QPainter& painter) const {
 }
 
 BlurredLayer renderBlurred(const QRectF& bounds, qreal devicePixelRatio, qreal sigma,
-                           const std::function<void(QPainter&)>& paint) {
-    const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    // Wide blurs are worked out at half resolution: the finer grid adds nothing to a soft
-    // result and costs four times as much. Drawing the layer scales it back up smoothly.
-    const qreal scale = sigma * dpr >= 3 ? dpr / 2 : dpr;
+                           const std::function<void(QPainter&)>& paint, qreal resolution) {
+    const qreal scale = (devicePixelRatio > 0 ? devicePixelRatio : 1.0) * std::clamp(resolution, 0.1, 1.0);
     const qreal margin = std::ceil(3.0 * sigma) + 1.0;
     const QRectF area = bounds.adjusted(-margin, -margin, margin, margin);
-    // Snap to the layer's pixel grid, which also lies on the device pixel grid.
+    // Snap to the layer's pixel grid so that a full-resolution layer is drawn without resampling.
     const QPoint topLeft(static_cast<int>(std::floor(area.left() * scale)),
                          static_cast<int>(std::floor(area.top() * scale)));
     const QPoint bottomRight(static_cast<int>(std::ceil(area.right() * scale)),

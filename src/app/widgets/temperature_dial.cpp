@@ -25,6 +25,7 @@ constexpr qreal kFullSweep = 270;
 constexpr qreal kTrackWidth = 8;
 constexpr qreal kGlowWidth = 12;
 constexpr qreal kGlowSigma = 4;
+constexpr qreal kGlowResolution = 0.5; // the glow is soft enough to be worked out at half size
 constexpr qreal kArcInset = 4;
 
 QPointF pointAt(qreal side, qreal radius, qreal angle) {
@@ -144,10 +145,14 @@ struct GradientArcPainter {
         if (glow) {
             const QBrush ramp(rampGradient(side));
             const QPainterPath path = arcPath(side, sweep);
-            paint::renderBlurred(QRectF(0, 0, side, side), dpr, kGlowSigma, [&](QPainter& g) {
-                g.setPen(QPen(ramp, kGlowWidth, Qt::SolidLine, Qt::RoundCap));
-                g.drawPath(path);
-            }).draw(p);
+            paint::renderBlurred(
+                QRectF(0, 0, side, side), dpr, kGlowSigma,
+                [&](QPainter& g) {
+                    g.setPen(QPen(ramp, kGlowWidth, Qt::SolidLine, Qt::RoundCap));
+                    g.drawPath(path);
+                },
+                kGlowResolution)
+                .draw(p);
         }
         p.save();
         p.setClipPath(sweepSector(side, sweep));

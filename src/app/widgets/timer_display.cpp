@@ -43,10 +43,15 @@ struct TimerRingPainter {
         arc.arcMoveTo(circle, 90);
         arc.arcTo(circle, 90, -progress * 360); // Qt turns counter-clockwise for positive spans
         if (glow) {
-            paint::renderBlurred(QRectF(0, 0, side, side), dpr, kHaloSigma, [&](QPainter& g) {
-                g.setPen(QPen(withOpacity(color, 30), kHaloWidth, Qt::SolidLine, Qt::RoundCap));
-                g.drawPath(arc);
-            }).draw(p);
+            constexpr qreal halfResolution = 0.5; // soft enough to be worked out at half size
+            paint::renderBlurred(
+                QRectF(0, 0, side, side), dpr, kHaloSigma,
+                [&](QPainter& g) {
+                    g.setPen(QPen(withOpacity(color, 30), kHaloWidth, Qt::SolidLine, Qt::RoundCap));
+                    g.drawPath(arc);
+                },
+                halfResolution)
+                .draw(p);
         }
         p.setPen(QPen(QColor::fromRgba(color), strokeWidth, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(arc);
