@@ -57,18 +57,40 @@ private slots:
         }
     }
 
-    void blurredLayerLeavesRoomForTheBlur() {
-        const paint::BlurredLayer layer =
-            paint::renderBlurred(QRectF(10, 10, 20, 20), 2.0, 4.0,
-                                 [](QPainter& p) { p.fillRect(QRectF(10, 10, 20, 20), Qt::white); });
-        QCOMPARE(layer.image.devicePixelRatio(), 2.0);
-        // The layer reaches at least three sigmas beyond the painted square on every side.
-        QVERIFY(layer.origin.x() <= 10 - 12 && layer.origin.y() <= 10 - 12);
-        QVERIFY(layer.origin.x() + layer.image.width() / 2.0 >= 30 + 12);
-        // Edges are transparent, the middle is still opaque.
-        QCOMPARE(qAlpha(layer.image.pixel(0, 0)), 0);
-        const QPointF middle = (QPointF(20, 20) - layer.origin) * 2;
-        QVERIFY(qAlpha(layer.image.pixel(middle.toPoint())) >= 245);
+    // A blurred square drawn onto a high-density target: opaque in its middle, soft at its
+    // edge, gone three sigmas out; the layer reaches that far on every side.
+    void blurredLayerOnTarget_data() {
+        QTest::addColumn<double>("sigma");
+        QTest::addColumn<double>("resolution");
+        QTest::newRow("narrow") << 1.0 << 1.0;
+        QTest::newRow("wide") << 4.0 << 1.0;
+        QTest::newRow("wide, half resolution") << 4.0 << 0.5;
+    }
+    void blurredLayerOnTarget() {
+        QFETCH(double, sigma);
+        QFETCH(double, resolution);
+        const QRectF square(20, 20, 20, 20);
+        const paint::BlurredLayer layer = paint::renderBlurred(
+            square, 2.0, sigma, [&](QPainter& p) { p.fillRect(square, Qt::white); }, resolution);
+        QCOMPARE(layer.image.devicePixelRatio(), 2.0 * resolution);
+        const QSizeF logicalSize = QSizeF(layer.image.size()) / layer.image.devicePixelRatio();
+        QVERIFY(layer.origin.x() <= 20 - 3 * sigma && layer.origin.y() <= 20 - 3 * sigma);
+        QVERIFY(layer.origin.x() + logicalSize.width() >= 40 + 3 * sigma);
+        QVERIFY(layer.origin.y() + logicalSize.height() >= 40 + 3 * sigma);
+
+        QImage target(120, 120, QImage::Format_ARGB32_Premultiplied);
+        target.setDevicePixelRatio(2.0);
+        target.fill(Qt::transparent);
+        {
+            QPainter p(&target);
+            layer.draw(p);
+        }
+        const auto alphaAt = [&](qreal x, qreal y) { return qAlpha(target.pixel(int(x * 2), int(y * 2))); };
+        QVERIFY(alphaAt(30, 30) >= 245);
+        const int edge = alphaAt(40, 30);
+        QVERIFY2(edge > 90 && edge < 165, qPrintable(QString::number(edge))); // half way down
+        QVERIFY(alphaAt(40 + 3.5 * sigma, 30) <= 3);
+        QCOMPARE(alphaAt(30, 40 + 3.5 * sigma + 1), 0);
     }
 };
 

@@ -188,6 +188,35 @@ private slots:
         }
     }
 
+    // The hours legend stays inside the ring, its H and S under the outer digit pairs.
+    void legendInsideRing_data() {
+        QTest::addColumn<std::chrono::seconds>("timer");
+        QTest::newRow("minutes") << std::chrono::seconds(12min);
+        QTest::newRow("hours") << std::chrono::seconds(1h + 30min);
+    }
+    void legendInsideRing() {
+        QFETCH(std::chrono::seconds, timer);
+        const QImage image = renderTimer(timer);
+        const QPointF c = centre();
+        int left = image.width();
+        int right = -1;
+        for (int y = int(c.y()) + 8; y <= int(c.y()) + 22; ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                const bool grey = std::abs(qRed(p) - qBlue(p)) <= 4 && std::abs(qRed(p) - qGreen(p)) <= 4;
+                if (grey && qGreen(p) >= 0x50) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        QVERIFY2(left >= c.x() - 44 && right <= c.x() + 44,
+                 qPrintable(QStringLiteral("%1..%2").arg(left).arg(right)));
+        if (timer >= 1h) {
+            QVERIFY(left <= c.x() - 30 && right >= c.x() + 30); // spans the three pairs
+        }
+    }
+
     // No timer: the track ring and the crossed-out glyph only.
     void zeroTimer() {
         TimerDisplay display;

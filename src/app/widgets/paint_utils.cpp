@@ -10,11 +10,22 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
+#include <emmintrin.h>
+#define CORVALEN_BLUR_SSE2 1
+#else
+#define CORVALEN_BLUR_SSE2 0
+#endif
+
 namespace corvalen::paint {
 
 namespace {
 
 constexpr int kBoxPasses = 3;
+
+// Box widths stay below 257 so that a window sum of 8-bit values, plus its rounding bias,
+// fits 16 bits; that keeps the inner loop in narrow vector lanes.
+constexpr int kMaxBoxWidth = 255;
 
 // Widths of three odd boxes whose combined variance matches sigma² (Kovesi's construction).
 std::array<int, kBoxPasses> boxWidths(qreal sigma) {
@@ -30,76 +41,104 @@ std::array<int, kBoxPasses> boxWidths(qreal sigma) {
     const int m = static_cast<int>(std::lround(mIdeal));
     std::array<int, kBoxPasses> widths{};
     for (int i = 0; i < kBoxPasses; ++i) {
-        widths[i] = i < m ? lower : upper;
+        widths[i] = std::min(i < m ? lower : upper, kMaxBoxWidth);
     }
     return widths;
 }
 
-// Multiplier that turns a window sum into its mean in 16.16 fixed point.
-inline quint32 reciprocal(int width) {
-    return static_cast<quint32>((65536 + width / 2) / width);
+// Scratch memory kept between calls: fresh large buffers would cost page faults every time.
+struct Scratch {
+    std::vector<quint32> a;
+    std::vector<quint32> b;
+    std::vector<quint16> sums;
+    std::vector<uchar> zeros;
+};
+
+Scratch& scratch(std::size_t pixels, std::size_t rowChannels) {
+    thread_local Scratch s;
+    if (s.a.size() < pixels) {
+        s.a.resize(pixels);
+        s.b.resize(pixels);
+    }
+    if (s.sums.size() < rowChannels) {
+        s.sums.resize(rowChannels);
+        s.zeros.assign(rowChannels, 0);
+    }
+    return s;
 }
 
-inline uchar mean(quint32 sum, quint32 inv) {
-    return static_cast<uchar>(std::min<quint32>(255u, (sum * inv + 32768u) >> 16));
+// One box pass of odd `boxWidth` down every column of a `width` × `height` block of 4-channel
+// pixels; `src` and `dst` must differ. Running column sums keep the walk row by row, so the
+// inner loop runs over whole rows. Each sum carries a bias of half the width, so the high half
+// of sum × ceil(65536 / width) is the rounded mean.
+void boxColumns(const uchar* __restrict src, uchar* __restrict dst, int width, int height, int boxWidth,
+                quint16* __restrict sums, const uchar* zeros) {
+    const std::ptrdiff_t channels = static_cast<std::ptrdiff_t>(width) * 4;
+    const int radius = boxWidth / 2;
+    const auto inv = static_cast<quint16>((65536 + boxWidth - 1) / boxWidth);
+    std::fill(sums, sums + channels, static_cast<quint16>(boxWidth / 2));
+    for (int y = 0; y <= std::min(radius, height - 1); ++y) {
+        const uchar* in = src + y * channels;
+        for (std::ptrdiff_t i = 0; i < channels; ++i) {
+            sums[i] = static_cast<quint16>(sums[i] + in[i]);
+        }
+    }
+    for (int y = 0; y < height; ++y) {
+        uchar* __restrict out = dst + y * channels;
+        const uchar* __restrict in = y + radius + 1 < height ? src + (y + radius + 1) * channels : zeros;
+        const uchar* __restrict old = y - radius >= 0 ? src + (y - radius) * channels : zeros;
+        std::ptrdiff_t i = 0;
+#if CORVALEN_BLUR_SSE2
+        // The rounded mean is the high half of a 16 × 16-bit product: one instruction for eight.
+        const __m128i factor = _mm_set1_epi16(static_cast<short>(inv));
+        const __m128i zero = _mm_setzero_si128();
+        for (; i + 16 <= channels; i += 16) {
+            __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sums + i));
+            __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sums + i + 8));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                             _mm_packus_epi16(_mm_mulhi_epu16(low, factor), _mm_mulhi_epu16(high, factor)));
+            const __m128i added = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+            const __m128i removed = _mm_loadu_si128(reinterpret_cast<const __m128i*>(old + i));
+            low = _mm_sub_epi16(_mm_add_epi16(low, _mm_unpacklo_epi8(added, zero)),
+                                _mm_unpacklo_epi8(removed, zero));
+            high = _mm_sub_epi16(_mm_add_epi16(high, _mm_unpackhi_epi8(added, zero)),
+                                 _mm_unpackhi_epi8(removed, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(sums + i), low);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(sums + i + 8), high);
+        }
+#endif
+        for (; i < channels; ++i) {
+            const auto m = static_cast<quint16>((static_cast<quint32>(sums[i]) * inv) >> 16);
+            out[i] = static_cast<uchar>(m > 255 ? 255 : m);
+            sums[i] = static_cast<quint16>(sums[i] + in[i] - old[i]);
+        }
+    }
 }
 
-// One box pass over `count` pixels of 4 interleaved channels; `src` and `dst` must differ.
-void boxRow(const uchar* src, uchar* dst, int count, int radius, quint32 inv) {
-    std::array<quint32, 4> sum{};
-    for (int i = 0; i <= std::min(radius, count - 1); ++i) {
-        for (int c = 0; c < 4; ++c) {
-            sum[c] += src[i * 4 + c];
+// Three vertical box passes; afterwards `a` points at the result.
+void blurColumns(quint32*& a, quint32*& b, int width, int height, const std::array<int, kBoxPasses>& widths,
+                 quint16* sums, const uchar* zeros) {
+    for (int w : widths) {
+        if (w <= 1) {
+            continue;
         }
-    }
-    for (int x = 0; x < count; ++x) {
-        for (int c = 0; c < 4; ++c) {
-            dst[x * 4 + c] = mean(sum[c], inv);
-        }
-        const int in = x + radius + 1;
-        const int out = x - radius;
-        if (in < count) {
-            for (int c = 0; c < 4; ++c) {
-                sum[c] += src[in * 4 + c];
-            }
-        }
-        if (out >= 0) {
-            for (int c = 0; c < 4; ++c) {
-                sum[c] -= src[out * 4 + c];
-            }
-        }
+        boxColumns(reinterpret_cast<const uchar*>(a), reinterpret_cast<uchar*>(b), width, height, w, sums,
+                   zeros);
+        std::swap(a, b);
     }
 }
 
-// One vertical box pass; column sums keep the walk row by row, which suits the cache.
-void boxColumns(const QImage& src, QImage& dst, int radius, quint32 inv, std::vector<quint32>& sums) {
-    const int w = src.width();
-    const int h = src.height();
-    const int channels = w * 4;
-    std::fill(sums.begin(), sums.end(), 0u);
-    for (int y = 0; y <= std::min(radius, h - 1); ++y) {
-        const uchar* row = src.constScanLine(y);
-        for (int i = 0; i < channels; ++i) {
-            sums[i] += row[i];
-        }
-    }
-    for (int y = 0; y < h; ++y) {
-        uchar* out = dst.scanLine(y);
-        for (int i = 0; i < channels; ++i) {
-            out[i] = mean(sums[i], inv);
-        }
-        const int in = y + radius + 1;
-        const int old = y - radius;
-        if (in < h) {
-            const uchar* row = src.constScanLine(in);
-            for (int i = 0; i < channels; ++i) {
-                sums[i] += row[i];
-            }
-        }
-        if (old >= 0) {
-            const uchar* row = src.constScanLine(old);
-            for (int i = 0; i < channels; ++i) {
-                sums[i] -= row[i];
+void transpose(const quint32* __restrict src, quint32* __restrict dst, int width, int height) {
+    constexpr int kBlock = 16;
+    for (int y0 = 0; y0 < height; y0 += kBlock) {
+        for (int x0 = 0; x0 < width; x0 += kBlock) {
+            const int yEnd = std::min(y0 + kBlock, height);
+            const int xEnd = std::min(x0 + kBlock, width);
+            for (int y = y0; y < yEnd; ++y) {
+                for (int x = x0; x < xEnd; ++x) {
+                    dst[static_cast<std::ptrdiff_t>(x) * height + y] =
+                        src[static_cast<std::ptrdiff_t>(y) * width + x];
+                }
             }
         }
     }
@@ -117,71 +156,69 @@ void gaussianBlur(QImage& image, qreal sigma) {
     const std::array<int, kBoxPasses> widths = boxWidths(sigma);
     const int w = image.width();
     const int h = image.height();
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
+    Scratch& s = scratch(static_cast<std::size_t>(w) * static_cast<std::size_t>(h),
+                         static_cast<std::size_t>(std::max(w, h)) * 4);
+    quint32* a = s.a.data();
+    quint32* b = s.b.data();
 
-    // Horizontal: all passes on one row while it is hot.
-    std::vector<uchar> a(static_cast<std::size_t>(w) * 4);
-    std::vector<uchar> b(a.size());
+    // Down the columns, then down the columns of the transposed picture (the original rows).
     for (int y = 0; y < h; ++y) {
-        uchar* line = image.scanLine(y);
-        std::memcpy(a.data(), line, a.size());
-        uchar* from = a.data();
-        uchar* to = b.data();
-        for (int width : widths) {
-            boxRow(from, to, w, width / 2, reciprocal(width));
-            std::swap(from, to);
-        }
-        std::memcpy(line, from, a.size());
+        std::memcpy(a + static_cast<std::ptrdiff_t>(y) * w, image.constScanLine(y), rowBytes);
     }
-
-    // Vertical: ping-pong between the image and a scratch copy.
-    QImage scratch(image.size(), QImage::Format_ARGB32_Premultiplied);
-    std::vector<quint32> sums(static_cast<std::size_t>(w) * 4);
-    QImage* from = &image;
-    QImage* to = &scratch;
-    for (int width : widths) {
-        boxColumns(*from, *to, width / 2, reciprocal(width), sums);
-        std::swap(from, to);
-    }
-    if (from != &image) {
-        image.swap(scratch);
+    blurColumns(a, b, w, h, widths, s.sums.data(), s.zeros.data());
+    transpose(a, b, w, h);
+    std::swap(a, b);
+    blurColumns(a, b, h, w, widths, s.sums.data(), s.zeros.data());
+    transpose(a, b, h, w);
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(image.scanLine(y), b + static_cast<std::ptrdiff_t>(y) * w, rowBytes);
     }
 }
 
 void BlurredLayer::draw(QPainter& painter) const {
-    if (!image.isNull()) {
-        painter.drawImage(origin, image);
+    if (image.isNull()) {
+        return;
     }
+    if (image.devicePixelRatio() == painter.device()->devicePixelRatioF()) {
+        painter.drawImage(origin, image);
+        return;
+    }
+    // Made at low resolution: scale up smoothly.
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(origin, QSizeF(image.size()) / image.devicePixelRatio()), image);
+    painter.restore();
 }
 
 BlurredLayer renderBlurred(const QRectF& bounds, qreal devicePixelRatio, qreal sigma,
-                           const std::function<void(QPainter&)>& paint) {
-    const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+                           const std::function<void(QPainter&)>& paint, qreal resolution) {
+    const qreal scale = (devicePixelRatio > 0 ? devicePixelRatio : 1.0) * std::clamp(resolution, 0.1, 1.0);
     const qreal margin = std::ceil(3.0 * sigma) + 1.0;
     const QRectF area = bounds.adjusted(-margin, -margin, margin, margin);
-    // Snap to the device pixel grid so the layer is drawn without resampling.
-    const QPoint deviceTopLeft(static_cast<int>(std::floor(area.left() * dpr)),
-                               static_cast<int>(std::floor(area.top() * dpr)));
-    const QPoint deviceBottomRight(static_cast<int>(std::ceil(area.right() * dpr)),
-                                   static_cast<int>(std::ceil(area.bottom() * dpr)));
-    const QSize deviceSize(deviceBottomRight.x() - deviceTopLeft.x(),
-                           deviceBottomRight.y() - deviceTopLeft.y());
-    if (deviceSize.isEmpty()) {
+    // Snap to the layer's pixel grid so that a full-resolution layer is drawn without resampling.
+    const QPoint topLeft(static_cast<int>(std::floor(area.left() * scale)),
+                         static_cast<int>(std::floor(area.top() * scale)));
+    const QPoint bottomRight(static_cast<int>(std::ceil(area.right() * scale)),
+                             static_cast<int>(std::ceil(area.bottom() * scale)));
+    const QSize size(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y());
+    if (size.isEmpty()) {
         return {};
     }
     BlurredLayer layer;
-    layer.origin = QPointF(deviceTopLeft) / dpr;
-    layer.image = QImage(deviceSize, QImage::Format_ARGB32_Premultiplied);
+    layer.origin = QPointF(topLeft) / scale;
+    layer.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
     layer.image.fill(Qt::transparent);
     {
         QPainter p(&layer.image);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
-        p.scale(dpr, dpr);
+        p.scale(scale, scale);
         p.translate(-layer.origin);
         paint(p);
     }
-    gaussianBlur(layer.image, sigma * dpr);
-    layer.image.setDevicePixelRatio(dpr);
+    gaussianBlur(layer.image, sigma * scale);
+    layer.image.setDevicePixelRatio(scale);
     return layer;
 }
 

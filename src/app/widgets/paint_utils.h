@@ -27,7 +27,7 @@ constexpr qreal sigmaForBlurRadius(qreal radius) {
 
 // A blurred picture and where its top-left corner goes, in logical pixels.
 struct BlurredLayer {
-    QImage image; // device pixel ratio already set
+    QImage image; // its device pixel ratio gives its logical size
     QPointF origin;
 
     bool isNull() const { return image.isNull(); }
@@ -35,9 +35,11 @@ struct BlurredLayer {
 };
 
 // Paints `paint` (in logical coordinates) into a transparent image covering `bounds`
-// plus room for the blur, then blurs it with `sigma` logical pixels.
+// plus room for the blur, then blurs it with `sigma` logical pixels. A `resolution` below 1
+// works on a coarser grid: a wide, soft glow loses nothing at 0.5 and costs a quarter, but
+// drawing it then means scaling, so it suits layers that are drawn into a cache.
 BlurredLayer renderBlurred(const QRectF& bounds, qreal devicePixelRatio, qreal sigma,
-                           const std::function<void(QPainter&)>& paint);
+                           const std::function<void(QPainter&)>& paint, qreal resolution = 1.0);
 
 // The soft shadow of a single line of text centred in `box`.
 BlurredLayer textShadow(const QString& text, const QFont& font, const QColor& color, const QRectF& box,

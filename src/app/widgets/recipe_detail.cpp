@@ -166,7 +166,7 @@ RecipeDetail::RecipeDetail(QWidget* parent) : QWidget(parent) {
     m_rawText->setTextFormat(Qt::PlainText);
     // Selectable and copyable through the usual menu, never editable.
     m_rawText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_rawText->setAccessibleName(tr("Raw settings bytes"));
+    m_rawText->setAccessibleDescription(tr("Raw settings bytes"));
     rawLayout->addWidget(m_rawText);
     raw->addWidget(m_rawBox);
     column->addLayout(raw);

@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <optional>
 
@@ -24,6 +25,7 @@ constexpr qreal kFullSweep = 270;
 constexpr qreal kTrackWidth = 8;
 constexpr qreal kGlowWidth = 12;
 constexpr qreal kGlowSigma = 4;
+constexpr qreal kGlowResolution = 0.5; // the glow is soft enough to be worked out at half size
 constexpr qreal kArcInset = 4;
 
 QPointF pointAt(qreal side, qreal radius, qreal angle) {
@@ -43,25 +45,52 @@ QPainterPath arcPath(qreal side, qreal sweep) {
     return path;
 }
 
+struct RampStop {
+    qreal position;
+    QRgb color;
+};
+constexpr RampStop kRamp[] = {{0.0, 0xFF4FC3F7}, {0.2, 0xFF81C784}, {0.4, 0xFFFFD54F},
+                              {0.6, 0xFFFF9800}, {0.8, 0xFFFF5722}, {1.0, 0xFFE53935}};
+
+// The ramp's colour at `position` (0 at the track's start, 1 at its end).
+QColor rampColor(qreal position) {
+    for (std::size_t i = 1; i < std::size(kRamp); ++i) {
+        if (position <= kRamp[i].position) {
+            const qreal t = (position - kRamp[i - 1].position) / (kRamp[i].position - kRamp[i - 1].position);
+            const QColor a = QColor::fromRgba(kRamp[i - 1].color);
+            const QColor b = QColor::fromRgba(kRamp[i].color);
+            return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
+                                    static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
+                                    static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t));
+        }
+    }
+    return QColor::fromRgba(kRamp[std::size(kRamp) - 1].color);
+}
+
 // The value ramp laid along the whole track, whatever the sweep.
 QConicalGradient rampGradient(qreal side) {
-    struct Stop {
-        qreal position;
-        QRgb color;
-    };
-    static constexpr Stop kRamp[] = {{0.0, 0xFF4FC3F7}, {0.2, 0xFF81C784}, {0.4, 0xFFFFD54F},
-                                     {0.6, 0xFFFF9800}, {0.8, 0xFFFF5722}, {1.0, 0xFFE53935}};
     // Qt's conical gradient runs counter-clockwise from its start angle. Starting it at the
     // track's end (405 clockwise = 315 counter-clockwise) puts ramp position p at 0.75 × (1 − p).
     // The bottom gap is split between the two end colours so each round cap keeps its own.
     QConicalGradient gradient(side / 2, side / 2, 360 - (kStartAngle + kFullSweep - 360));
-    for (const Stop& stop : kRamp) {
+    for (const RampStop& stop : kRamp) {
         gradient.setColorAt(0.75 * (1.0 - stop.position), QColor::fromRgba(stop.color));
     }
     gradient.setColorAt(0.875, QColor::fromRgba(kRamp[0].color));
     gradient.setColorAt(0.8751, QColor::fromRgba(kRamp[5].color));
     gradient.setColorAt(1.0, QColor::fromRgba(kRamp[5].color));
     return gradient;
+}
+
+// The pie from the centre over [135 − room, 135 + sweep]: the room takes in the start's round cap.
+QPainterPath sweepSector(qreal side, qreal sweep) {
+    constexpr qreal kCapRoom = 40;
+    const QPointF centre(side / 2, side / 2);
+    QPainterPath sector(centre);
+    sector.arcTo(QRectF(centre.x() - side, centre.y() - side, 2 * side, 2 * side), -(kStartAngle - kCapRoom),
+                 -(sweep + kCapRoom));
+    sector.closeSubpath();
+    return sector;
 }
 
 // One painter per layer, each holding only what its layer needs and telling whether a new
@@ -94,26 +123,45 @@ struct ArcPainter {
     bool shouldRepaint(const ArcPainter& old) const { return old.color != color; }
 };
 
+// The value arc. Stroking a conical gradient is the costliest step of a frame, so the sharp
+// arc is cut from the whole ramp arc (`fullArc`, painted once per size by paintFullArc) and
+// closed with a round cap of the ramp's colour at its end. The glow is stroked at low
+// resolution for each sweep.
 struct GradientArcPainter {
     qreal sweep = 0;
     qreal strokeWidth = kTrackWidth;
     bool glow = true;
 
-    void paint(QPainter& p, qreal side, qreal dpr) const {
+    void paintFullArc(QPainter& p, qreal side) const {
+        p.setPen(QPen(QBrush(rampGradient(side)), strokeWidth, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(arcPath(side, kFullSweep));
+    }
+
+    void paint(QPainter& p, qreal side, qreal dpr, const QImage& fullArc, QPointF fullArcOrigin) const {
         if (sweep <= 0) {
             return;
         }
-        const QBrush ramp(rampGradient(side));
-        const QPainterPath path = arcPath(side, sweep);
         if (glow) {
-            paint::renderBlurred(QRectF(0, 0, side, side), dpr, kGlowSigma, [&](QPainter& g) {
-                g.setPen(QPen(ramp, kGlowWidth, Qt::SolidLine, Qt::RoundCap));
-                g.drawPath(path);
-            }).draw(p);
+            const QBrush ramp(rampGradient(side));
+            const QPainterPath path = arcPath(side, sweep);
+            paint::renderBlurred(
+                QRectF(0, 0, side, side), dpr, kGlowSigma,
+                [&](QPainter& g) {
+                    g.setPen(QPen(ramp, kGlowWidth, Qt::SolidLine, Qt::RoundCap));
+                    g.drawPath(path);
+                },
+                kGlowResolution)
+                .draw(p);
         }
-        p.setPen(QPen(ramp, strokeWidth, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(path);
+        p.save();
+        p.setClipPath(sweepSector(side, sweep));
+        p.drawImage(fullArcOrigin, fullArc);
+        p.restore();
+        p.setPen(Qt::NoPen);
+        p.setBrush(rampColor(sweep / kFullSweep));
+        p.drawEllipse(pointAt(side, (side - 2 * kArcInset) / 2, kStartAngle + sweep), strokeWidth / 2,
+                      strokeWidth / 2);
     }
     bool shouldRepaint(const GradientArcPainter& old) const { return old.sweep != sweep; }
 };
@@ -147,9 +195,6 @@ struct IndicatorDotPainter {
         p.setBrush(Qt::white);
         p.drawEllipse(centre, 2, 2);
     }
-    bool shouldRepaint(const IndicatorDotPainter& old) const {
-        return old.sweep != sweep || old.color != color;
-    }
 };
 
 QFont sizedFont(const QFont& base, qreal pixelSize) {
@@ -171,13 +216,16 @@ struct TemperatureDial::Layers {
     QImage base;
     bool baseValid = false;
 
+    // The whole ramp arc, from which each sweep is cut.
+    QImage fullArc;
+
     // Value arc with its glow: rebuilt when the sweep changes.
     GradientArcPainter arc;
     QImage arcImage;
     bool arcValid = false;
 
-    // Dot halo sprite: rebuilt when the colour changes.
-    IndicatorDotPainter dot;
+    // Dot halo sprite: rebuilt when the colour changes; the dot itself is drawn every frame.
+    QRgb haloColor = 0;
     paint::BlurredLayer halo;
     bool haloValid = false;
 
@@ -192,6 +240,7 @@ struct TemperatureDial::Layers {
             size = newSize;
             dpr = newDpr;
             baseValid = arcValid = haloValid = shadowValid = false;
+            fullArc = QImage();
         }
     }
 };
@@ -315,11 +364,22 @@ void TemperatureDial::paintEvent(QPaintEvent*) {
     arc.sweep = sweep;
     if (!layers.arcValid || arc.shouldRepaint(layers.arc)) {
         if (sweep > 0) {
-            layers.arcImage = newLayer();
+            if (layers.fullArc.isNull()) {
+                layers.fullArc = newLayer();
+                QPainter lp(&layers.fullArc);
+                lp.setRenderHint(QPainter::Antialiasing);
+                lp.translate(origin);
+                arc.paintFullArc(lp, s);
+            }
+            if (layers.arcImage.size() != layers.fullArc.size()) {
+                layers.arcImage = newLayer();
+            } else {
+                layers.arcImage.fill(Qt::transparent);
+            }
             QPainter lp(&layers.arcImage);
             lp.setRenderHint(QPainter::Antialiasing);
             lp.translate(origin);
-            arc.paint(lp, s, dpr);
+            arc.paint(lp, s, dpr, layers.fullArc, -origin);
         } else {
             layers.arcImage = QImage();
         }
@@ -336,12 +396,12 @@ void TemperatureDial::paintEvent(QPaintEvent*) {
     IndicatorDotPainter dot;
     dot.sweep = sweep;
     dot.color = color;
-    if (!layers.haloValid || dot.color != layers.dot.color) {
+    if (!layers.haloValid || color != layers.haloColor) {
         layers.halo = IndicatorDotPainter::halo(color, dpr);
+        layers.haloColor = color;
         layers.haloValid = true;
     }
     dot.paint(p, s, layers.halo);
-    layers.dot = dot;
 
     // Centre number with its shadow, and the unit under it.
     const QString number = QStringLiteral("%1°").arg(m_temperature);
@@ -353,7 +413,10 @@ void TemperatureDial::paintEvent(QPaintEvent*) {
     const QRectF numberBox(0, top, s, numberHeight);
     const QRectF unitBox(0, top + numberHeight, s, unitHeight);
     if (!layers.shadowValid || layers.shadowText != number || layers.shadowColor != color) {
-        layers.shadow = paint::textShadow(number, numberFont, withOpacity(color, 50), numberBox, dpr,
+        // Blur only around the text, not across the whole line.
+        const qreal textWidth = QFontMetricsF(numberFont).horizontalAdvance(number) + 4;
+        const QRectF textBox((s - textWidth) / 2, numberBox.top(), textWidth, numberHeight);
+        layers.shadow = paint::textShadow(number, numberFont, withOpacity(color, 50), textBox, dpr,
                                           paint::sigmaForBlurRadius(10));
         layers.shadowText = number;
         layers.shadowColor = color;

@@ -43,10 +43,15 @@ struct TimerRingPainter {
         arc.arcMoveTo(circle, 90);
         arc.arcTo(circle, 90, -progress * 360); // Qt turns counter-clockwise for positive spans
         if (glow) {
-            paint::renderBlurred(QRectF(0, 0, side, side), dpr, kHaloSigma, [&](QPainter& g) {
-                g.setPen(QPen(withOpacity(color, 30), kHaloWidth, Qt::SolidLine, Qt::RoundCap));
-                g.drawPath(arc);
-            }).draw(p);
+            constexpr qreal halfResolution = 0.5; // soft enough to be worked out at half size
+            paint::renderBlurred(
+                QRectF(0, 0, side, side), dpr, kHaloSigma,
+                [&](QPainter& g) {
+                    g.setPen(QPen(withOpacity(color, 30), kHaloWidth, Qt::SolidLine, Qt::RoundCap));
+                    g.drawPath(arc);
+                },
+                halfResolution)
+                .draw(p);
         }
         p.setPen(QPen(QColor::fromRgba(color), strokeWidth, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(arc);
@@ -237,7 +242,9 @@ void TimerDisplay::paintEvent(QPaintEvent*) {
     const QRectF digitsBox(0, top, side, digitsHeight);
     const QRectF legendBox(0, top + digitsHeight, side, legendHeight);
     if (layers.shadow.isNull() || layers.shadowText != digits || layers.shadowColor != color) {
-        layers.shadow = paint::textShadow(digits, numberFont, withOpacity(color, 30), digitsBox, dpr,
+        const qreal textWidth = QFontMetricsF(numberFont).horizontalAdvance(digits) + 4;
+        const QRectF textBox((side - textWidth) / 2, digitsBox.top(), textWidth, digitsHeight);
+        layers.shadow = paint::textShadow(digits, numberFont, withOpacity(color, 30), textBox, dpr,
                                           paint::sigmaForBlurRadius(8));
         layers.shadowText = digits;
         layers.shadowColor = color;
