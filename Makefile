@@ -1,7 +1,11 @@
 # Front door: `make run` starts the application, `make test` runs every test.
+SHELL := /bin/bash
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps run build test bench clean
+FUZZ_TIME ?= 30
+FUZZ_TARGETS := file_parser json_import csv_import backup_metadata
+
+.PHONY: deps run build test bench fuzz clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -28,5 +32,18 @@ bench: deps
 	@cmake --build build-release -j $(JOBS)
 	@for b in build-release/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then QT_QPA_PLATFORM=offscreen "$$b" || exit 1; fi; done
 
+# Each fuzz target runs FUZZ_TIME seconds with AddressSanitizer and UndefinedBehaviorSanitizer.
+fuzz: deps
+	@cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVALEN_FUZZ=ON \
+	  -DCORVALEN_BUILD_APP=OFF -DCORVALEN_BUILD_TESTS=OFF >/dev/null
+	@cmake --build build-fuzz -j $(JOBS)
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p build-fuzz/corpus/$$t; \
+	  echo "fuzz_$$t: $(FUZZ_TIME) s"; \
+	  ./build-fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=2048 \
+	    -print_final_stats=1 build-fuzz/corpus/$$t fuzz/corpus/$$t 2>&1 | grep -E 'stat::number_of_executed_units|ERROR|SUMMARY|Done' ; \
+	  [ $${PIPESTATUS[0]} -eq 0 ] || exit 1; \
+	done
+
 clean:
-	rm -rf build build-test build-release
+	rm -rf build build-test build-release build-fuzz

@@ -8,6 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   nlohmann-json3-dev libbenchmark-dev
   fontconfig fonts-dejavu-core
+  clang libclang-rt-14-dev python3
 )
 
 missing=()

@@ -38,14 +38,8 @@ bool isPlainFile(const QFileInfo& info) {
 }
 
 std::optional<BackupInfo> readEntry(const QDir& dir, const QFileInfo& metaInfo) {
-    using Json = nlohmann::json;
     QFile file(metaInfo.filePath());
     if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    const Json meta = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
-    if (!meta.is_object()) {
         return std::nullopt;
     }
     // The backup is named by the listing, never by anything inside the metadata.
@@ -54,26 +48,7 @@ std::optional<BackupInfo> readEntry(const QDir& dir, const QFileInfo& metaInfo) 
     if (!isPlainFile(QFileInfo(backupPath))) {
         return std::nullopt;
     }
-    const auto originalPath = meta.find("originalPath");
-    const auto originalName = meta.find("originalName");
-    const auto timestamp = meta.find("timestamp");
-    const auto size = meta.find("size");
-    if (originalPath == meta.end() || !originalPath->is_string() || originalName == meta.end() ||
-        !originalName->is_string() || timestamp == meta.end() || !timestamp->is_string() ||
-        size == meta.end() || !size->is_number_integer()) {
-        return std::nullopt;
-    }
-    if (size->is_number_unsigned() &&
-        size->get<std::uint64_t>() > quint64(std::numeric_limits<qint64>::max())) {
-        return std::nullopt;
-    }
-    const auto when = parseTimestamp(QString::fromStdString(timestamp->get<std::string>()));
-    if (!when) {
-        return std::nullopt;
-    }
-    return BackupInfo{QDir::toNativeSeparators(backupPath),
-                      QString::fromStdString(originalName->get<std::string>()), *when,
-                      size->get<std::int64_t>()};
+    return BackupService::parseMetadata(file.readAll(), QDir::toNativeSeparators(backupPath));
 }
 
 void writeMetadata(const QString& path, const nlohmann::ordered_json& meta) {
@@ -116,6 +91,33 @@ QString BackupInfo::formattedTimestamp() const {
 }
 
 namespace BackupService {
+
+std::optional<BackupInfo> parseMetadata(const QByteArray& bytes, const QString& backupPath) {
+    using Json = nlohmann::json;
+    const Json meta = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+    if (!meta.is_object()) {
+        return std::nullopt;
+    }
+    const auto originalPath = meta.find("originalPath");
+    const auto originalName = meta.find("originalName");
+    const auto timestamp = meta.find("timestamp");
+    const auto size = meta.find("size");
+    if (originalPath == meta.end() || !originalPath->is_string() || originalName == meta.end() ||
+        !originalName->is_string() || timestamp == meta.end() || !timestamp->is_string() ||
+        size == meta.end() || !size->is_number_integer()) {
+        return std::nullopt;
+    }
+    if (size->is_number_unsigned() &&
+        size->get<std::uint64_t>() > quint64(std::numeric_limits<qint64>::max())) {
+        return std::nullopt;
+    }
+    const auto when = parseTimestamp(QString::fromStdString(timestamp->get<std::string>()));
+    if (!when) {
+        return std::nullopt;
+    }
+    return BackupInfo{backupPath, QString::fromStdString(originalName->get<std::string>()), *when,
+                      size->get<std::int64_t>()};
+}
 
 QString backupDirectory() {
     QString home = QStringLiteral(".");

@@ -54,6 +54,10 @@ bool deleteBackup(const BackupInfo& backup);
 // FileSystemError on the first file that cannot be deleted.
 void clearAllBackups();
 
+// Reads one ".meta" text for the backup at `backupPath`; nothing when it is damaged or
+// mistyped. The metadata never names a file: the path comes from the folder listing.
+std::optional<BackupInfo> parseMetadata(const QByteArray& bytes, const QString& backupPath);
+
 QString formattedSize(qint64 bytes);
 QString formattedTimestamp(TimePoint timestamp);
 
