@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_TIME ?= 30
 FUZZ_TARGETS := file_parser json_import csv_import backup_metadata
 
-.PHONY: deps run build test bench fuzz clean
+.PHONY: deps run build test bench fuzz package clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -32,6 +32,12 @@ bench: deps
 	@cmake --build build-release -j $(JOBS)
 	@for b in build-release/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then QT_QPA_PLATFORM=offscreen "$$b" || exit 1; fi; done
 
+# Debian package (and a tarball) of a Release build, in build-package/.
+package: deps
+	@cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCORVALEN_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	@cmake --build build-package -j $(JOBS) --target corvalen-recipe-manager
+	cd build-package && cpack -G DEB && cpack -G TGZ
+
 # Each fuzz target runs FUZZ_TIME seconds with AddressSanitizer and UndefinedBehaviorSanitizer.
 fuzz: deps
 	@cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVALEN_FUZZ=ON \
@@ -46,4 +52,4 @@ fuzz: deps
 	done
 
 clean:
-	rm -rf build build-test build-release build-fuzz
+	rm -rf build build-test build-release build-fuzz build-package
