@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QEasingCurve>
+#include <QIcon>
 #include <QString>
 #include <QValidator>
 #include <QWidget>
@@ -43,6 +44,8 @@ QLabel* makeFieldError(QWidget* parent);
 void setFieldError(QLabel* label, const QString& message);
 // "Cancel" (text button) and the filled accept button, at the bottom right.
 QHBoxLayout* makeButtonRow(QPushButton* cancel, QPushButton* accept);
+// A glyph icon for a button that greys out with it.
+QIcon buttonIcon(char16_t glyph, QRgb color);
 // The ease-in-out curve of page moves.
 QEasingCurve easeInOut();
 

@@ -163,11 +163,11 @@ EditRecipeDialog::EditRecipeDialog(QWidget* parent, const Recipe& recipe,
     m_temperatureValue->setObjectName(QStringLiteral("temperatureValue"));
     m_temperatureValue->setFont(monoFont(28, QFont::Bold));
     temperatureColumn->addWidget(m_temperatureValue);
-    temperatureRow->addLayout(temperatureColumn, 1);
-    column->addLayout(temperatureRow);
     m_temperatureError = makeFieldError(this);
     m_temperatureError->setObjectName(QStringLiteral("temperatureError"));
-    column->addWidget(m_temperatureError);
+    temperatureColumn->addWidget(m_temperatureError);
+    temperatureRow->addLayout(temperatureColumn, 1);
+    column->addLayout(temperatureRow);
 
     // The slider clamps its knob; the true starting value stays until the slider moves.
     {
@@ -191,11 +191,16 @@ EditRecipeDialog::EditRecipeDialog(QWidget* parent, const Recipe& recipe,
     m_timer->setAccessibleName(tr("Timer in minutes"));
     connect(m_timer, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_timerMinutes = parseWholeNumber(text); });
-    column->addLayout(makeCaptionedRow(tr("Timer"), m_timer, this, false));
+    auto* timerBlock = new QVBoxLayout;
+    timerBlock->setSpacing(4);
+    timerBlock->addLayout(makeCaptionedRow(tr("Timer"), m_timer, this, false));
     m_timerError = makeFieldError(this);
     m_timerError->setObjectName(QStringLiteral("timerError"));
-    m_timerError->setContentsMargins(kCaptionWidth + 16, 0, 0, 0);
-    column->addWidget(m_timerError);
+    auto* timerErrorRow = new QHBoxLayout;
+    timerErrorRow->addSpacing(kCaptionWidth + 16 + 4);
+    timerErrorRow->addWidget(m_timerError, 1);
+    timerBlock->addLayout(timerErrorRow);
+    column->addLayout(timerBlock);
 
     m_timerStart = makeEnumCombo(control.timerStart, this);
     m_timerStart->setObjectName(QStringLiteral("timerStartCombo"));

@@ -338,6 +338,7 @@ QWidget* RecipeWizardDialog::buildTimerStep() {
         refresh();
     });
     onColumn->addLayout(startRow);
+    onColumn->addSpacing(6);
     onColumn->addWidget(makeHeading(tr("When Timer Ends").toUpper(), m_timerOn));
     auto* endRow = new QHBoxLayout;
     endRow->setSpacing(8);
@@ -529,7 +530,7 @@ void RecipeWizardDialog::refresh() {
     m_backSpace->setVisible(m_currentStep == 0);
     const bool last = m_currentStep == kLastStep;
     m_next->setText(last ? tr("Create Recipe") : tr("Next"));
-    m_next->setIcon(glyphIcon(last ? icons::check : icons::arrowForward, palette::text));
+    m_next->setIcon(buttonIcon(last ? icons::check : icons::arrowForward, palette::text));
     m_next->setEnabled(canProceed());
 
     // Step 0.
