@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace corvalen {
 
@@ -60,6 +62,19 @@ void addRow(QListWidget* list, const QString& title, const QString& subtitle, in
                   QStringLiteral("%1, %2, %3°F").arg(title, subtitle).arg(temperature));
     item->setSizeHint(QSize(0, kRowHeight));
     list->setItemWidget(item, makeRow(title, subtitle, temperature, recipeName));
+}
+
+// Shows exactly the rows for which `chosen` holds as selected, without reporting it as a choice.
+void selectRows(QListWidget* list, const std::function<bool(int)>& chosen) {
+    QItemSelection selection;
+    for (int i = 0; i < list->count(); ++i) {
+        if (chosen(i)) {
+            const QModelIndex index = list->model()->index(i, 0);
+            selection.select(index, index);
+        }
+    }
+    const QSignalBlocker block(list);
+    list->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
 QListWidget* makeList(const QString& accessibleName, QWidget* parent) {
@@ -199,11 +214,9 @@ void AddRecipeDialog::presetSelectionChanged() {
         return;
     }
     // A choice cannot be cleared: show the chosen preset again.
-    const QSignalBlocker block(m_presetList);
-    for (int i = 0; i < m_presetList->count(); ++i) {
-        m_presetList->item(i)->setSelected(
-            m_selectedPreset && m_categoryPresets[static_cast<std::size_t>(i)].id == m_selectedPreset->id);
-    }
+    selectRows(m_presetList, [this](int i) {
+        return m_selectedPreset && m_categoryPresets[static_cast<std::size_t>(i)].id == m_selectedPreset->id;
+    });
 }
 
 void AddRecipeDialog::recipeSelectionChanged() {
@@ -216,12 +229,10 @@ void AddRecipeDialog::recipeSelectionChanged() {
 
 // Rows are shown chosen by name: every row named like the chosen recipe is highlighted.
 void AddRecipeDialog::showRecipeSelection() {
-    const QSignalBlocker block(m_copyList);
-    for (int i = 0; i < m_copyList->count(); ++i) {
-        m_copyList->item(i)->setSelected(m_selectedRecipe &&
-                                         m_existingRecipes[static_cast<std::size_t>(i)].name() ==
-                                             m_existingRecipes[*m_selectedRecipe].name());
-    }
+    selectRows(m_copyList, [this](int i) {
+        return m_selectedRecipe && m_existingRecipes[static_cast<std::size_t>(i)].name() ==
+                                       m_existingRecipes[*m_selectedRecipe].name();
+    });
 }
 
 void AddRecipeDialog::createRecipe() {
