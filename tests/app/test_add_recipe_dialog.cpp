@@ -16,8 +16,8 @@ using namespace corvalen;
 
 namespace {
 
-std::optional<Recipe> runAdd(const std::vector<Recipe>& existing, DialogAct act) {
-    return runDialog([&] { return AddRecipeDialog::show(nullptr, existing); }, std::move(act));
+std::optional<Recipe> runAdd(const std::vector<Recipe>& existing, DialogAct act, QWidget* parent = nullptr) {
+    return runDialog([&] { return AddRecipeDialog::show(parent, existing); }, std::move(act));
 }
 
 QString notice(QWidget* d) {
@@ -244,28 +244,33 @@ private slots:
     }
     void closesWithoutResult() {
         QFETCH(int, way);
+        WindowBehind behind;
         bool closed = false;
-        const auto result = runAdd(makeRecipes({"Steak"}), [&](QWidget* d) {
-            clickTab(d, 1);
-            clickRow(copyList(d), 0);
-            switch (way) {
-            case 0:
-                clickButton(d, QStringLiteral("Cancel"));
-                break;
-            case 1:
-                d->findChild<QToolButton*>(QStringLiteral("closeButton"))->click();
-                break;
-            case 2:
-                QTest::keyClick(copyList(d), Qt::Key_Escape);
-                break;
-            default:
-                QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(d->width() + 40, 10));
-                break;
-            }
-            closed = !d->isVisible();
-        });
+        const auto result = runAdd(
+            makeRecipes({"Steak"}),
+            [&](QWidget* d) {
+                clickTab(d, 1);
+                clickRow(copyList(d), 0);
+                switch (way) {
+                case 0:
+                    clickButton(d, QStringLiteral("Cancel"));
+                    break;
+                case 1:
+                    d->findChild<QToolButton*>(QStringLiteral("closeButton"))->click();
+                    break;
+                case 2:
+                    QTest::keyClick(copyList(d), Qt::Key_Escape);
+                    break;
+                default:
+                    behind.clickButton();
+                    break;
+                }
+                closed = !d->isVisible();
+            },
+            &behind.window);
         QVERIFY(closed);
         QVERIFY(!result.has_value());
+        QCOMPARE(behind.clicks, 0);
     }
 };
 

@@ -17,8 +17,9 @@ using namespace corvalen;
 namespace {
 
 // Opens the edit dialog, lets `act` drive it, and returns what the dialog returned.
-std::optional<Recipe> runEdit(const Recipe& recipe, const std::vector<Recipe>& existing, DialogAct act) {
-    return runDialog([&] { return EditRecipeDialog::show(nullptr, recipe, existing); }, std::move(act));
+std::optional<Recipe> runEdit(const Recipe& recipe, const std::vector<Recipe>& existing, DialogAct act,
+                              QWidget* parent = nullptr) {
+    return runDialog([&] { return EditRecipeDialog::show(parent, recipe, existing); }, std::move(act));
 }
 
 std::optional<Recipe> runEdit(const Recipe& recipe, DialogAct act) {
@@ -265,6 +266,7 @@ private slots:
     void foreignNameStaysEditable() {
         const QString name = QStringLiteral("Caf") + QChar(0x0107);
         const auto result = runEdit(Recipe(name, QByteArray::fromHex("0000b42100050000")), [](QWidget* d) {
+            QTest::keyClick(nameField(d), Qt::Key_End);
             QTest::keyClicks(nameField(d), QStringLiteral(" 2"));
             save(d);
         });
@@ -321,27 +323,38 @@ private slots:
     }
     void closesWithoutResult() {
         QFETCH(int, way);
+        WindowBehind behind;
         bool closed = false;
-        const auto result = runEdit(recipeWithSettings("Tea", "0000b42100050000"), [&](QWidget* d) {
-            replaceText(nameField(d), QStringLiteral("Changed"));
-            switch (way) {
-            case 0:
-                clickButton(d, QStringLiteral("Cancel"));
-                break;
-            case 1:
-                d->findChild<QToolButton*>(QStringLiteral("closeButton"))->click();
-                break;
-            case 2:
-                QTest::keyClick(nameField(d), Qt::Key_Escape);
-                break;
-            default:
-                QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(-30, -30));
-                break;
-            }
-            closed = !d->isVisible();
-        });
+        bool blocked = false;
+        const Recipe tea = recipeWithSettings("Tea", "0000b42100050000");
+        const auto result = runEdit(
+            tea, {tea},
+            [&](QWidget* d) {
+                replaceText(nameField(d), QStringLiteral("Changed"));
+                // The window behind takes no input while the dialog is open.
+                QTest::keyClick(behind.button, Qt::Key_Space);
+                blocked = behind.clicks == 0 && d->isVisible();
+                switch (way) {
+                case 0:
+                    clickButton(d, QStringLiteral("Cancel"));
+                    break;
+                case 1:
+                    d->findChild<QToolButton*>(QStringLiteral("closeButton"))->click();
+                    break;
+                case 2:
+                    QTest::keyClick(nameField(d), Qt::Key_Escape);
+                    break;
+                default:
+                    behind.clickButton();
+                    break;
+                }
+                closed = !d->isVisible();
+            },
+            &behind.window);
+        QVERIFY(blocked);
         QVERIFY(closed);
         QVERIFY(!result.has_value());
+        QCOMPARE(behind.clicks, 0); // the click outside only closes the dialog
     }
 };
 

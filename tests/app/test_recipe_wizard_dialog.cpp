@@ -15,8 +15,8 @@ using namespace corvalen;
 
 namespace {
 
-std::optional<Recipe> runWizard(DialogAct act) {
-    return runDialog([] { return RecipeWizardDialog::show(nullptr); }, std::move(act));
+std::optional<Recipe> runWizard(DialogAct act, QWidget* parent = nullptr) {
+    return runDialog([parent] { return RecipeWizardDialog::show(parent); }, std::move(act));
 }
 
 QPushButton* nextButton(QWidget* d) {
@@ -348,17 +348,21 @@ private slots:
 
     // Neither Escape nor a click outside ends the wizard; the close button does, with nothing.
     void onlyCloseButtonEnds() {
+        WindowBehind behind;
         QList<bool> open;
-        const auto result = runWizard([&](QWidget* d) {
-            next(d);
-            QTest::keyClick(d, Qt::Key_Escape);
-            open << d->isVisible();
-            QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(-30, -30));
-            open << d->isVisible();
-            d->findChild<QToolButton*>(QStringLiteral("closeButton"))->click();
-            open << d->isVisible();
-        });
+        const auto result = runWizard(
+            [&](QWidget* d) {
+                next(d);
+                QTest::keyClick(d, Qt::Key_Escape);
+                open << d->isVisible();
+                behind.clickButton();
+                open << d->isVisible();
+                d->findChild<QToolButton*>(QStringLiteral("closeButton"))->click();
+                open << d->isVisible();
+            },
+            &behind.window);
         QCOMPARE(open, (QList<bool>{true, true, false}));
+        QCOMPARE(behind.clicks, 0);
         QVERIFY(!result.has_value());
     }
 };

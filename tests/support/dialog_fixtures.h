@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 // Helpers for driving the recipe dialogs, which run modally inside their static show().
@@ -34,6 +35,26 @@ inline void quietPopupWarnings() {
             previous(type, context, text);
         });
 }
+
+// A window for a dialog to open over, with one button that counts its clicks.
+struct WindowBehind {
+    QWidget window;
+    QPushButton* button = new QPushButton(QStringLiteral("Behind"), &window);
+    int clicks = 0;
+
+    WindowBehind() {
+        window.resize(900, 700);
+        button->setGeometry(10, 10, 120, 40);
+        QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+        window.show();
+    }
+
+    // A real click through the window system on the button, as a user makes it: one that a
+    // modal dialog blocks.
+    void clickButton() {
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
+    }
+};
 
 // Clears the field as a user would and types `text`.
 inline void replaceText(QLineEdit* field, const QString& text) {

@@ -92,8 +92,7 @@ QListWidget* makeList(const QString& accessibleName, QWidget* parent) {
 } // namespace
 
 AddRecipeDialog::AddRecipeDialog(QWidget* parent, const std::vector<Recipe>& existingRecipes)
-    // A popup, so that a click outside closes it like Cancel.
-    : QDialog(parent, Qt::Popup | Qt::FramelessWindowHint), m_existingRecipes(existingRecipes) {
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_existingRecipes(existingRecipes) {
     styleDialogSurface(this, QStringLiteral("addRecipeDialog"));
     setAccessibleName(tr("Add Recipe"));
     setFixedSize(500, 500);
@@ -256,7 +255,8 @@ void AddRecipeDialog::createRecipe() {
 std::optional<Recipe> AddRecipeDialog::show(QWidget* parent, const std::vector<Recipe>& existingRecipes) {
     AddRecipeDialog dialog(parent, existingRecipes);
     centreOnParent(&dialog);
-    dialog.exec();
+    // A click outside closes it like Cancel.
+    execDismissible(&dialog);
     return dialog.m_result;
 }
 

@@ -4,7 +4,9 @@
 #include "theme/icons.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,6 +39,107 @@ void centreOnParent(QDialog* dialog) {
         area = screen->availableGeometry();
     }
     dialog->move(area.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+}
+
+namespace {
+
+// Swallows input meant for windows other than the dialog's; a press there rejects the dialog.
+class OutsideInputGuard : public QObject {
+public:
+    explicit OutsideInputGuard(QDialog* dialog)
+        : m_dialog(dialog),
+          m_parentWindow(dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr) {
+        qApp->installEventFilter(this);
+    }
+    ~OutsideInputGuard() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (!isInput(type) && type != QEvent::Close) {
+            return false;
+        }
+        QWidget* widget = owningWidget(receiver);
+        if (widget == nullptr || belongsToDialog(widget)) {
+            return false;
+        }
+        if (type == QEvent::Close) {
+            // Closing the main window ends the program; the dialog must not hold it open.
+            if (widget == m_parentWindow) {
+                m_dialog->reject();
+            }
+            return false;
+        }
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+            type == QEvent::TouchBegin || type == QEvent::TabletPress) {
+            m_dialog->reject();
+        }
+        return true;
+    }
+
+private:
+    static bool isInput(QEvent::Type type) {
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletMove:
+        case QEvent::TabletRelease:
+        case QEvent::ToolTip:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // The widget an event is for: the receiver itself, or the widget a shortcut or action hangs on.
+    static QWidget* owningWidget(QObject* receiver) {
+        for (QObject* o = receiver; o != nullptr; o = o->parent()) {
+            if (o->isWidgetType()) {
+                return static_cast<QWidget*>(o);
+            }
+        }
+        return nullptr;
+    }
+
+    // Across window boundaries too: a drop-down's list is a window of its own.
+    bool belongsToDialog(QWidget* widget) const {
+        for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+            if (w == m_dialog) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    QDialog* m_dialog;
+    QWidget* m_parentWindow;
+};
+
+} // namespace
+
+int execDismissible(QDialog* dialog) {
+    const OutsideInputGuard guard(dialog);
+    QEventLoop loop;
+    QObject::connect(dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    dialog->setResult(QDialog::Rejected);
+    dialog->show();
+    dialog->activateWindow();
+    loop.exec(QEventLoop::DialogExec);
+    return dialog->result();
 }
 
 QToolButton* makeCloseButton(QWidget* parent) {

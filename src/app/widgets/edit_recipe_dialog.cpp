@@ -110,8 +110,7 @@ qint64 parseWholeNumber(const QString& text) {
 
 EditRecipeDialog::EditRecipeDialog(QWidget* parent, const Recipe& recipe,
                                    const std::vector<Recipe>& existingRecipes)
-    // A popup, so that a click outside closes it like Cancel.
-    : QDialog(parent, Qt::Popup | Qt::FramelessWindowHint), m_originalName(recipe.name()),
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_originalName(recipe.name()),
       m_temperature(recipe.temperature()),
       m_timerMinutes(std::chrono::duration_cast<std::chrono::minutes>(recipe.timer()).count()) {
     styleDialogSurface(this, QStringLiteral("editRecipeDialog"));
@@ -287,7 +286,8 @@ std::optional<Recipe> EditRecipeDialog::show(QWidget* parent, const Recipe& reci
                                              const std::vector<Recipe>& existingRecipes) {
     EditRecipeDialog dialog(parent, recipe, existingRecipes);
     centreOnParent(&dialog);
-    dialog.exec();
+    // A click outside closes it like Cancel.
+    execDismissible(&dialog);
     return dialog.m_result;
 }
 
