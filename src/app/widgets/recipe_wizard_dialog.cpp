@@ -56,12 +56,13 @@ QFrame* makeDivider(QWidget* parent) {
 
 // One chip per enumeration member, in declaration order; member values are the button ids.
 template <typename E>
-QButtonGroup* makeChipGroup(QBoxLayout* row, bool equalWidths, QWidget* parent,
+QButtonGroup* makeChipGroup(const QString& groupName, QBoxLayout* row, bool equalWidths, QWidget* parent,
                             std::function<void(E)> onChosen) {
     auto* group = new QButtonGroup(parent);
     group->setExclusive(true); // clicking the chosen chip keeps it chosen
     for (E e : enumValues<E>()) {
         QPushButton* chip = makeChip(label(e), parent);
+        chip->setAccessibleDescription(groupName);
         if (equalWidths) {
             chip->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             chip->setMinimumWidth(0);
@@ -239,7 +240,7 @@ QWidget* RecipeWizardDialog::buildIntensitySelector(QWidget* parent) {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     row->addStretch();
-    m_intensityChips = makeChipGroup<Intensity>(row, false, selector, [this](Intensity e) {
+    m_intensityChips = makeChipGroup<Intensity>(tr("Intensity"), row, false, selector, [this](Intensity e) {
         m_intensity = e;
         refresh();
     });
@@ -333,19 +334,21 @@ QWidget* RecipeWizardDialog::buildTimerStep() {
     onColumn->addWidget(makeHeading(tr("Timer Starts").toUpper(), m_timerOn));
     auto* startRow = new QHBoxLayout;
     startRow->setSpacing(8);
-    m_timerStartChips = makeChipGroup<TimerStart>(startRow, true, m_timerOn, [this](TimerStart e) {
-        m_timerStart = e;
-        refresh();
-    });
+    m_timerStartChips =
+        makeChipGroup<TimerStart>(tr("Timer Starts"), startRow, true, m_timerOn, [this](TimerStart e) {
+            m_timerStart = e;
+            refresh();
+        });
     onColumn->addLayout(startRow);
     onColumn->addSpacing(6);
     onColumn->addWidget(makeHeading(tr("When Timer Ends").toUpper(), m_timerOn));
     auto* endRow = new QHBoxLayout;
     endRow->setSpacing(8);
-    m_timerEndChips = makeChipGroup<TimerEnd>(endRow, true, m_timerOn, [this](TimerEnd e) {
-        m_timerEnd = e;
-        refresh();
-    });
+    m_timerEndChips =
+        makeChipGroup<TimerEnd>(tr("When Timer Ends"), endRow, true, m_timerOn, [this](TimerEnd e) {
+            m_timerEnd = e;
+            refresh();
+        });
     onColumn->addLayout(endRow);
     onColumn->addStretch(1);
     m_timerArea->addWidget(m_timerOn);
@@ -512,6 +515,7 @@ void RecipeWizardDialog::refresh() {
     m_stepIcon->setText(icons::glyph(step.icon));
     m_stepTitle->setText(step.title);
     m_stepSubtitle->setText(step.subtitle);
+    setAccessibleDescription(tr("Step %1 of 3: %2").arg(m_currentStep + 1).arg(step.title));
     for (int i = 0; i < static_cast<int>(m_progress.size()); ++i) {
         const QRgb color = i < m_currentStep    ? 0xFF4CAF50
                            : i == m_currentStep ? palette::accent
