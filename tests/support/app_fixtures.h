@@ -75,6 +75,10 @@ inline void onNextDialog(std::function<void(QWidget*)> act, int attempts = 200) 
             w = QApplication::activePopupWidget();
         }
         if (w == nullptr) {
+            // Dialogs that a click outside closes do their own blocking and are not Qt-modal.
+            w = qobject_cast<QDialog*>(QApplication::activeWindow());
+        }
+        if (w == nullptr) {
             if (attempts > 0) {
                 onNextDialog(std::move(act), attempts - 1);
             }

@@ -1,0 +1,294 @@
+#include "widgets/edit_recipe_dialog.h"
+
+#include "theme/corvalen_theme.h"
+#include "theme/icons.h"
+#include "widgets/dialog_parts.h"
+#include "widgets/temperature_dial.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <chrono>
+
+namespace corvalen {
+
+namespace {
+
+constexpr int kSliderMin = 75;
+constexpr int kSliderMax = 482;
+constexpr int kDialSide = 80;
+constexpr int kTimerFieldWidth = 80;
+
+// A number field with a fixed unit written inside its right end.
+class SuffixedField : public QLineEdit {
+public:
+    SuffixedField(const QString& suffix, QWidget* parent)
+        : QLineEdit(parent), m_suffix(new QLabel(suffix, this)) {
+        m_suffix->setStyleSheet(
+            QStringLiteral("color: %1; background: transparent;").arg(cssColor(palette::secondaryText)));
+        m_suffix->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_suffix->adjustSize();
+        setTextMargins(0, 0, m_suffix->width() + 2, 0);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLineEdit::resizeEvent(event);
+        m_suffix->move(width() - m_suffix->width() - 9, (height() - m_suffix->height()) / 2);
+    }
+
+private:
+    QLabel* m_suffix;
+};
+
+template <typename E> QComboBox* makeEnumCombo(E current, QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    for (E e : enumValues<E>()) {
+        combo->addItem(label(e), value(e));
+    }
+    combo->setCurrentIndex(combo->findData(value(current)));
+    combo->setCursor(Qt::PointingHandCursor);
+    return combo;
+}
+
+template <typename E> E comboValue(const QComboBox* combo) {
+    return fromValue<E>(combo->currentData().toInt());
+}
+
+// The value text's colour: the same bands as a dial without a name.
+QRgb bandColor(int fahrenheit) {
+    return TemperatureDial::dialColor(fahrenheit, QString());
+}
+
+int digitValue(QChar c, int base) {
+    const char16_t u = c.unicode();
+    int d = -1;
+    if (u >= u'0' && u <= u'9') {
+        d = u - u'0';
+    } else if (u >= u'a' && u <= u'f') {
+        d = u - u'a' + 10;
+    } else if (u >= u'A' && u <= u'F') {
+        d = u - u'A' + 10;
+    }
+    return d < base ? d : -1;
+}
+
+} // namespace
+
+qint64 parseWholeNumber(const QString& text) {
+    constexpr qint64 kCap = 1'000'000'000;
+    QStringView s = QStringView(text).trimmed();
+    bool negative = false;
+    if (!s.isEmpty() && (s.front() == u'+' || s.front() == u'-')) {
+        negative = s.front() == u'-';
+        s = s.mid(1);
+    }
+    int base = 10;
+    if (s.size() > 2 && s[0] == u'0' && (s[1] == u'x' || s[1] == u'X')) {
+        base = 16;
+        s = s.mid(2);
+    }
+    if (s.isEmpty()) {
+        return 0;
+    }
+    qint64 result = 0;
+    for (QChar c : s) {
+        const int d = digitValue(c, base);
+        if (d < 0) {
+            return 0;
+        }
+        result = std::min(result * base + d, kCap);
+    }
+    return negative ? -result : result;
+}
+
+EditRecipeDialog::EditRecipeDialog(QWidget* parent, const Recipe& recipe,
+                                   const std::vector<Recipe>& existingRecipes)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_originalName(recipe.name()),
+      m_temperature(recipe.temperature()),
+      m_timerMinutes(std::chrono::duration_cast<std::chrono::minutes>(recipe.timer()).count()) {
+    styleDialogSurface(this, QStringLiteral("editRecipeDialog"));
+    setAccessibleName(tr("Edit Recipe"));
+    setFixedSize(500, 580);
+    for (const Recipe& r : existingRecipes) {
+        m_existingNames << r.name();
+    }
+    const ControlInfo control = recipe.controlInfo();
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(kDialogMargin, kDialogMargin, kDialogMargin, kDialogMargin);
+    column->setSpacing(14);
+
+    auto* close = makeCloseButton(this);
+    connect(close, &QToolButton::clicked, this, &QDialog::reject);
+    column->addLayout(makeDialogHeader(icons::edit, tr("Edit Recipe"), close, this));
+    column->addSpacing(4);
+
+    // Name, validated only on Save.
+    m_name = new NameField(tr("Recipe Name"), tr("Enter recipe name"), this);
+    m_name->setStartingText(recipe.name());
+    column->addWidget(m_name);
+
+    // Temperature: dial on the left; caption, slider and value text on the right.
+    auto* temperatureRow = new QHBoxLayout;
+    temperatureRow->setSpacing(16);
+    m_dial = new TemperatureDial(this);
+    m_dial->setObjectName(QStringLiteral("temperatureDial"));
+    m_dial->setDialSize(kDialSide);
+    m_dial->setShowTicks(false);
+    temperatureRow->addWidget(m_dial);
+    auto* temperatureColumn = new QVBoxLayout;
+    temperatureColumn->setSpacing(4);
+    auto* caption = new QLabel(tr("Temperature"), this);
+    caption->setProperty("role", "fieldLabel");
+    caption->setStyleSheet(QStringLiteral("font-size: 12px;"));
+    temperatureColumn->addWidget(caption);
+    m_slider = new QSlider(Qt::Horizontal, this);
+    m_slider->setObjectName(QStringLiteral("temperatureSlider"));
+    m_slider->setRange(kSliderMin, kSliderMax);
+    m_slider->setSingleStep(1);
+    m_slider->setPageStep(10);
+    m_slider->setAccessibleName(tr("Temperature"));
+    m_slider->setCursor(Qt::PointingHandCursor);
+    caption->setBuddy(m_slider);
+    temperatureColumn->addWidget(m_slider);
+    m_temperatureValue = new QLabel(this);
+    m_temperatureValue->setObjectName(QStringLiteral("temperatureValue"));
+    m_temperatureValue->setFont(monoFont(28, QFont::Bold));
+    temperatureColumn->addWidget(m_temperatureValue);
+    m_temperatureError = makeFieldError(this);
+    m_temperatureError->setObjectName(QStringLiteral("temperatureError"));
+    temperatureColumn->addWidget(m_temperatureError);
+    temperatureRow->addLayout(temperatureColumn, 1);
+    column->addLayout(temperatureRow);
+
+    // The slider clamps its knob; the true starting value stays until the slider moves.
+    {
+        const QSignalBlocker block(m_slider);
+        m_slider->setValue(std::clamp(m_temperature, kSliderMin, kSliderMax));
+    }
+    setTemperature(m_temperature);
+    connect(m_slider, &QSlider::valueChanged, this, &EditRecipeDialog::setTemperature);
+    connect(m_slider, &QSlider::sliderPressed, this, [this] { setTemperature(m_slider->value()); });
+
+    m_intensity = makeEnumCombo(control.intensity, this);
+    m_intensity->setObjectName(QStringLiteral("intensityCombo"));
+    column->addLayout(makeCaptionedRow(tr("Intensity"), m_intensity, this));
+
+    // Timer in whole minutes; read as typed, checked on Save.
+    m_timer = new SuffixedField(tr("min"), this);
+    m_timer->setObjectName(QStringLiteral("timerField"));
+    m_timer->setFixedWidth(kTimerFieldWidth);
+    m_timer->setAlignment(Qt::AlignCenter);
+    m_timer->setText(QString::number(m_timerMinutes));
+    m_timer->setAccessibleName(tr("Timer in minutes"));
+    connect(m_timer, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_timerMinutes = parseWholeNumber(text); });
+    auto* timerBlock = new QVBoxLayout;
+    timerBlock->setSpacing(4);
+    timerBlock->addLayout(makeCaptionedRow(tr("Timer"), m_timer, this, false));
+    m_timerError = makeFieldError(this);
+    m_timerError->setObjectName(QStringLiteral("timerError"));
+    auto* timerErrorRow = new QHBoxLayout;
+    timerErrorRow->addSpacing(kCaptionWidth + 16 + 4);
+    timerErrorRow->addWidget(m_timerError, 1);
+    timerBlock->addLayout(timerErrorRow);
+    column->addLayout(timerBlock);
+
+    m_timerStart = makeEnumCombo(control.timerStart, this);
+    m_timerStart->setObjectName(QStringLiteral("timerStartCombo"));
+    column->addLayout(makeCaptionedRow(tr("Timer Start"), m_timerStart, this));
+    m_timerEnd = makeEnumCombo(control.timerEnd, this);
+    m_timerEnd->setObjectName(QStringLiteral("timerEndCombo"));
+    column->addLayout(makeCaptionedRow(tr("Timer End"), m_timerEnd, this));
+
+    column->addStretch(1);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    auto* save = new QPushButton(tr("Save Changes"), this);
+    save->setObjectName(QStringLiteral("saveButton"));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(save, &QPushButton::clicked, this, &EditRecipeDialog::saveRecipe);
+    column->addLayout(makeButtonRow(cancel, save));
+
+    // Screen order: close in the header row first, then down the form.
+    setTabOrder(close, m_name->lineEdit());
+    setTabOrder(m_name->lineEdit(), m_slider);
+    setTabOrder(m_slider, m_intensity);
+    setTabOrder(m_intensity, m_timer);
+    setTabOrder(m_timer, m_timerStart);
+    setTabOrder(m_timerStart, m_timerEnd);
+    setTabOrder(m_timerEnd, cancel);
+    setTabOrder(cancel, save);
+    m_name->lineEdit()->setFocus();
+}
+
+void EditRecipeDialog::setTemperature(int fahrenheit) {
+    m_temperature = fahrenheit;
+    m_dial->setTemperature(fahrenheit);
+    m_temperatureValue->setText(QString::number(fahrenheit) + QStringLiteral("°F"));
+    m_temperatureValue->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(bandColor(fahrenheit))));
+    m_slider->setAccessibleDescription(m_temperatureValue->text());
+}
+
+QString EditRecipeDialog::validateName(const QString& name) const {
+    if (name.isEmpty()) {
+        return tr("Please enter a recipe name");
+    }
+    // The recipe may keep its own name or change only its letter case.
+    const QString wanted = name.toLower();
+    const QString own = m_originalName.toLower();
+    for (const QString& existing : m_existingNames) {
+        const QString other = existing.toLower();
+        if (other == wanted && other != own) {
+            return tr("A recipe with this name already exists");
+        }
+    }
+    return {};
+}
+
+void EditRecipeDialog::saveRecipe() {
+    const QString name = m_name->text();
+    m_name->setError(validateName(name));
+    // A record holds at most 255 h 59 min and no negative time.
+    const bool timerValid = m_timerMinutes >= 0 && m_timerMinutes <= kMaxTimerMinutes;
+    setFieldError(m_timerError,
+                  timerValid ? QString() : tr("Timer must be 0-%1 minutes").arg(kMaxTimerMinutes));
+    // Only a file can bring a temperature below the cooktop's range; it cannot be written back.
+    const bool temperatureValid = m_temperature >= kMinTemperature && m_temperature <= kMaxTemperature;
+    setFieldError(m_temperatureError, temperatureValid ? QString() : tr("Temperature must be 75-510°F"));
+
+    if (!m_name->error().isEmpty()) {
+        m_name->lineEdit()->setFocus();
+        return;
+    }
+    if (!temperatureValid) {
+        m_slider->setFocus();
+        return;
+    }
+    if (!timerValid) {
+        m_timer->setFocus();
+        return;
+    }
+    const QByteArray settings = composeSettings(
+        m_temperature, std::chrono::minutes(m_timerMinutes), comboValue<Intensity>(m_intensity),
+        comboValue<TimerStart>(m_timerStart), comboValue<TimerEnd>(m_timerEnd));
+    m_result.emplace(name, settings);
+    accept();
+}
+
+std::optional<Recipe> EditRecipeDialog::show(QWidget* parent, const Recipe& recipe,
+                                             const std::vector<Recipe>& existingRecipes) {
+    EditRecipeDialog dialog(parent, recipe, existingRecipes);
+    centreOnParent(&dialog);
+    // A click outside closes it like Cancel.
+    execDismissible(&dialog);
+    return dialog.m_result;
+}
+
+} // namespace corvalen

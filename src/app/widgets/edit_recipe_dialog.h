@@ -1,0 +1,65 @@
+#pragma once
+
+#include "models/recipe.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSlider;
+
+namespace corvalen {
+
+class NameField;
+class TemperatureDial;
+
+// Changes one recipe: name, temperature, intensity, timer and what starts and ends it.
+// Never touches the recipe it is given; "Save Changes" returns a new recipe whose settings
+// block is composed afresh from the values on screen. Cancel, the close button, Escape and
+// a click outside return nothing.
+class EditRecipeDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Longest timer a record holds: 255 h 59 min.
+    static constexpr int kMaxTimerMinutes = 255 * 60 + 59;
+
+    // Runs the dialog modally over `parent`. `existingRecipes` are all loaded recipes, the
+    // edited one included; they serve only the duplicate-name test.
+    static std::optional<Recipe> show(QWidget* parent, const Recipe& recipe,
+                                      const std::vector<Recipe>& existingRecipes);
+
+private:
+    EditRecipeDialog(QWidget* parent, const Recipe& recipe, const std::vector<Recipe>& existingRecipes);
+
+    void saveRecipe();
+    QString validateName(const QString& name) const;
+    void setTemperature(int fahrenheit);
+
+    QString m_originalName;
+    QStringList m_existingNames;
+    int m_temperature;
+    qint64 m_timerMinutes;
+    std::optional<Recipe> m_result;
+
+    NameField* m_name;
+    TemperatureDial* m_dial;
+    QSlider* m_slider;
+    QLabel* m_temperatureValue;
+    QLabel* m_temperatureError;
+    QComboBox* m_intensity;
+    QLineEdit* m_timer;
+    QLabel* m_timerError;
+    QComboBox* m_timerStart;
+    QComboBox* m_timerEnd;
+};
+
+// Reads a whole text as an integer: white space around it is ignored, a leading sign is taken
+// and digits after "0x" are hexadecimal; any other text, the empty one included, reads as 0.
+// Values beyond a billion saturate there, so that a range check still refuses them.
+qint64 parseWholeNumber(const QString& text);
+
+} // namespace corvalen
