@@ -295,6 +295,10 @@ OnboardingDialog::OnboardingDialog(PreferenceStore& prefs, QWidget* parent)
     setFocus();
 }
 
+int OnboardingDialog::targetPage() const {
+    return m_pageView->targetPage();
+}
+
 void OnboardingDialog::nextPage() {
     const int last = int(m_indicator.size()) - 1;
     if (m_currentPage < last) {

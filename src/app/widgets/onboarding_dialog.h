@@ -39,7 +39,10 @@ public:
 
     explicit OnboardingDialog(PreferenceStore& prefs, QWidget* parent = nullptr);
 
+    // The page the view has settled on.
     int currentPage() const { return m_currentPage; }
+    // The page the view shows or is sliding to.
+    int targetPage() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
