@@ -26,7 +26,7 @@ OverlayDialog::OverlayDialog(QWidget* parent, QSize cardSize, bool closeOnClickO
         m_host = parent->window();
         m_host->installEventFilter(this);
     }
-    coverHost();
+    setFixedSize(cardSize); // until shown over its host
 }
 
 void OverlayDialog::coverHost() {
