@@ -5,6 +5,7 @@
 #include "widgets/simple_dialogs.h"
 #include "widgets/spinner.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -23,13 +24,14 @@ namespace {
 
 enum Page { LoadingPage, EmptyPage, ListPage };
 
+// A decorative icon: drawn as a picture, so assistive technology does not read out
+// the font's private code point.
 QLabel* glyphLabel(char16_t codePoint, int pixelSize, QRgb color, QWidget* parent) {
-    auto* label = new QLabel(icons::glyph(codePoint), parent);
-    label->setFont(iconFont(pixelSize));
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cssColor(color)));
+    auto* label = new QLabel(parent);
+    label->setPixmap(
+        glyphIcon(codePoint, color, pixelSize).pixmap(QSize(pixelSize, pixelSize), qApp->devicePixelRatio()));
     label->setAlignment(Qt::AlignCenter);
-    // Decoration only: the text beside it says what it means.
-    label->setAccessibleName(QString());
+    label->setStyleSheet(QStringLiteral("background: transparent;"));
     return label;
 }
 
@@ -227,9 +229,8 @@ QWidget* BackupHistoryDialog::buildEntry(const BackupInfo& backup) {
 
     auto* tile = glyphLabel(icons::floppy, 22, palette::accent, entry);
     tile->setFixedSize(40, 40);
-    tile->setStyleSheet(
-        QStringLiteral("color: %1; background: %2; border-radius: 8px;")
-            .arg(cssColor(palette::accent), cssColor(withOpacity(palette::accent, 15).rgba())));
+    tile->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px;")
+                            .arg(cssColor(withOpacity(palette::accent, 15).rgba())));
     row->addWidget(tile);
 
     auto* texts = new QVBoxLayout;

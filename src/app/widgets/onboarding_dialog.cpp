@@ -44,13 +44,13 @@ QWidget* buildPage(const OnboardingDialog::Page& page, QWidget* parent) {
     column->setSpacing(0);
     column->addStretch();
 
-    auto* tile = new QLabel(icons::glyph(page.icon), widget);
-    tile->setFont(iconFont(40));
+    // The icon as a picture: it is decoration, and assistive technology skips it.
+    auto* tile = new QLabel(widget);
+    tile->setPixmap(glyphIcon(page.icon, page.accent, 40).pixmap(QSize(40, 40), qApp->devicePixelRatio()));
     tile->setFixedSize(80, 80);
     tile->setAlignment(Qt::AlignCenter);
-    tile->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 20px;")
-                            .arg(cssColor(page.accent), cssColor(withOpacity(page.accent, 15).rgba())));
-    tile->setAccessibleName(QString()); // decoration: the title says it all
+    tile->setStyleSheet(QStringLiteral("background: %1; border-radius: 20px;")
+                            .arg(cssColor(withOpacity(page.accent, 15).rgba())));
     column->addWidget(tile, 0, Qt::AlignHCenter);
     column->addSpacing(28);
 
