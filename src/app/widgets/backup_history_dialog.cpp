@@ -1,0 +1,384 @@
+#include "widgets/backup_history_dialog.h"
+
+#include "theme/corvalen_theme.h"
+#include "theme/icons.h"
+#include "widgets/simple_dialogs.h"
+#include "widgets/spinner.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <exception>
+
+namespace corvalen {
+
+namespace {
+
+enum Page { LoadingPage, EmptyPage, ListPage };
+
+// A decorative icon: drawn as a picture, so assistive technology does not read out
+// the font's private code point.
+QLabel* glyphLabel(char16_t codePoint, int pixelSize, QRgb color, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setPixmap(
+        glyphIcon(codePoint, color, pixelSize).pixmap(QSize(pixelSize, pixelSize), qApp->devicePixelRatio()));
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral("background: transparent;"));
+    return label;
+}
+
+QLabel* textLabel(const QString& text, const QString& css, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setStyleSheet(css);
+    return label;
+}
+
+// A one-line label that ends in "…" when the text does not fit, instead of widening
+// the row and pushing the entry's buttons out of sight. text() stays the full text.
+class ElidedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+    QSize sizeHint() const override { return {0, QLabel::sizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(contentsRect(), int(alignment()), shownText());
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        setToolTip(shownText() == text() ? QString() : text());
+    }
+
+private:
+    QString shownText() const {
+        return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+    }
+};
+
+QFrame* divider(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setProperty("role", "divider");
+    line->setFixedHeight(1);
+    return line;
+}
+
+QToolButton* iconButton(char16_t codePoint, QRgb color, const QString& name, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setIcon(glyphIcon(codePoint, color, 22));
+    button->setIconSize(QSize(22, 22));
+    button->setToolTip(name);
+    button->setAccessibleName(name);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAutoRaise(true);
+    return button;
+}
+
+} // namespace
+
+BackupHistoryDialog::BackupHistoryDialog(QWidget* parent) : OverlayDialog(parent, QSize(500, 500), true) {
+    setObjectName(QStringLiteral("backupHistoryDialog"));
+    setAccessibleName(tr("Backup History"));
+    // Holds focus itself when no control should look selected.
+    setFocusPolicy(Qt::ClickFocus);
+
+    auto* layout = new QVBoxLayout(card());
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(16);
+    layout->addWidget(buildHeader());
+    layout->addWidget(buildSummary());
+
+    m_pages = new QStackedWidget(card());
+    auto* loading = new QWidget(m_pages);
+    auto* loadingLayout = new QVBoxLayout(loading);
+    loadingLayout->addWidget(new Spinner(loading), 0, Qt::AlignCenter);
+    m_pages->insertWidget(LoadingPage, loading);
+    m_pages->insertWidget(EmptyPage, buildEmptyState());
+
+    auto* scroll = new QScrollArea(m_pages);
+    scroll->setObjectName(QStringLiteral("backupList"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: "
+                                         "transparent; }"));
+    m_entries = new QWidget(scroll);
+    m_entriesLayout = new QVBoxLayout(m_entries);
+    m_entriesLayout->setContentsMargins(0, 0, 0, 0);
+    m_entriesLayout->setSpacing(0);
+    m_entriesLayout->addStretch();
+    scroll->setWidget(m_entries);
+    m_pages->insertWidget(ListPage, scroll);
+    layout->addWidget(m_pages, 1);
+
+    layout->addWidget(buildFooter());
+
+    refresh();
+    loadBackups();
+}
+
+QWidget* BackupHistoryDialog::buildHeader() {
+    auto* header = new QWidget(card());
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    row->addWidget(glyphLabel(icons::history, 26, palette::accent, header));
+    auto* title = textLabel(
+        tr("Backup History"),
+        QStringLiteral("font-size: 20px; font-weight: bold; color: %1;").arg(cssColor(palette::text)),
+        header);
+    title->setAccessibleName(title->text());
+    row->addWidget(title);
+    row->addStretch();
+    m_closeButton = iconButton(icons::close, palette::secondaryText, tr("Close"), header);
+    m_closeButton->setObjectName(QStringLiteral("closeButton"));
+    connect(m_closeButton, &QToolButton::clicked, this, &QDialog::reject);
+    row->addWidget(m_closeButton);
+    return header;
+}
+
+QWidget* BackupHistoryDialog::buildSummary() {
+    auto* bar = new QFrame(card());
+    bar->setObjectName(QStringLiteral("summaryBar"));
+    bar->setStyleSheet(QStringLiteral("QFrame#summaryBar { background: %1; border-radius: 8px; }")
+                           .arg(cssColor(palette::background)));
+    bar->setFixedHeight(48);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(14, 0, 6, 0);
+    row->setSpacing(16);
+    const QString grey = QStringLiteral("color: %1;").arg(cssColor(palette::secondaryText));
+    m_countLabel = textLabel(QString(), grey, bar);
+    m_countLabel->setObjectName(QStringLiteral("backupCount"));
+    m_sizeLabel = textLabel(QString(), grey, bar);
+    m_sizeLabel->setObjectName(QStringLiteral("totalSize"));
+    row->addWidget(m_countLabel);
+    row->addWidget(m_sizeLabel);
+    row->addStretch();
+
+    m_clearAllButton = new QPushButton(glyphIcon(icons::sweep, palette::error, 18), tr("Clear All"), bar);
+    m_clearAllButton->setObjectName(QStringLiteral("clearAllButton"));
+    m_clearAllButton->setProperty("variant", "text");
+    m_clearAllButton->setAutoDefault(false);
+    m_clearAllButton->setCursor(Qt::PointingHandCursor);
+    m_clearAllButton->setAccessibleName(tr("Clear All"));
+    m_clearAllButton->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; } QPushButton:hover { background: %2; } "
+                       "QPushButton:focus { border: 1px solid %1; }")
+            .arg(cssColor(palette::error), cssColor(withOpacity(palette::error, 15).rgba())));
+    connect(m_clearAllButton, &QPushButton::clicked, this, &BackupHistoryDialog::clearAllBackups);
+    row->addWidget(m_clearAllButton);
+    return bar;
+}
+
+QWidget* BackupHistoryDialog::buildEmptyState() {
+    auto* page = new QWidget(card());
+    auto* column = new QVBoxLayout(page);
+    column->setSpacing(8);
+    column->addStretch();
+    const QString dim = cssColor(palette::hintText);
+    column->addWidget(glyphLabel(icons::archive, 64, palette::hintText, page));
+    column->addSpacing(8);
+    auto* title =
+        textLabel(tr("No backups yet"), QStringLiteral("color: %1; font-size: 16px;").arg(dim), page);
+    title->setObjectName(QStringLiteral("emptyTitle"));
+    title->setAlignment(Qt::AlignCenter);
+    column->addWidget(title);
+    auto* hint = textLabel(tr("Backups are created automatically when you save"),
+                           QStringLiteral("color: %1; font-size: 12px;").arg(dim), page);
+    hint->setObjectName(QStringLiteral("emptyHint"));
+    hint->setAlignment(Qt::AlignCenter);
+    hint->setWordWrap(true);
+    column->addWidget(hint);
+    column->addStretch();
+    return page;
+}
+
+QWidget* BackupHistoryDialog::buildFooter() {
+    auto* box = new QFrame(card());
+    box->setObjectName(QStringLiteral("footerBox"));
+    box->setStyleSheet(QStringLiteral("QFrame#footerBox { background: %1; border-radius: 8px; }")
+                           .arg(cssColor(palette::background)));
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(12, 10, 12, 10);
+    row->setSpacing(8);
+    row->addWidget(glyphLabel(icons::info, 16, palette::hintText, box));
+    auto* text =
+        textLabel(tr("Up to 10 backups per file are kept automatically."),
+                  QStringLiteral("color: %1; font-size: 12px;").arg(cssColor(palette::hintText)), box);
+    text->setObjectName(QStringLiteral("footerText"));
+    row->addWidget(text, 1);
+    return box;
+}
+
+QWidget* BackupHistoryDialog::buildEntry(const BackupInfo& backup) {
+    auto* entry = new QWidget(m_entries);
+    entry->setObjectName(QStringLiteral("backupEntry"));
+    auto* row = new QHBoxLayout(entry);
+    row->setContentsMargins(4, 10, 0, 10);
+    row->setSpacing(14);
+
+    auto* tile = glyphLabel(icons::floppy, 22, palette::accent, entry);
+    tile->setFixedSize(40, 40);
+    tile->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px;")
+                            .arg(cssColor(withOpacity(palette::accent, 15).rgba())));
+    row->addWidget(tile);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* title = new ElidedLabel(backup.originalName, entry);
+    title->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(cssColor(palette::text)));
+    title->setObjectName(QStringLiteral("entryTitle"));
+    title->setTextFormat(Qt::PlainText);
+    const QString age = backup.formattedTimestamp();
+    auto* subtitle =
+        textLabel(age + QStringLiteral(" • ") + backup.formattedSize(),
+                  QStringLiteral("color: %1; font-size: 12px;").arg(cssColor(palette::secondaryText)), entry);
+    subtitle->setObjectName(QStringLiteral("entrySubtitle"));
+    texts->addWidget(title);
+    texts->addWidget(subtitle);
+    row->addLayout(texts, 1);
+
+    // Icon-only buttons: the accessible description says which backup they act on.
+    auto* restore = iconButton(icons::restore, palette::accent, tr("Restore"), entry);
+    restore->setObjectName(QStringLiteral("restoreButton"));
+    restore->setAccessibleDescription(tr("Restore %1 from %2").arg(backup.originalName, age));
+    auto* remove = iconButton(icons::deleteBin, palette::secondaryText, tr("Delete"), entry);
+    remove->setObjectName(QStringLiteral("deleteButton"));
+    remove->setAccessibleDescription(tr("Delete backup of %1 from %2").arg(backup.originalName, age));
+    row->addWidget(restore);
+    row->addWidget(remove);
+    connect(restore, &QToolButton::clicked, this, [this, backup] { restoreBackup(backup); });
+    connect(remove, &QToolButton::clicked, this, [this, backup] { deleteBackup(backup); });
+    return entry;
+}
+
+void BackupHistoryDialog::loadBackups() {
+    m_isLoading = true;
+    refresh();
+    // Read once the loading state is on screen; a reading superseded by a newer one,
+    // or arriving after the dialog is gone, is dropped.
+    const quint64 reading = ++m_reading;
+    QTimer::singleShot(0, this, [this, reading] {
+        if (reading != m_reading) {
+            return;
+        }
+        std::vector<BackupInfo> backups = BackupService::getBackups();
+        const qint64 total = BackupService::getTotalBackupSize();
+        applyBackups(std::move(backups), total);
+    });
+}
+
+void BackupHistoryDialog::applyBackups(std::vector<BackupInfo> backups, qint64 totalSize) {
+    m_backups = std::move(backups);
+    m_totalSize = totalSize;
+    m_isLoading = false;
+    rebuildEntries();
+    refresh();
+}
+
+void BackupHistoryDialog::deleteBackup(const BackupInfo& backup) {
+    const QPointer<BackupHistoryDialog> self(this);
+    const bool confirmed = confirmAction(
+        this, tr("Delete Backup"),
+        tr("Delete backup from ") + backup.formattedTimestamp() + QStringLiteral("?"), tr("Delete"));
+    if (!confirmed || self.isNull()) {
+        return;
+    }
+    // A failure is not reported: the fresh list shows what remains.
+    BackupService::deleteBackup(backup);
+    loadBackups();
+}
+
+void BackupHistoryDialog::restoreBackup(const BackupInfo& backup) {
+    const QPointer<BackupHistoryDialog> self(this);
+    const QString text = tr("Restore \"%1\" from %2?").arg(backup.originalName, backup.formattedTimestamp()) +
+                         QStringLiteral("\n\n") +
+                         tr("This will open the backup file. Save it to replace your current file.");
+    const bool confirmed = confirmAction(this, tr("Restore Backup"), text, tr("Restore"), false);
+    if (!confirmed || self.isNull() || !isVisible()) {
+        return;
+    }
+    m_restorePath = backup.path;
+    accept();
+}
+
+void BackupHistoryDialog::clearAllBackups() {
+    const QPointer<BackupHistoryDialog> self(this);
+    const bool confirmed =
+        confirmAction(this, tr("Clear All Backups"), tr("Delete all backup files? This cannot be undone."),
+                      tr("Clear All"));
+    if (!confirmed || self.isNull()) {
+        return;
+    }
+    try {
+        BackupService::clearAllBackups();
+    } catch (const std::exception&) {
+        // A file that cannot be deleted stays; the fresh list shows it, as after a failed delete.
+    }
+    loadBackups();
+}
+
+void BackupHistoryDialog::rebuildEntries() {
+    // Entries are replaced whole; the old ones may still be inside their click handler.
+    for (QWidget* old : m_entries->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        m_entriesLayout->removeWidget(old);
+        old->hide();
+        old->deleteLater();
+    }
+    QWidget* previous = m_clearAllButton;
+    for (std::size_t i = 0; i < m_backups.size(); ++i) {
+        if (i > 0) {
+            m_entriesLayout->insertWidget(m_entriesLayout->count() - 1, divider(m_entries));
+        }
+        QWidget* entry = buildEntry(m_backups[i]);
+        m_entriesLayout->insertWidget(m_entriesLayout->count() - 1, entry);
+        for (QWidget* button :
+             {static_cast<QWidget*>(entry->findChild<QToolButton*>(QStringLiteral("restoreButton"))),
+              static_cast<QWidget*>(entry->findChild<QToolButton*>(QStringLiteral("deleteButton")))}) {
+            setTabOrder(previous, button);
+            previous = button;
+        }
+    }
+}
+
+void BackupHistoryDialog::refresh() {
+    const QString count = QString::number(m_backups.size()) + tr(" backups");
+    const QString size = BackupService::formattedSize(m_totalSize);
+    m_countLabel->setText(count);
+    m_sizeLabel->setText(size);
+    m_countLabel->parentWidget()->setAccessibleName(count + QStringLiteral(", ") + size);
+    m_clearAllButton->setVisible(!m_backups.empty());
+
+    const int page = m_isLoading ? LoadingPage : (m_backups.empty() ? EmptyPage : ListPage);
+    m_pages->setCurrentIndex(page);
+    // Focus must not stay on a control that just disappeared; the dialog itself holds
+    // it then (no control looks selected, Tab goes on from the top).
+    QWidget* focus = focusWidget();
+    if (focus == nullptr || !focus->isVisibleTo(this)) {
+        setFocus();
+    }
+}
+
+std::optional<QString> BackupHistoryDialog::show(QWidget* parent) {
+    // On the heap: the parent may go away while the dialog runs.
+    QPointer<BackupHistoryDialog> dialog = new BackupHistoryDialog(parent);
+    dialog->exec();
+    if (dialog.isNull()) {
+        return std::nullopt;
+    }
+    std::optional<QString> path = dialog->restorePath();
+    delete dialog;
+    return path;
+}
+
+} // namespace corvalen

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "services/backup_service.h"
+
+#include "widgets/overlay_dialog.h"
+
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+class QVBoxLayout;
+
+namespace corvalen {
+
+// Lists every backup, newest first, with their count and total size; deletes one or
+// all of them (each after a confirmation) and hands back the backup the user chose to
+// restore. It never reads a recipe file itself. A click outside closes it.
+class BackupHistoryDialog : public OverlayDialog {
+    Q_OBJECT
+public:
+    // Modal. The path of the ".backup" file whose restore was confirmed, or nothing.
+    static std::optional<QString> show(QWidget* parent);
+
+    explicit BackupHistoryDialog(QWidget* parent = nullptr);
+
+    bool isLoading() const { return m_isLoading; }
+    const std::vector<BackupInfo>& backups() const { return m_backups; }
+    // Set once a restore has been confirmed.
+    const std::optional<QString>& restorePath() const { return m_restorePath; }
+
+private:
+    QWidget* buildHeader();
+    QWidget* buildSummary();
+    QWidget* buildEmptyState();
+    QWidget* buildFooter();
+    QWidget* buildEntry(const BackupInfo& backup);
+
+    void loadBackups();
+    void applyBackups(std::vector<BackupInfo> backups, qint64 totalSize);
+    void deleteBackup(const BackupInfo& backup);
+    void restoreBackup(const BackupInfo& backup);
+    void clearAllBackups();
+    void refresh();
+    void rebuildEntries();
+
+    std::vector<BackupInfo> m_backups;
+    bool m_isLoading = true;
+    qint64 m_totalSize = 0;
+    // Readings are numbered so that only the latest one is applied.
+    quint64 m_reading = 0;
+    std::optional<QString> m_restorePath;
+
+    QToolButton* m_closeButton = nullptr;
+    QLabel* m_countLabel = nullptr;
+    QLabel* m_sizeLabel = nullptr;
+    QPushButton* m_clearAllButton = nullptr;
+    QStackedWidget* m_pages = nullptr;
+    QWidget* m_entries = nullptr;
+    QVBoxLayout* m_entriesLayout = nullptr;
+};
+
+} // namespace corvalen

@@ -1,0 +1,356 @@
+#include "widgets/onboarding_dialog.h"
+
+#include "platform/platform.h"
+#include "screens/shortcuts.h"
+#include "theme/corvalen_theme.h"
+#include "theme/icons.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace corvalen {
+
+namespace {
+
+// Glyphs only this introduction uses.
+constexpr char16_t kWavingHand = 0xe766;
+constexpr char16_t kDragHandle = 0xe25d;
+constexpr char16_t kKeyboard = 0xe312;
+constexpr char16_t kSaveAlt = 0xe171;
+
+constexpr int kSlideMs = 350;
+// Share of the page width a drag must cover to move on to the neighbouring page.
+constexpr qreal kDragThreshold = 0.2;
+// One notch of a mouse wheel.
+constexpr int kWheelStep = 120;
+
+QWidget* buildPage(const OnboardingDialog::Page& page, QWidget* parent) {
+    auto* widget = new QWidget(parent);
+    auto* column = new QVBoxLayout(widget);
+    column->setContentsMargins(8, 0, 8, 0);
+    column->setSpacing(0);
+    column->addStretch();
+
+    // The icon as a picture: it is decoration, and assistive technology skips it.
+    auto* tile = new QLabel(widget);
+    tile->setPixmap(glyphIcon(page.icon, page.accent, 40).pixmap(QSize(40, 40), qApp->devicePixelRatio()));
+    tile->setFixedSize(80, 80);
+    tile->setAlignment(Qt::AlignCenter);
+    tile->setStyleSheet(QStringLiteral("background: %1; border-radius: 20px;")
+                            .arg(cssColor(withOpacity(page.accent, 15).rgba())));
+    column->addWidget(tile, 0, Qt::AlignHCenter);
+    column->addSpacing(28);
+
+    auto* title = new QLabel(page.title, widget);
+    title->setObjectName(QStringLiteral("pageTitle"));
+    title->setTextFormat(Qt::PlainText);
+    title->setAlignment(Qt::AlignCenter);
+    title->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 24px; font-weight: bold;").arg(cssColor(palette::text)));
+    column->addWidget(title);
+    column->addSpacing(14);
+
+    // Rich text only for the line height of 1.5; assistive technology reads the plain text.
+    auto* description = new QLabel(QStringLiteral("<p align=\"center\" style=\"line-height: 150%;\">%1</p>")
+                                       .arg(page.description.toHtmlEscaped()),
+                                   widget);
+    description->setObjectName(QStringLiteral("pageDescription"));
+    description->setTextFormat(Qt::RichText);
+    description->setWordWrap(true);
+    description->setAlignment(Qt::AlignCenter);
+    description->setAccessibleName(page.description);
+    description->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 14px;").arg(cssColor(palette::secondaryText)));
+    column->addWidget(description);
+    column->addStretch();
+    return widget;
+}
+
+} // namespace
+
+// Shows one page at a time and slides between them, moved by code, by a horizontal
+// drag or by a horizontal scroll. Reports the page it comes to rest on.
+class OnboardingDialog::PageView : public QWidget {
+public:
+    PageView(QWidget* parent, std::function<void(int)> onSettled)
+        : QWidget(parent), m_animation(new QVariantAnimation(this)), m_onSettled(std::move(onSettled)) {
+        m_animation->setDuration(kSlideMs);
+        m_animation->setEasingCurve(QEasingCurve::InOutCubic);
+        connect(m_animation, &QVariantAnimation::valueChanged, this,
+                [this](const QVariant& value) { setPosition(value.toReal()); });
+        connect(m_animation, &QVariantAnimation::finished, this, [this] { m_onSettled(m_target); });
+    }
+
+    void addPage(QWidget* page) {
+        m_pages.push_back(page);
+        layoutPages();
+    }
+
+    // The page it shows or is sliding to.
+    int targetPage() const { return m_target; }
+
+    void animateTo(int page) {
+        page = std::clamp(page, 0, int(m_pages.size()) - 1);
+        m_target = page;
+        m_animation->stop();
+        if (m_position == page) {
+            m_onSettled(page);
+            return;
+        }
+        m_animation->setStartValue(m_position);
+        m_animation->setEndValue(qreal(page));
+        m_animation->start();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { layoutPages(); }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton) {
+            return QWidget::mousePressEvent(event);
+        }
+        m_animation->stop();
+        m_dragStart = event->position();
+        m_dragStartPosition = m_position;
+        m_dragging = false;
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (!m_dragStart || width() <= 0) {
+            return;
+        }
+        const qreal dx = event->position().x() - m_dragStart->x();
+        if (!m_dragging && std::abs(dx) >= QApplication::startDragDistance()) {
+            m_dragging = true;
+        }
+        if (m_dragging) {
+            setPosition(std::clamp(m_dragStartPosition - dx / width(), 0.0, qreal(m_pages.size() - 1)));
+        }
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton || !m_dragStart) {
+            return;
+        }
+        m_dragStart.reset();
+        if (!m_dragging) {
+            animateTo(m_target); // a plain click only finishes an interrupted slide
+            return;
+        }
+        const qreal moved = m_position - m_dragStartPosition;
+        if (moved > kDragThreshold) {
+            animateTo(int(std::ceil(m_position)));
+        } else if (moved < -kDragThreshold) {
+            animateTo(int(std::floor(m_position)));
+        } else {
+            animateTo(qRound(m_position));
+        }
+    }
+
+    void wheelEvent(QWheelEvent* event) override {
+        // A touchpad gesture turns one page; each notch of a mouse wheel turns one.
+        if (event->phase() == Qt::ScrollBegin || event->phase() == Qt::ScrollEnd) {
+            m_wheelAccumulated = 0;
+            m_wheelStepped = false;
+        }
+        const int dx = event->angleDelta().x();
+        if (dx == 0) {
+            return QWidget::wheelEvent(event);
+        }
+        event->accept();
+        if (m_wheelStepped) {
+            return;
+        }
+        m_wheelAccumulated += dx;
+        if (std::abs(m_wheelAccumulated) < kWheelStep) {
+            return;
+        }
+        // Negative deltas scroll towards the content on the right: the next page.
+        const int step = m_wheelAccumulated < 0 ? 1 : -1;
+        m_wheelAccumulated = 0;
+        m_wheelStepped = event->phase() != Qt::NoScrollPhase;
+        animateTo(m_target + step);
+    }
+
+private:
+    void setPosition(qreal position) {
+        m_position = position;
+        layoutPages();
+    }
+
+    void layoutPages() {
+        for (std::size_t i = 0; i < m_pages.size(); ++i) {
+            const qreal offset = qreal(i) - m_position;
+            m_pages[i]->setGeometry(qRound(offset * width()), 0, width(), height());
+            // Pages out of sight are hidden, also from assistive technology.
+            m_pages[i]->setVisible(std::abs(offset) < 1.0);
+        }
+    }
+
+    std::vector<QWidget*> m_pages;
+    qreal m_position = 0; // in pages: 1.5 is halfway between the second and the third
+    int m_target = 0;
+    QVariantAnimation* m_animation;
+    std::function<void(int)> m_onSettled;
+    std::optional<QPointF> m_dragStart;
+    qreal m_dragStartPosition = 0;
+    bool m_dragging = false;
+    int m_wheelAccumulated = 0;
+    bool m_wheelStepped = false;
+};
+
+std::vector<OnboardingDialog::Page> OnboardingDialog::pages() {
+    const QString key = commandKeyName();
+    return {
+        {kWavingHand, 0xFFFFD54F, tr("Welcome!"),
+         tr("Recipe Manager helps you create and organize recipes for your Velmora Corvalen induction "
+            "cooktop.")},
+        {icons::folderOpen, 0xFF4FC3F7, tr("Open .FA1 Files"),
+         tr("Load recipe files from your Corvalen. The file is named QV7305.FA1 on the USB drive.")},
+        {icons::addCircle, 0xFF81C784, tr("Create Recipes"),
+         tr("Add new recipes with custom temperatures, timers, and intensity settings. Choose from 50+ "
+            "built-in presets.")},
+        {kDragHandle, 0xFFFF8A65, tr("Organize"),
+         tr("Drag and drop to reorder recipes. Search and filter by category. Export to CSV or JSON.")},
+        {kKeyboard, 0xFFBA68C8, tr("Keyboard Shortcuts"),
+         tr("Use %1+O to open, %1+S to save, %1+N to add recipes, and arrow keys to navigate.").arg(key)},
+        {kSaveAlt, palette::accent, tr("Save & Transfer"),
+         tr("Save your recipes as an .FA1 file and copy it to your Corvalen's USB drive. That's it!")},
+    };
+}
+
+OnboardingDialog::OnboardingDialog(PreferenceStore& prefs, QWidget* parent)
+    : OverlayDialog(parent, QSize(480, 400), false), m_prefs(prefs) {
+    setObjectName(QStringLiteral("onboardingDialog"));
+    setAccessibleName(tr("Introduction"));
+    // Holds focus itself, so no button looks selected; Enter still presses the main button.
+    setFocusPolicy(Qt::ClickFocus);
+
+    auto* layout = new QVBoxLayout(card());
+    layout->setContentsMargins(24, 24, 24, 20);
+    layout->setSpacing(20);
+
+    m_pageView = new PageView(card(), [this](int page) {
+        m_currentPage = page;
+        refresh();
+    });
+    m_pageView->setObjectName(QStringLiteral("pageView"));
+    for (const Page& page : pages()) {
+        m_pageView->addPage(buildPage(page, m_pageView));
+    }
+    layout->addWidget(m_pageView, 1);
+
+    auto* indicator = new QWidget(card());
+    indicator->setObjectName(QStringLiteral("pageIndicator"));
+    auto* bars = new QHBoxLayout(indicator);
+    bars->setContentsMargins(0, 0, 0, 0);
+    bars->setSpacing(8); // 4 on each side of every bar
+    bars->addStretch();
+    for (std::size_t i = 0; i < pages().size(); ++i) {
+        auto* bar = new QFrame(indicator);
+        bar->setFixedHeight(8);
+        m_indicator.push_back(bar);
+        bars->addWidget(bar);
+    }
+    bars->addStretch();
+    layout->addWidget(indicator);
+
+    auto* buttons = new QHBoxLayout;
+    m_skipButton = new QPushButton(card());
+    m_skipButton->setObjectName(QStringLiteral("skipButton"));
+    m_skipButton->setProperty("variant", "text");
+    m_skipButton->setAutoDefault(false);
+    m_skipButton->setMinimumWidth(72);
+    // The label goes blank on the last page; the name stays for assistive technology.
+    m_skipButton->setAccessibleName(tr("Skip"));
+    m_skipButton->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; } QPushButton:hover { background: %2; } "
+                       "QPushButton:focus { border: 1px solid %1; }")
+            .arg(cssColor(palette::hintText), cssColor(0x14FFFFFF)));
+    connect(m_skipButton, &QPushButton::clicked, this, &OnboardingDialog::complete);
+    m_mainButton = new QPushButton(card());
+    m_mainButton->setObjectName(QStringLiteral("mainButton"));
+    m_mainButton->setDefault(true);
+    m_mainButton->setMinimumWidth(120);
+    connect(m_mainButton, &QPushButton::clicked, this, &OnboardingDialog::nextPage);
+    buttons->addWidget(m_skipButton);
+    buttons->addStretch();
+    buttons->addWidget(m_mainButton);
+    layout->addLayout(buttons);
+
+    refresh();
+    setFocus();
+}
+
+int OnboardingDialog::targetPage() const {
+    return m_pageView->targetPage();
+}
+
+void OnboardingDialog::nextPage() {
+    const int last = int(m_indicator.size()) - 1;
+    if (m_currentPage < last) {
+        // Pressed again while sliding: go one further than the slide's end.
+        m_pageView->animateTo(std::min(m_pageView->targetPage() + 1, last));
+    } else {
+        complete();
+    }
+}
+
+void OnboardingDialog::complete() {
+    markCompleted(m_prefs);
+    accept();
+}
+
+void OnboardingDialog::refresh() {
+    const int last = int(m_indicator.size()) - 1;
+    for (int i = 0; i <= last; ++i) {
+        const bool current = i == m_currentPage;
+        m_indicator[std::size_t(i)]->setFixedWidth(current ? 24 : 8);
+        m_indicator[std::size_t(i)]->setStyleSheet(
+            QStringLiteral("background: %1; border-radius: 4px;")
+                .arg(cssColor(current ? palette::accent : palette::border)));
+    }
+    m_indicator.front()->parentWidget()->setAccessibleName(
+        tr("Page %1 of %2").arg(m_currentPage + 1).arg(last + 1));
+    m_skipButton->setText(m_currentPage < last ? tr("Skip") : QString());
+    m_mainButton->setText(m_currentPage < last ? tr("Next") : tr("Get Started"));
+}
+
+void OnboardingDialog::keyPressEvent(QKeyEvent* event) {
+    // Escape would close it without storing the flag; only Skip and Get Started end it.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    OverlayDialog::keyPressEvent(event);
+}
+
+bool OnboardingDialog::shouldShow(const PreferenceStore& prefs) {
+    return !prefs.boolValue(QString::fromLatin1(kCompletedKey), false);
+}
+
+void OnboardingDialog::show(QWidget* parent, PreferenceStore& prefs) {
+    // On the heap: the parent may go away while the dialog runs.
+    QPointer<OnboardingDialog> dialog = new OnboardingDialog(prefs, parent);
+    dialog->exec();
+    delete dialog.data();
+}
+
+void OnboardingDialog::markCompleted(PreferenceStore& prefs) {
+    prefs.setBoolValue(QString::fromLatin1(kCompletedKey), true);
+}
+
+} // namespace corvalen

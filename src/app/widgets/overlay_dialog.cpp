@@ -1,0 +1,82 @@
+#include "widgets/overlay_dialog.h"
+
+#include "theme/corvalen_theme.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace corvalen {
+
+namespace {
+// The dim laid over the window behind: black at 54 %.
+constexpr QRgb kScrim = 0x8A000000;
+} // namespace
+
+OverlayDialog::OverlayDialog(QWidget* parent, QSize cardSize, bool closeOnClickOutside)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_card(new QFrame(this)),
+      m_closeOnClickOutside(closeOnClickOutside) {
+    m_card->setObjectName(QStringLiteral("overlayCard"));
+    m_card->setFixedSize(cardSize);
+    m_card->setStyleSheet(QStringLiteral("QFrame#overlayCard { background: %1; border: 1px solid %2; "
+                                         "border-radius: 12px; }")
+                              .arg(cssColor(palette::surface), cssColor(palette::border)));
+    if (parent != nullptr) {
+        m_host = parent->window();
+        m_host->installEventFilter(this);
+    }
+    setFixedSize(cardSize); // until shown over its host
+}
+
+void OverlayDialog::coverHost() {
+    if (m_host.isNull() || !m_host->isVisible()) {
+        m_backdrop = QPixmap();
+        setFixedSize(m_card->size());
+        return;
+    }
+    m_backdrop = m_host->grab();
+    const QRect area(m_host->mapToGlobal(QPoint(0, 0)), m_host->size());
+    setFixedSize(area.size());
+    move(area.topLeft());
+}
+
+void OverlayDialog::showEvent(QShowEvent* event) {
+    // The window behind as it looks now, not as it looked when the dialog was built.
+    coverHost();
+    QDialog::showEvent(event);
+}
+
+void OverlayDialog::resizeEvent(QResizeEvent* event) {
+    m_card->move((width() - m_card->width()) / 2, (height() - m_card->height()) / 2);
+    QDialog::resizeEvent(event);
+}
+
+void OverlayDialog::paintEvent(QPaintEvent*) {
+    if (m_backdrop.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(rect(), m_backdrop);
+    painter.fillRect(rect(), QColor::fromRgba(kScrim));
+}
+
+void OverlayDialog::mousePressEvent(QMouseEvent* event) {
+    if (m_closeOnClickOutside && event->button() == Qt::LeftButton &&
+        !m_card->geometry().contains(event->position().toPoint())) {
+        reject();
+        return;
+    }
+    QDialog::mousePressEvent(event);
+}
+
+bool OverlayDialog::eventFilter(QObject* watched, QEvent* event) {
+    // A blocked window can still be moved or resized by the window manager: follow it.
+    if (watched == m_host && isVisible() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        coverHost();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace corvalen

@@ -1,0 +1,335 @@
+#include "services/backup_service.h"
+#include "support/app_fixtures.h"
+#include "theme/corvalen_theme.h"
+#include "widgets/backup_history_dialog.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+using namespace corvalen;
+using namespace std::chrono_literals;
+
+namespace {
+
+QString labelText(const QWidget* dialog, const char* name) {
+    const auto* label = dialog->findChild<QLabel*>(QString::fromLatin1(name));
+    return label != nullptr ? label->text() : QStringLiteral("<missing>");
+}
+
+QStringList labelTexts(const QWidget* dialog) {
+    QStringList texts;
+    for (const auto* label : dialog->findChildren<QLabel*>()) {
+        texts << label->text();
+    }
+    return texts;
+}
+
+// The texts of the entries on screen, in order.
+QStringList entryTexts(const QWidget* dialog, const char* name) {
+    QStringList texts;
+    for (const auto* label : dialog->findChildren<QLabel*>(QString::fromLatin1(name))) {
+        if (label->isVisibleTo(dialog)) {
+            texts << label->text();
+        }
+    }
+    return texts;
+}
+
+QToolButton* firstButton(const QWidget* dialog, const char* name) {
+    for (auto* button : dialog->findChildren<QToolButton*>(QString::fromLatin1(name))) {
+        if (button->isVisibleTo(dialog)) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+bool loaded(const BackupHistoryDialog& dialog) {
+    return QTest::qWaitFor([&] { return !dialog.isLoading(); });
+}
+
+} // namespace
+
+class TestBackupHistoryDialog : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    QTemporaryDir m_sources;
+    TimePoint m_now;
+    std::unique_ptr<Clock::Override> m_clock;
+
+    QString folder() const { return BackupService::backupDirectory(); }
+
+    // Backs up a file of `bytes` bytes as if it had been saved `age` ago.
+    QString addBackup(const QString& name, qint64 bytes, std::chrono::minutes age) {
+        const QString source = writeFile(m_sources.filePath(name), QByteArray(bytes, 'x'));
+        const TimePoint at = m_now - age;
+        Clock::Override clock([at] { return at; });
+        const std::optional<QString> path = BackupService::createBackup(source);
+        if (!path) {
+            qFatal("no backup of %s", qPrintable(name));
+        }
+        return *path;
+    }
+
+private slots:
+    void initTestCase() {
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        applyCorvalenTheme(*qApp);
+        m_now = fromDateTime(QDateTime(QDate(2025, 3, 14), QTime(12, 0), Qt::LocalTime));
+        m_clock = std::make_unique<Clock::Override>([this] { return m_now; });
+    }
+
+    void init() { BackupService::clearAllBackups(); }
+
+    void emptyState_data() {
+        QTest::addColumn<bool>("folderExists");
+        QTest::newRow("empty folder") << true;
+        QTest::newRow("no folder") << false;
+    }
+    void emptyState() {
+        QFETCH(bool, folderExists);
+        if (!folderExists) {
+            QVERIFY(QDir(m_home.filePath(QStringLiteral(".corvalen"))).removeRecursively());
+        }
+        BackupHistoryDialog dialog;
+        dialog.open();
+        QVERIFY(loaded(dialog));
+        QCOMPARE(labelText(&dialog, "backupCount"), QStringLiteral("0 backups"));
+        QCOMPARE(labelText(&dialog, "totalSize"), QStringLiteral("0 B"));
+        QVERIFY(!dialog.findChild<QPushButton*>(QStringLiteral("clearAllButton"))->isVisible());
+        auto* title = dialog.findChild<QLabel*>(QStringLiteral("emptyTitle"));
+        QVERIFY(title->isVisible());
+        QCOMPARE(title->text(), QStringLiteral("No backups yet"));
+        QCOMPARE(labelText(&dialog, "emptyHint"),
+                 QStringLiteral("Backups are created automatically when you save"));
+        QCOMPARE(labelText(&dialog, "footerText"),
+                 QStringLiteral("Up to 10 backups per file are kept automatically."));
+        QVERIFY(entryTexts(&dialog, "entryTitle").isEmpty());
+    }
+
+    void oneBackupOf8192Bytes() {
+        addBackup(QStringLiteral("QV7305.FA1"), 8192, 5min);
+        BackupHistoryDialog dialog;
+        dialog.open();
+        QCOMPARE(dialog.card()->size(), QSize(500, 500));
+        QVERIFY(loaded(dialog));
+        QCOMPARE(labelText(&dialog, "backupCount"), QStringLiteral("1 backups"));
+        QCOMPARE(labelText(&dialog, "totalSize"), QStringLiteral("8.0 KB"));
+        QCOMPARE(entryTexts(&dialog, "entryTitle"), QStringList{QStringLiteral("QV7305.FA1")});
+        QCOMPARE(entryTexts(&dialog, "entrySubtitle"), QStringList{QStringLiteral("5m ago • 8.0 KB")});
+        QVERIFY(dialog.findChild<QPushButton*>(QStringLiteral("clearAllButton"))->isVisible());
+        QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("emptyTitle"))->isVisible());
+        // Icon-only buttons carry their names for tooltips and assistive technology.
+        for (const auto& [name, text] :
+             {std::pair{"restoreButton", "Restore"}, std::pair{"deleteButton", "Delete"},
+              std::pair{"closeButton", "Close"}}) {
+            const QToolButton* button = firstButton(&dialog, name);
+            QVERIFY2(button != nullptr, name);
+            QCOMPARE(button->accessibleName(), QString::fromLatin1(text));
+            QCOMPARE(button->toolTip(), QString::fromLatin1(text));
+        }
+    }
+
+    void listsAllFilesNewestFirst() {
+        addBackup(QStringLiteral("Recipes.FA1"), 8192, 180min);
+        addBackup(QStringLiteral("MyRecipes.FA1"), 8192, 2 * 24 * 60min);
+        addBackup(QStringLiteral("QV7305.FA1"), 8192, 5min);
+        BackupHistoryDialog dialog;
+        dialog.open();
+        QVERIFY(loaded(dialog));
+        QCOMPARE(entryTexts(&dialog, "entryTitle"),
+                 (QStringList{"QV7305.FA1", "Recipes.FA1", "MyRecipes.FA1"}));
+        QCOMPARE(entryTexts(&dialog, "entrySubtitle"),
+                 (QStringList{"5m ago • 8.0 KB", "3h ago • 8.0 KB", "2d ago • 8.0 KB"}));
+        QCOMPARE(labelText(&dialog, "backupCount"), QStringLiteral("3 backups"));
+        QCOMPARE(labelText(&dialog, "totalSize"), QStringLiteral("24.0 KB"));
+    }
+
+    void tabOrderRunsTopLeftToBottomRight() {
+        addBackup(QStringLiteral("Recipes.FA1"), 8192, 180min);
+        addBackup(QStringLiteral("QV7305.FA1"), 8192, 5min);
+        BackupHistoryDialog dialog;
+        dialog.open();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY(loaded(dialog));
+        QStringList order;
+        for (int i = 0; i < 6; ++i) {
+            QWidget* from = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &dialog;
+            QTest::keyClick(from, Qt::Key_Tab);
+            order << (QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->accessibleName()
+                                                             : QString());
+        }
+        QCOMPARE(order, (QStringList{"Close", "Clear All", "Restore", "Delete", "Restore", "Delete"}));
+    }
+
+    void deleteAsksFirst_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("confirmed") << "Delete"
+                                   << "1 backups"
+                                   << "1000 B";
+        QTest::newRow("cancelled") << "Cancel"
+                                   << "2 backups"
+                                   << "9.0 KB";
+    }
+    void deleteAsksFirst() {
+        QFETCH(QString, answer);
+        QFETCH(QString, count);
+        QFETCH(QString, total);
+        addBackup(QStringLiteral("Recipes.FA1"), 1000, 180min);
+        const QString newest = addBackup(QStringLiteral("QV7305.FA1"), 8192, 5min);
+        BackupHistoryDialog dialog;
+        dialog.open();
+        QVERIFY(loaded(dialog));
+
+        QStringList asked;
+        onNextDialog([&](QWidget* confirmation) {
+            asked = labelTexts(confirmation);
+            clickButton(confirmation, answer);
+        });
+        firstButton(&dialog, "deleteButton")->click();
+        QVERIFY(asked.contains(QStringLiteral("Delete Backup")));
+        QVERIFY(asked.contains(QStringLiteral("Delete backup from 5m ago?")));
+        QVERIFY(loaded(dialog));
+
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(labelText(&dialog, "backupCount"), count);
+        QCOMPARE(labelText(&dialog, "totalSize"), total);
+        const bool kept = answer == QStringLiteral("Cancel");
+        QCOMPARE(entryTexts(&dialog, "entryTitle").contains(QStringLiteral("QV7305.FA1")), kept);
+        QCOMPARE(QFile::exists(newest), kept);
+        QCOMPARE(QFile::exists(newest + QStringLiteral(".meta")), kept);
+    }
+
+    void clearAllAsksFirst_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("confirmed") << "Clear All";
+        QTest::newRow("cancelled") << "Cancel";
+    }
+    void clearAllAsksFirst() {
+        QFETCH(QString, answer);
+        addBackup(QStringLiteral("Recipes.FA1"), 8192, 180min);
+        addBackup(QStringLiteral("QV7305.FA1"), 8192, 5min);
+        writeFile(QDir(folder()).filePath(QStringLiteral("notes.txt")), "mine");
+        BackupHistoryDialog dialog;
+        dialog.open();
+        QVERIFY(loaded(dialog));
+
+        QStringList asked;
+        onNextDialog([&](QWidget* confirmation) {
+            asked = labelTexts(confirmation);
+            clickButton(confirmation, answer);
+        });
+        dialog.findChild<QPushButton*>(QStringLiteral("clearAllButton"))->click();
+        QVERIFY(asked.contains(QStringLiteral("Clear All Backups")));
+        QVERIFY(asked.contains(QStringLiteral("Delete all backup files? This cannot be undone.")));
+        QVERIFY(loaded(dialog));
+
+        const bool cleared = answer == QStringLiteral("Clear All");
+        const int files = int(QDir(folder()).entryList(QDir::Files | QDir::Hidden).size());
+        QCOMPARE(files, cleared ? 0 : 5);
+        QCOMPARE(labelText(&dialog, "backupCount"),
+                 cleared ? QStringLiteral("0 backups") : QStringLiteral("2 backups"));
+        QCOMPARE(labelText(&dialog, "totalSize"),
+                 cleared ? QStringLiteral("0 B") : QStringLiteral("16.0 KB"));
+        QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("clearAllButton"))->isVisible(), !cleared);
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("emptyTitle"))->isVisible(), cleared);
+    }
+
+    void restoreReturnsThePath_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("confirmed") << "Restore";
+        QTest::newRow("cancelled") << "Cancel";
+    }
+    void restoreReturnsThePath() {
+        QFETCH(QString, answer);
+        addBackup(QStringLiteral("Recipes.FA1"), 8192, 180min);
+        const QString newest = addBackup(QStringLiteral("QV7305.FA1"), 8192, 5min);
+        QWidget window;
+        window.resize(900, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QStringList asked;
+        bool openAfterAnswer = false;
+        onNextDialog([&](QWidget* shown) {
+            auto* dialog = qobject_cast<BackupHistoryDialog*>(shown);
+            if (dialog != nullptr && loaded(*dialog)) {
+                onNextDialog([&](QWidget* confirmation) {
+                    asked = labelTexts(confirmation);
+                    clickButton(confirmation, answer);
+                });
+                firstButton(dialog, "restoreButton")->click();
+            }
+            openAfterAnswer = shown->isVisible();
+            shown->close();
+        });
+        const std::optional<QString> path = BackupHistoryDialog::show(&window);
+
+        QVERIFY(asked.contains(QStringLiteral("Restore Backup")));
+        QVERIFY(asked.contains(
+            QStringLiteral("Restore \"QV7305.FA1\" from 5m ago?\n\nThis will open the backup file. "
+                           "Save it to replace your current file.")));
+        if (answer == QStringLiteral("Restore")) {
+            QVERIFY(!openAfterAnswer);
+            QCOMPARE(path, std::optional<QString>(newest));
+        } else {
+            QVERIFY(openAfterAnswer);
+            QCOMPARE(path, std::nullopt);
+        }
+        QVERIFY(QFile::exists(newest)); // restoring reads nothing and deletes nothing here
+    }
+
+    void closesWithNoResult_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("click outside") << "outside" << true;
+        QTest::newRow("click on the card") << "card" << false;
+        QTest::newRow("close button") << "close" << true;
+        QTest::newRow("escape") << "escape" << true;
+    }
+    void closesWithNoResult() {
+        QFETCH(QString, how);
+        QFETCH(bool, closes);
+        addBackup(QStringLiteral("QV7305.FA1"), 8192, 5min);
+        QWidget window;
+        window.resize(900, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QSize covered;
+        bool closed = false;
+        onNextDialog([&](QWidget* shown) {
+            auto* dialog = qobject_cast<BackupHistoryDialog*>(shown);
+            if (dialog != nullptr && loaded(*dialog)) {
+                covered = dialog->size();
+                if (how == QStringLiteral("outside")) {
+                    QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(5, 5));
+                } else if (how == QStringLiteral("card")) {
+                    QTest::mouseClick(dialog, Qt::LeftButton, {},
+                                      dialog->card()->geometry().topLeft() + QPoint(8, 8));
+                } else if (how == QStringLiteral("close")) {
+                    firstButton(dialog, "closeButton")->click();
+                } else {
+                    QTest::keyClick(dialog, Qt::Key_Escape);
+                }
+            }
+            closed = !shown->isVisible();
+            shown->close();
+        });
+        QCOMPARE(BackupHistoryDialog::show(&window), std::nullopt);
+        QCOMPARE(closed, closes);
+        QCOMPARE(covered, window.size()); // the dimmed area is the whole window behind
+    }
+};
+
+QTEST_MAIN(TestBackupHistoryDialog)
+#include "test_backup_history_dialog.moc"
