@@ -6,12 +6,15 @@
 #include "theme/corvalen_theme.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -523,6 +526,91 @@ private slots:
         QTest::keyClick(&screen(), Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(allNames(), QStringList{"A"});
         QVERIFY(!badgeShown());
+    }
+
+    void editReplacesTheEditedRecipeItself() {
+        open({"Same", "Same", "Other"});
+        const auto before = screen().recipes();
+        screen().selectRecipe(before[1]);
+        onNextDialog([](QWidget* dialog) {
+            auto* name = dialog->findChild<QLineEdit*>("nameField");
+            name->selectAll();
+            QTest::keyClicks(name, "Renamed");
+            clickButton(dialog, "Save Changes");
+        });
+        showActive();
+        QTest::keyClick(&screen(), Qt::Key_Return);
+        QCOMPARE(allNames(), (QStringList{"Same", "Renamed", "Other"}));
+        QCOMPARE(screen().recipes()[0], before[0]); // the namesake is untouched
+        QCOMPARE(screen().selectedRecipe(), screen().recipes()[1]);
+        QCOMPARE(screen().recipes()[1]->temperature(), before[1]->temperature());
+        QCOMPARE(detailName(), QStringLiteral("Renamed"));
+        QVERIFY(badgeShown());
+    }
+
+    void editCancelledChangesNothing() {
+        open({"Tea"});
+        const RecipePtr before = screen().selectedRecipe();
+        onNextDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+        screen().findChild<QPushButton*>("editButton")->click();
+        QCOMPARE(screen().selectedRecipe(), before);
+        QVERIFY(!badgeShown());
+    }
+
+    void addAppendsAndSelectsEvenWhenFiltered() {
+        open({"Banana", "Apple"});
+        screen().findChild<QComboBox*>("sortBox")->setCurrentText("Name");
+        search()->setText("zzz");
+        onNextDialog([](QWidget* dialog) {
+            auto* tabs = dialog->findChild<QTabBar*>();
+            tabs->setCurrentIndex(1); // COPY EXISTING
+            auto* list = dialog->findChildren<QListWidget*>().last();
+            list->setCurrentRow(1);
+            clickButton(dialog, "Add Recipe");
+        });
+        screen().findChild<QPushButton*>("addButton")->click();
+        QCOMPARE(screen().recipes().size(), std::size_t(3));
+        QCOMPARE(screen().selectedRecipe(), screen().recipes().back());
+        QVERIFY(screen().recipes().back()->name().startsWith(QStringLiteral("Apple")));
+        QCOMPARE(label("counterLabel"), QStringLiteral("SHOWING 0 OF 3"));
+        QVERIFY(badgeShown());
+    }
+
+    void wizardStraightThroughAppends() {
+        open({"Tea"});
+        onNextDialog([](QWidget* dialog) {
+            clickButton(dialog, "Next");
+            clickButton(dialog, "Next");
+            QTest::keyClicks(dialog->findChild<QLineEdit*>("nameField"), "Wizard Dish");
+            clickButton(dialog, "Create Recipe");
+        });
+        showActive();
+        QTest::keyClick(&screen(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(allNames(), (QStringList{"Tea", "Wizard Dish"}));
+        QCOMPARE(screen().selectedRecipe(), screen().recipes().back());
+        QVERIFY(badgeShown());
+    }
+
+    void introductionOnFirstShowOnly() {
+        auto prefs = std::make_shared<FakePreferences>(false);
+        HomeScreen first(Platform{m_dialogs, prefs, std::make_shared<FakeUrlLauncher>()});
+        QString seen;
+        onNextDialog([&](QWidget* dialog) {
+            seen = dialog->accessibleName();
+            clickButton(dialog, "Skip");
+        });
+        first.show();
+        QTRY_COMPARE(seen, QStringLiteral("Introduction"));
+        QTRY_VERIFY(prefs->values.value("onboarding_completed"));
+        first.hide();
+
+        // Once stored, a new start opens straight to the home screen.
+        HomeScreen second(Platform{m_dialogs, prefs, std::make_shared<FakeUrlLauncher>()});
+        bool opened = false;
+        onNextDialog([&](QWidget*) { opened = true; }, 5);
+        second.show();
+        QTest::qWait(150);
+        QVERIFY(!opened);
     }
 };
 

@@ -65,7 +65,7 @@ private slots:
     void shouldShow() {
         QFETCH(std::optional<bool>, stored);
         QFETCH(bool, expected);
-        FakePreferences prefs;
+        FakePreferences prefs(false);
         if (stored) {
             prefs.values[kFlag] = *stored;
         }
@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(table[std::size_t(index)].accent, QRgb(accent));
 
         // What the dialog shows, and what assistive technology reads.
-        FakePreferences prefs;
+        FakePreferences prefs(false);
         OnboardingDialog dialog(prefs);
         const auto titles = dialog.findChildren<QLabel*>(QStringLiteral("pageTitle"));
         const auto descriptions = dialog.findChildren<QLabel*>(QStringLiteral("pageDescription"));
@@ -130,7 +130,7 @@ private slots:
     }
 
     void nextLeadsToGetStarted() {
-        FakePreferences prefs;
+        FakePreferences prefs(false);
         OnboardingDialog dialog(prefs);
         dialog.open();
         QCOMPARE(dialog.card()->size(), QSize(480, 400));
@@ -166,7 +166,7 @@ private slots:
     void completingStoresTheFlag() {
         QFETCH(int, nextClicks);
         QFETCH(QString, finalButton);
-        FakePreferences prefs;
+        FakePreferences prefs(false);
         prefs.values[kFlag] = false;
         QWidget window;
         window.resize(900, 700);
@@ -196,7 +196,7 @@ private slots:
     }
 
     void staysOpenOnClickOutsideAndEscape() {
-        FakePreferences prefs;
+        FakePreferences prefs(false);
         QWidget window;
         window.resize(900, 700);
         window.show();
@@ -231,7 +231,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(int, delta);
         QFETCH(int, expected);
-        FakePreferences prefs;
+        FakePreferences prefs(false);
         OnboardingDialog dialog(prefs);
         dialog.open();
         for (int page = 1; page <= startPage; ++page) {

@@ -135,6 +135,63 @@ private slots:
         press(Qt::Key_Delete, Qt::ShiftModifier); // not exactly Delete
         QCOMPARE(screen().recipes().size(), std::size_t(1));
     }
+
+    void commandKeysOpenTheirDialogs_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("dialog"); // empty: none opens
+        QTest::newRow("add") << int(Qt::Key_N) << int(Qt::ControlModifier) << "Add Recipe";
+        QTest::newRow("wizard on shift")
+            << int(Qt::Key_N) << int(Qt::ControlModifier | Qt::ShiftModifier) << "Recipe Wizard";
+        QTest::newRow("meta+N nothing") << int(Qt::Key_N) << int(Qt::MetaModifier) << "";
+        QTest::newRow("backup history") << int(Qt::Key_B) << int(Qt::ControlModifier) << "Backup History";
+        QTest::newRow("edit on enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << "Edit Recipe";
+        QTest::newRow("delete") << int(Qt::Key_Delete) << int(Qt::NoModifier) << "Delete Recipe";
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << "Delete Recipe";
+        QTest::newRow("duplicate") << int(Qt::Key_D) << int(Qt::ControlModifier) << "Copy Recipe";
+    }
+    void commandKeysOpenTheirDialogs() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, dialog);
+        load({"Tea"});
+        QString seen;
+        bool closed = false;
+        onNextDialog(
+            [&](QWidget* w) {
+                seen = w->accessibleName().isEmpty() ? w->windowTitle() : w->accessibleName();
+                closed = true;
+                QMetaObject::invokeMethod(w, "reject");
+            },
+            dialog.isEmpty() ? 5 : 200);
+        press(key, Qt::KeyboardModifiers(modifiers));
+        if (dialog.isEmpty()) {
+            QTest::qWait(100);
+            QVERIFY(!closed);
+        } else {
+            QTRY_VERIFY(closed);
+            QCOMPARE(seen, dialog);
+        }
+        QCOMPARE(screen().recipes().size(), std::size_t(1));
+    }
+
+    void selectionCommandsNeedASelection() {
+        load({"Tea"});
+        screen().selectRecipe(nullptr);
+        bool opened = false;
+        onNextDialog(
+            [&](QWidget* w) {
+                opened = true;
+                QMetaObject::invokeMethod(w, "reject");
+            },
+            5);
+        for (int key : {int(Qt::Key_Return), int(Qt::Key_Delete), int(Qt::Key_Backspace)}) {
+            press(key);
+        }
+        press(Qt::Key_D, Qt::ControlModifier);
+        QTest::qWait(100);
+        QVERIFY(!opened);
+    }
 };
 
 QTEST_MAIN(TestShortcuts)

@@ -48,8 +48,14 @@ private:
     }
 };
 
+// Starts with the introduction already seen, unless told otherwise.
 class FakePreferences : public corvalen::PreferenceStore {
 public:
+    explicit FakePreferences(bool introductionSeen = true) {
+        if (introductionSeen) {
+            values[QStringLiteral("onboarding_completed")] = true;
+        }
+    }
     QMap<QString, bool> values;
     bool boolValue(const QString& key, bool defaultValue) const override {
         return values.value(key, defaultValue);

@@ -10,15 +10,21 @@
 #include "theme/icons.h"
 #include "utils/recipe_category.h"
 #include "widgets/about_dialog.h"
+#include "widgets/add_recipe_dialog.h"
+#include "widgets/backup_history_dialog.h"
+#include "widgets/edit_recipe_dialog.h"
 #include "widgets/import_dialog.h"
 #include "widgets/notice.h"
+#include "widgets/onboarding_dialog.h"
 #include "widgets/recipe_card.h"
 #include "widgets/recipe_detail.h"
+#include "widgets/recipe_wizard_dialog.h"
 #include "widgets/save_success_dialog.h"
 #include "widgets/simple_dialogs.h"
 #include "widgets/spinner.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -396,7 +402,13 @@ void HomeScreen::buildShortcuts() {
         auto* shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         shortcut->setAutoRepeat(true);
-        connect(shortcut, &QShortcut::activated, this, action);
+        // Keys belong to the home screen only while no dialog is open over it.
+        connect(shortcut, &QShortcut::activated, this, [action] {
+            if (QApplication::activeModalWidget() == nullptr &&
+                QApplication::activePopupWidget() == nullptr) {
+                action();
+            }
+        });
     };
     const auto whenSelected = [this](void (HomeScreen::*command)()) {
         return [this, command] {
@@ -429,6 +441,14 @@ void HomeScreen::showEvent(QShowEvent* event) {
     if (!m_focusedOnce) {
         m_focusedOnce = true;
         setFocus(Qt::OtherFocusReason); // keys work without a first click
+        // The introduction opens over the first painted frame, once per user.
+        QTimer::singleShot(0, this, &HomeScreen::checkOnboarding);
+    }
+}
+
+void HomeScreen::checkOnboarding() {
+    if (m_platform.preferences && OnboardingDialog::shouldShow(*m_platform.preferences)) {
+        OnboardingDialog::show(this, *m_platform.preferences);
     }
 }
 
@@ -768,6 +788,37 @@ void HomeScreen::appendRecipe(Recipe recipe) {
     refresh();
 }
 
+void HomeScreen::addRecipe() {
+    if (std::optional<Recipe> added = AddRecipeDialog::show(this, snapshot())) {
+        appendRecipe(std::move(*added));
+    }
+}
+
+void HomeScreen::openRecipeWizard() {
+    if (std::optional<Recipe> created = RecipeWizardDialog::show(this)) {
+        appendRecipe(std::move(*created));
+    }
+}
+
+void HomeScreen::editRecipe() {
+    const RecipePtr edited = m_selectedRecipe;
+    if (!edited) {
+        return;
+    }
+    std::optional<Recipe> result = EditRecipeDialog::show(this, *edited, snapshot());
+    if (!result) {
+        return;
+    }
+    // The very recipe that was edited is replaced at its place, even among equal names.
+    const auto it = std::find(m_recipes.begin(), m_recipes.end(), edited);
+    if (it != m_recipes.end()) {
+        *it = std::make_shared<Recipe>(std::move(*result));
+        m_selectedRecipe = *it;
+    }
+    m_hasUnsavedChanges = true;
+    refresh();
+}
+
 void HomeScreen::copyRecipe() {
     const RecipePtr source = m_selectedRecipe;
     if (!source) {
@@ -907,6 +958,12 @@ void HomeScreen::showImportDialog(std::vector<Recipe> imported) {
                                             : tr("Replaced with %1 recipes").arg(count));
 }
 
+void HomeScreen::showBackupHistory() {
+    if (const std::optional<QString> path = BackupHistoryDialog::show(this)) {
+        restoreBackup(*path);
+    }
+}
+
 void HomeScreen::restoreBackup(const QString& backupPath) {
     m_isLoading = true;
     refreshList();
@@ -929,10 +986,6 @@ void HomeScreen::restoreBackup(const QString& backupPath) {
 
 // ---- Commands that other parts of the program provide --------------------------
 
-void HomeScreen::addRecipe() {}
-void HomeScreen::openRecipeWizard() {}
-void HomeScreen::editRecipe() {}
-void HomeScreen::showBackupHistory() {}
 void HomeScreen::showAboutDialog() {
     AboutDialog::show(this, m_platform.urlLauncher.get());
 }

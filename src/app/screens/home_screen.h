@@ -72,6 +72,7 @@ private slots:
     void importFromJSON();
     void importFromCSV();
     void showAboutDialog();
+    void checkOnboarding();
 
 protected:
     void showEvent(QShowEvent* event) override;
