@@ -1,10 +1,10 @@
 #include "services/export_service.h"
 
 #include "errors.h"
+#include "services/atomic_write.h"
 #include "utils/clock.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QVarLengthArray>
 #include <algorithm>
@@ -476,18 +476,7 @@ QString readFile(const QString& path) {
 
 void writeFile(const QString& path, const QString& text) {
     const QByteArray bytes = text.toUtf8();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw FileSystemError(file.errorString(), path);
-    }
-    if (file.write(bytes) != bytes.size()) {
-        const QString message = file.errorString();
-        file.cancelWriting();
-        throw FileSystemError(message, path);
-    }
-    if (!file.commit()) {
-        throw FileSystemError(file.errorString(), path);
-    }
+    writeFileAtomically(path, bytes);
 }
 
 } // namespace corvalen::ExportService

@@ -1,10 +1,10 @@
 #include "services/file_service.h"
 
 #include "errors.h"
+#include "services/atomic_write.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace corvalen::FileService {
@@ -94,18 +94,7 @@ QByteArray buildFileData(const std::vector<Recipe>& recipes) {
 
 void saveFile(const QString& path, const std::vector<Recipe>& recipes) {
     const QByteArray image = buildFileData(recipes);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw FileSystemError(file.errorString(), path);
-    }
-    if (file.write(image) != image.size()) {
-        const QString message = file.errorString();
-        file.cancelWriting();
-        throw FileSystemError(message, path);
-    }
-    if (!file.commit()) {
-        throw FileSystemError(file.errorString(), path);
-    }
+    writeFileAtomically(path, image);
 }
 
 } // namespace corvalen::FileService
