@@ -602,6 +602,13 @@ private slots:
         first.show();
         QTRY_COMPARE(seen, QStringLiteral("Introduction"));
         QTRY_VERIFY(prefs->values.value("onboarding_completed"));
+        // Keys work again once the introduction is gone.
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        first.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&first));
+        const int opens = m_dialogs->openCalls;
+        QTest::keyClick(&first, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(m_dialogs->openCalls, opens + 1);
         first.hide();
 
         // Once stored, a new start opens straight to the home screen.

@@ -446,9 +446,20 @@ void HomeScreen::showEvent(QShowEvent* event) {
     }
 }
 
+void HomeScreen::takeFocusBack() {
+    // Frameless overlays leave no focus behind when they close; without it the keys
+    // of the shortcut table would go nowhere.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || !isAncestorOf(focus)) {
+        activateWindow();
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void HomeScreen::checkOnboarding() {
     if (m_platform.preferences && OnboardingDialog::shouldShow(*m_platform.preferences)) {
         OnboardingDialog::show(this, *m_platform.preferences);
+        takeFocusBack();
     }
 }
 
@@ -789,7 +800,9 @@ void HomeScreen::appendRecipe(Recipe recipe) {
 }
 
 void HomeScreen::addRecipe() {
-    if (std::optional<Recipe> added = AddRecipeDialog::show(this, snapshot())) {
+    std::optional<Recipe> added = AddRecipeDialog::show(this, snapshot());
+    takeFocusBack();
+    if (added) {
         appendRecipe(std::move(*added));
     }
 }
@@ -806,6 +819,7 @@ void HomeScreen::editRecipe() {
         return;
     }
     std::optional<Recipe> result = EditRecipeDialog::show(this, *edited, snapshot());
+    takeFocusBack();
     if (!result) {
         return;
     }
@@ -959,7 +973,9 @@ void HomeScreen::showImportDialog(std::vector<Recipe> imported) {
 }
 
 void HomeScreen::showBackupHistory() {
-    if (const std::optional<QString> path = BackupHistoryDialog::show(this)) {
+    const std::optional<QString> path = BackupHistoryDialog::show(this);
+    takeFocusBack();
+    if (path) {
         restoreBackup(*path);
     }
 }

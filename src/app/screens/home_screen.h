@@ -73,6 +73,7 @@ private slots:
     void importFromCSV();
     void showAboutDialog();
     void checkOnboarding();
+    void takeFocusBack();
 
 protected:
     void showEvent(QShowEvent* event) override;

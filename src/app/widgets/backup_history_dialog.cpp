@@ -373,11 +373,12 @@ std::optional<QString> BackupHistoryDialog::show(QWidget* parent) {
     // On the heap: the parent may go away while the dialog runs.
     QPointer<BackupHistoryDialog> dialog = new BackupHistoryDialog(parent);
     dialog->exec();
-    if (dialog.isNull()) {
+    if (dialog.isNull() || !dialog->restorePath()) {
+        delete dialog.data();
         return std::nullopt;
     }
-    std::optional<QString> path = dialog->restorePath();
-    delete dialog;
+    const QString path = *dialog->restorePath();
+    delete dialog.data();
     return path;
 }
 
