@@ -1,17 +1,13 @@
 #pragma once
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <unistd.h>
+#include "support/readonly_folder.h"
 
 // A tiny tmpfs holding one file and a filler that leaves too little room for another
 // copy of it. Needs root to mount; ready() is false otherwise.
 class FullFolder {
 public:
     FullFolder(const QString& fileName, const QByteArray& content) {
-        if (::geteuid() != 0 || !run({"mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", m_dir.path()})) {
+        if (::geteuid() != 0 || !runCommand({"mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", m_dir.path()})) {
             return;
         }
         m_mounted = true;
@@ -39,7 +35,7 @@ public:
     }
     ~FullFolder() {
         if (m_mounted) {
-            run({"umount", m_dir.path()});
+            runCommand({"umount", m_dir.path()});
         }
     }
     FullFolder(const FullFolder&) = delete;
@@ -50,12 +46,6 @@ public:
     QStringList entries() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden); }
 
 private:
-    static bool run(const QStringList& command) {
-        QProcess p;
-        p.start(command.first(), command.mid(1));
-        return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    }
-
     QTemporaryDir m_dir;
     QString m_filePath;
     bool m_mounted = false;

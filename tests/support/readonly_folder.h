@@ -6,6 +6,13 @@
 #include <QTemporaryDir>
 #include <unistd.h>
 
+// Runs a system command (mount, umount); true when it exits with 0.
+inline bool runCommand(const QStringList& command) {
+    QProcess p;
+    p.start(command.first(), command.mid(1));
+    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
 // A folder holding one file that can then be made read-only: by permissions for
 // ordinary users, by a read-only tmpfs mount for root (who ignores permissions).
 class ReadOnlyFolder {
@@ -13,20 +20,20 @@ public:
     explicit ReadOnlyFolder(const QString& fileName, const QByteArray& content) {
         m_root = (::geteuid() == 0);
         if (m_root) {
-            m_mounted = run({"mount", "-t", "tmpfs", "-o", "size=1m", "tmpfs", m_dir.path()});
+            m_mounted = runCommand({"mount", "-t", "tmpfs", "-o", "size=1m", "tmpfs", m_dir.path()});
         }
         m_filePath = m_dir.filePath(fileName);
         QFile f(m_filePath);
         m_ready = f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
         f.close();
         if (m_ready) {
-            m_ready = m_root ? (m_mounted && run({"mount", "-o", "remount,ro", m_dir.path()}))
+            m_ready = m_root ? (m_mounted && runCommand({"mount", "-o", "remount,ro", m_dir.path()}))
                              : QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner);
         }
     }
     ~ReadOnlyFolder() {
         if (m_mounted) {
-            run({"umount", m_dir.path()});
+            runCommand({"umount", m_dir.path()});
         } else {
             QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
@@ -39,12 +46,6 @@ public:
     QStringList entries() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden); }
 
 private:
-    static bool run(const QStringList& command) {
-        QProcess p;
-        p.start(command.first(), command.mid(1));
-        return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    }
-
     QTemporaryDir m_dir;
     QString m_filePath;
     bool m_root = false;
