@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 #include <QStyleFactory>
 #include <array>
 
@@ -36,6 +37,16 @@ QString cssColor(QRgb argb) {
 
 namespace {
 
+// A bundled file's bytes without a copy where the resource is stored uncompressed. Fonts registered
+// by path are read into memory once on registering and again for every font engine made from them.
+QByteArray resourceBytes(const char* path) {
+    const QResource resource(QString::fromLatin1(path));
+    if (resource.compressionAlgorithm() != QResource::NoCompression) {
+        return resource.uncompressedData();
+    }
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+}
+
 struct Fonts {
     QString mono;
     QString icons;
@@ -44,10 +55,13 @@ struct Fonts {
 const Fonts& fonts() {
     static const Fonts loaded = [] {
         ensureResources();
+        // System fonts first: a family registered twice resolves to the file registered last, and
+        // an installed copy of a bundled family (say a compressed web font) must not win over ours.
+        QFontDatabase::families();
         auto load = [](std::initializer_list<const char*> files, const QString& fallback) {
             QString family;
             for (const char* file : files) {
-                const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+                const int id = QFontDatabase::addApplicationFontFromData(resourceBytes(file));
                 const QStringList families = QFontDatabase::applicationFontFamilies(id);
                 if (id >= 0 && !families.isEmpty() && family.isEmpty()) {
                     family = families.first();
