@@ -111,7 +111,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        static const QPixmap logo = QPixmap(QStringLiteral(":/logo.png"));
+        const QPixmap& logo = logoPixmap();
         QPainter painter(this);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         QPainterPath clip;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHash>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QResource>
@@ -274,6 +275,17 @@ QFont iconFont(int pixelSize) {
         it = cache.insert(pixelSize, f);
     }
     return *it;
+}
+
+const QPixmap& logoPixmap() {
+    static const QPixmap logo = [] {
+        ensureResources();
+        QImageReader reader(QStringLiteral(":/logo.png"), "png");
+        // Otherwise the reader loads every image format plugin to ask it about the file.
+        reader.setAutoDetectImageFormat(false);
+        return QPixmap::fromImage(reader.read());
+    }();
+    return logo;
 }
 
 QIcon glyphIcon(char16_t codePoint, QRgb color, int pixelSize) {
