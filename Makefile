@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_TIME ?= 30
 FUZZ_TARGETS := file_parser json_import csv_import backup_metadata
 
-.PHONY: deps run build test bench fuzz package clean
+.PHONY: deps run build test bench startup fuzz package clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -31,6 +31,11 @@ bench: deps
 	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DCORVALEN_BUILD_TESTS=OFF -DCORVALEN_BUILD_BENCH=ON >/dev/null
 	@cmake --build build-release -j $(JOBS)
 	@for b in build-release/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then QT_QPA_PLATFORM=offscreen "$$b" || exit 1; fi; done
+	@JOBS=$(JOBS) ./bench/startup_memory.sh
+
+# Time to the first painted frame and peak memory, ours beside a bare Qt window (Release build).
+startup: deps
+	@JOBS=$(JOBS) ./bench/startup_memory.sh
 
 # Debian package (and a tarball) of a Release build, in build-package/.
 package: deps

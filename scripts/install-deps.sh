@@ -9,6 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libbenchmark-dev
   fontconfig fonts-dejavu-core
   clang libclang-rt-14-dev python3
+  time xvfb
 )
 
 missing=()

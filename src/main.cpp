@@ -1,4 +1,5 @@
 #include "corvalen_app.h"
+#include "first_frame_probe.h"
 #include "platform/platform.h"
 #include "theme/corvalen_theme.h"
 
@@ -6,6 +7,7 @@
 #include <QLocale>
 
 int main(int argc, char* argv[]) {
+    const corvalen::FirstFrameProbe probe; // inert unless CORVALEN_FIRST_FRAME_EXIT=1
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvalen Recipe Manager"));
     QApplication::setOrganizationName(QStringLiteral("Corvalen"));
@@ -15,5 +17,6 @@ int main(int argc, char* argv[]) {
     const corvalen::Platform platform = corvalen::registerPlatform();
     auto window = corvalen::CorvalenApp::createMainWindow(platform);
     window->show();
+    probe.watch(window.get());
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "corvalen_app.h"
 
 #include "screens/home_screen.h"
+#include "theme/corvalen_theme.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -34,7 +35,7 @@ private:
 std::unique_ptr<QMainWindow> createMainWindow(const Platform& platform) {
     auto window = std::make_unique<MainWindow>(platform);
     window->setWindowTitle(QString::fromLatin1(kWindowTitle));
-    window->setWindowIcon(QIcon(QStringLiteral(":/logo.png")));
+    window->setWindowIcon(QIcon(logoPixmap()));
     window->setMinimumSize(960, 640);
     window->resize(1280, 820);
     return window;

@@ -111,7 +111,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        static const QPixmap logo = QPixmap(QStringLiteral(":/logo.png"));
+        const QPixmap& logo = logoPixmap();
         QPainter painter(this);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         QPainterPath clip;
@@ -291,7 +291,16 @@ QWidget* HomeScreen::buildRecipeList() {
     emptyLayout->addStretch();
     m_listPages->addWidget(empty);
 
-    // The list with its controls.
+    m_model = new RecipeListModel(this);
+    return panel;
+}
+
+// Built when the first recipes arrive: a start shows the empty page, and the search field,
+// pickers and list view cost start-up time and memory that nothing shows yet.
+void HomeScreen::ensureListPage() {
+    if (m_listView != nullptr) {
+        return;
+    }
     auto* list = new QWidget(m_listPages);
     auto* column = new QVBoxLayout(list);
     column->setContentsMargins(12, 12, 12, 0);
@@ -359,7 +368,6 @@ QWidget* HomeScreen::buildRecipeList() {
     column->addLayout(counterRow);
     column->addWidget(divider(list, false));
 
-    m_model = new RecipeListModel(this);
     m_listView = new RecipeListView(list);
     m_listView->setObjectName(QStringLiteral("recipeList"));
     m_listView->setAccessibleName(tr("Recipes"));
@@ -381,20 +389,27 @@ QWidget* HomeScreen::buildRecipeList() {
     setTabOrder(m_categoryBox, m_sortBox);
     setTabOrder(m_sortBox, m_clearFiltersButton);
     setTabOrder(m_clearFiltersButton, m_listView);
-    return panel;
 }
 
 QWidget* HomeScreen::buildDetailArea() {
     m_detailPages = new QStackedWidget(this);
     m_detailPages->setObjectName(QStringLiteral("detailArea"));
     m_detailPages->addWidget(new EmptyRecipeDetail(m_detailPages));
-    m_detail = new RecipeDetail(m_detailPages);
-    m_detail->setObjectName(QStringLiteral("recipeDetail"));
-    connect(m_detail, &RecipeDetail::editRequested, this, &HomeScreen::editRecipe);
-    connect(m_detail, &RecipeDetail::copyRequested, this, &HomeScreen::copyRecipe);
-    connect(m_detail, &RecipeDetail::deleteRequested, this, &HomeScreen::deleteRecipe);
-    m_detailPages->addWidget(m_detail);
     return m_detailPages;
+}
+
+// Built on the first selection: a start shows no recipe, and the panel with its gauges is the
+// largest part of the window.
+RecipeDetail* HomeScreen::recipeDetail() {
+    if (m_detail == nullptr) {
+        m_detail = new RecipeDetail(m_detailPages);
+        m_detail->setObjectName(QStringLiteral("recipeDetail"));
+        connect(m_detail, &RecipeDetail::editRequested, this, &HomeScreen::editRecipe);
+        connect(m_detail, &RecipeDetail::copyRequested, this, &HomeScreen::copyRecipe);
+        connect(m_detail, &RecipeDetail::deleteRequested, this, &HomeScreen::deleteRecipe);
+        m_detailPages->insertWidget(RecipeDetailPage, m_detail);
+    }
+    return m_detail;
 }
 
 void HomeScreen::buildShortcuts() {
@@ -495,6 +510,7 @@ void HomeScreen::refreshList() {
         m_model->setRows({}, false);
         return;
     }
+    ensureListPage();
     m_listPages->setCurrentIndex(ListPageIndex);
 
     // Controls follow the state without feeding back into it.
@@ -546,7 +562,7 @@ void HomeScreen::refreshDetail() {
     }
     // A new recipe gets a fresh panel (raw data collapsed); other refreshes keep it as it is.
     if (m_detailShown.lock() != m_selectedRecipe) {
-        m_detail->setRecipe(*m_selectedRecipe);
+        recipeDetail()->setRecipe(*m_selectedRecipe);
         m_detailShown = m_selectedRecipe;
     }
     m_detailPages->setCurrentIndex(RecipeDetailPage);
@@ -574,7 +590,7 @@ void HomeScreen::selectRecipe(const RecipePtr& recipe) {
     m_selectedRecipe = recipe;
     m_model->setSelected(recipe.get());
     const int row = m_model->rowOf(recipe.get());
-    if (row >= 0) {
+    if (row >= 0 && m_listView != nullptr) {
         m_syncingSelection = true;
         m_listView->selectionModel()->setCurrentIndex(m_model->index(row),
                                                       QItemSelectionModel::ClearAndSelect);

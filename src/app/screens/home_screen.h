@@ -81,7 +81,9 @@ protected:
 private:
     QWidget* buildHeader();
     QWidget* buildRecipeList();
+    void ensureListPage();
     QWidget* buildDetailArea();
+    RecipeDetail* recipeDetail();
     void buildShortcuts();
     void refresh();
     void refreshHeader();
@@ -119,18 +121,19 @@ private:
 
     // List panel.
     QStackedWidget* m_listPages = nullptr;
+    RecipeListModel* m_model = nullptr;
+    // The list page, null until the first recipes arrive (ensureListPage()).
     QLineEdit* m_searchField = nullptr;
     QAction* m_clearSearchAction = nullptr;
     QComboBox* m_categoryBox = nullptr;
     QComboBox* m_sortBox = nullptr;
     QLabel* m_counterLabel = nullptr;
     QPushButton* m_clearFiltersButton = nullptr;
-    RecipeListModel* m_model = nullptr;
     RecipeListView* m_listView = nullptr;
 
     // Detail area.
     QStackedWidget* m_detailPages = nullptr;
-    RecipeDetail* m_detail = nullptr;
+    RecipeDetail* m_detail = nullptr;    // null until the first selection (recipeDetail())
     std::weak_ptr<Recipe> m_detailShown; // weak: a freed recipe never looks like a new one
 
     Notice* m_notice = nullptr;

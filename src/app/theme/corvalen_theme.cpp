@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHash>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 #include <QStyleFactory>
 #include <array>
 
@@ -36,6 +38,16 @@ QString cssColor(QRgb argb) {
 
 namespace {
 
+// A bundled file's bytes without a copy where the resource is stored uncompressed. Fonts registered
+// by path are read into memory once on registering and again for every font engine made from them.
+QByteArray resourceBytes(const char* path) {
+    const QResource resource(QString::fromLatin1(path));
+    if (resource.compressionAlgorithm() != QResource::NoCompression) {
+        return resource.uncompressedData();
+    }
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+}
+
 struct Fonts {
     QString mono;
     QString icons;
@@ -44,10 +56,13 @@ struct Fonts {
 const Fonts& fonts() {
     static const Fonts loaded = [] {
         ensureResources();
+        // System fonts first: a family registered twice resolves to the file registered last, and
+        // an installed copy of a bundled family (say a compressed web font) must not win over ours.
+        QFontDatabase::families();
         auto load = [](std::initializer_list<const char*> files, const QString& fallback) {
             QString family;
             for (const char* file : files) {
-                const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+                const int id = QFontDatabase::addApplicationFontFromData(resourceBytes(file));
                 const QStringList families = QFontDatabase::applicationFontFamilies(id);
                 if (id >= 0 && !families.isEmpty() && family.isEmpty()) {
                     family = families.first();
@@ -260,6 +275,17 @@ QFont iconFont(int pixelSize) {
         it = cache.insert(pixelSize, f);
     }
     return *it;
+}
+
+const QPixmap& logoPixmap() {
+    static const QPixmap logo = [] {
+        ensureResources();
+        QImageReader reader(QStringLiteral(":/logo.png"), "png");
+        // Otherwise the reader loads every image format plugin to ask it about the file.
+        reader.setAutoDetectImageFormat(false);
+        return QPixmap::fromImage(reader.read());
+    }();
+    return logo;
 }
 
 QIcon glyphIcon(char16_t codePoint, QRgb color, int pixelSize) {

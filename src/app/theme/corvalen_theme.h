@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QPalette>
+#include <QPixmap>
 #include <QString>
 
 class QApplication;
@@ -49,6 +50,8 @@ QString monoFamily();
 QString iconFamily();
 QFont monoFont(int pixelSize, QFont::Weight weight = QFont::Normal);
 QFont iconFont(int pixelSize);
+// The bundled logo, decoded once and shared by the window icon, the app bar and the about box.
+const QPixmap& logoPixmap();
 // An icon drawn from one glyph of the icon font, for buttons and menu entries.
 QIcon glyphIcon(char16_t codePoint, QRgb color, int pixelSize = 18);
 

@@ -24,7 +24,7 @@ QPixmap roundedLogo(int size, qreal radius) {
     QPainterPath clip;
     clip.addRoundedRect(QRectF(0, 0, size, size), radius, radius);
     painter.setClipPath(clip);
-    painter.drawPixmap(QRect(0, 0, size, size), QPixmap(QStringLiteral(":/logo.png")));
+    painter.drawPixmap(QRect(0, 0, size, size), logoPixmap());
     return pixmap;
 }
 
