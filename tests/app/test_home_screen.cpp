@@ -1,7 +1,7 @@
 #include "screens/home_screen.h"
 #include "screens/recipe_list_view.h"
 #include "services/backup_service.h"
-#include "support/app_fixtures.h"
+#include "support/home_fixtures.h"
 #include "support/readonly_folder.h"
 #include "theme/corvalen_theme.h"
 
@@ -71,16 +71,11 @@ class TestHomeScreen : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        qputenv("HOME", m_home.path().toLocal8Bit());
-        applyCorvalenTheme(*qApp);
-    }
+    void initTestCase() { useTemporaryHome(m_home); }
 
     void init() {
         m_dialogs = std::make_shared<FakeFileDialogs>();
-        m_screen = std::make_unique<HomeScreen>(
-            Platform{m_dialogs, std::make_shared<FakePreferences>(), std::make_shared<FakeUrlLauncher>()});
-        m_screen->resize(1200, 800);
+        m_screen = makeHomeScreen(m_dialogs);
     }
 
     void cleanup() { m_screen.reset(); }

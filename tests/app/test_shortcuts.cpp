@@ -1,5 +1,5 @@
 #include "screens/home_screen.h"
-#include "support/app_fixtures.h"
+#include "support/home_fixtures.h"
 #include "theme/corvalen_theme.h"
 
 #include <QKeyEvent>
@@ -38,15 +38,10 @@ class TestShortcuts : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        qputenv("HOME", m_home.path().toLocal8Bit());
-        applyCorvalenTheme(*qApp);
-    }
+    void initTestCase() { useTemporaryHome(m_home); }
     void init() {
         m_dialogs = std::make_shared<FakeFileDialogs>();
-        m_screen = std::make_unique<HomeScreen>(
-            Platform{m_dialogs, std::make_shared<FakePreferences>(), std::make_shared<FakeUrlLauncher>()});
-        m_screen->resize(1200, 800);
+        m_screen = makeHomeScreen(m_dialogs);
         m_screen->show();
         m_screen->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));

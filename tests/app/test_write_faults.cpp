@@ -1,6 +1,6 @@
 #include "screens/home_screen.h"
-#include "support/app_fixtures.h"
 #include "support/full_folder.h"
+#include "support/home_fixtures.h"
 #include "support/readonly_folder.h"
 #include "theme/corvalen_theme.h"
 
@@ -57,14 +57,10 @@ class TestWriteFaults : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        qputenv("HOME", m_home.path().toLocal8Bit());
-        applyCorvalenTheme(*qApp);
-    }
+    void initTestCase() { useTemporaryHome(m_home); }
     void init() {
         m_dialogs = std::make_shared<FakeFileDialogs>();
-        m_screen = std::make_unique<HomeScreen>(
-            Platform{m_dialogs, std::make_shared<FakePreferences>(), std::make_shared<FakeUrlLauncher>()});
+        m_screen = makeHomeScreen(m_dialogs);
         loadEditedList();
     }
     void cleanup() { m_screen.reset(); }
