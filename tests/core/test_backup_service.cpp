@@ -1,5 +1,7 @@
 #include "errors.h"
+#include "services/atomic_write.h"
 #include "services/backup_service.h"
+#include "services/write_faults.h"
 #include "support/readonly_folder.h"
 
 #include <QDir>
@@ -7,9 +9,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <system_error>
 
 using namespace corvalen;
 using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(corvalen::WriteFault::Stage)
 
 namespace {
 
@@ -45,6 +50,27 @@ QByteArray readFile(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+QString systemText(int error) {
+    return QString::fromStdString(std::generic_category().message(error));
+}
+
+// The n-th distinct version of a recipe file.
+QByteArray versionOf(int n) {
+    return QByteArray(8192, char(n));
+}
+
+// Every entry of a folder with its bytes, to show that nothing in it changed.
+using Snapshot = QMap<QString, QByteArray>;
+
+Snapshot snapshot(const QString& folder) {
+    Snapshot files;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        files.insert(name, readFile(dir.filePath(name)));
+    }
+    return files;
+}
+
 QStringList namesOf(const std::vector<BackupInfo>& backups) {
     QStringList names;
     for (const BackupInfo& b : backups) {
@@ -75,11 +101,21 @@ struct Fixture {
         writeFile(QDir(folder()).filePath(backupName + QStringLiteral(".meta")), meta);
     }
 
-    // A backup of `name` stamped with the given minute of 2025-03-14 10:00.
+    // A backup of `name` stamped with the given minute of 2025-03-14 10:00; its bytes
+    // differ for every minute, since a version equal to the newest backup is not copied.
     QString backupAt(const QString& name, int minute) {
         const TimePoint t = localTime(2025, 3, 14, 10, minute, 0, 0);
         Clock::Override clock([t] { return t; });
-        return BackupService::createBackup(source(name)).value_or(QString());
+        return BackupService::createBackup(source(name, versionOf(minute))).value_or(QString());
+    }
+
+    // Fills the folder with ten distinct backups of Recipes.FA1 (minutes 10 to 19) and
+    // leaves the file holding a further version.
+    QString tenBackups() {
+        for (int i = 0; i < BackupService::kBackupsPerFile; ++i) {
+            backupAt(QStringLiteral("Recipes.FA1"), 10 + i);
+        }
+        return source(QStringLiteral("Recipes.FA1"), versionOf(99));
     }
 };
 
@@ -97,6 +133,16 @@ class TestBackupService : public QObject {
         m_fx->putEntry(backupName, meta, withBackup);
     }
     QString backupAt(const QString& name, int minute) { return m_fx->backupAt(name, minute); }
+    QString tenBackups() { return m_fx->tenBackups(); }
+    QStringList backupsOf(const QString& originalName) {
+        QStringList paths;
+        for (const BackupInfo& b : BackupService::getBackups()) {
+            if (b.originalName == originalName) {
+                paths << b.path;
+            }
+        }
+        return paths;
+    }
 
 private slots:
     void init() {
@@ -181,13 +227,212 @@ private slots:
                  QStringList{});
     }
 
-    void failedBackupDoesNotThrow() {
-        ReadOnlyFolder home(QStringLiteral("placeholder"), QByteArray());
-        if (!home.ready()) {
-            QSKIP("cannot make a read-only folder here");
+    // The backup holds the bytes before the save, the file those after it.
+    void saveWithBackupCopiesThenWrites() {
+        const QString path = source(QStringLiteral("Recipes.FA1"), "before");
+        bool wrote = false;
+        const BackupOutcome outcome = BackupService::saveWithBackup(path, [&] {
+            QVERIFY(BackupService::getBackups().size() == 1);
+            writeFileAtomically(path, "after");
+            wrote = true;
+        });
+        QVERIFY(wrote);
+        QVERIFY(outcome.backupPath);
+        QCOMPARE(outcome.failure, QString());
+        QCOMPARE(readFile(*outcome.backupPath), QByteArray("before"));
+        QCOMPARE(readFile(path), QByteArray("after"));
+        QCOMPARE(namesOf(BackupService::getBackups()),
+                 QStringList{QFileInfo(*outcome.backupPath).fileName()});
+    }
+
+    void noSourceNoBackup_data() {
+        QTest::addColumn<bool>("given");
+        QTest::newRow("new file") << false;
+        QTest::newRow("file gone") << true;
+    }
+    void noSourceNoBackup() {
+        QFETCH(bool, given);
+        const std::optional<QString> path =
+            given ? std::optional(m_fx->sources.filePath(QStringLiteral("gone.FA1"))) : std::nullopt;
+        bool wrote = false;
+        const BackupOutcome outcome = BackupService::saveWithBackup(path, [&] { wrote = true; });
+        QVERIFY(wrote);
+        QVERIFY(!outcome.backupPath);
+        QCOMPARE(outcome.failure, QString());
+        QCOMPARE(snapshot(folder()), Snapshot{});
+    }
+
+    // A save that fails leaves the folder as it was: the backup taken for it goes, and
+    // no older version is pruned for it, however often the user retries.
+    void failedWriteLeavesFolderAsBefore() {
+        const QString path = tenBackups();
+        const auto before = snapshot(folder());
+        QCOMPARE(before.size(), 2 * BackupService::kBackupsPerFile);
+        ScopedWriteFault fault({WriteFault::Stage::write, 100, ENOSPC, QStringLiteral(".FA1")});
+        for (int retry = 0; retry < 10; ++retry) {
+            const TimePoint t = localTime(2025, 3, 14, 11, retry, 0, 0);
+            Clock::Override clock([t] { return t; });
+            try {
+                BackupService::saveWithBackup(path, [&] { writeFileAtomically(path, versionOf(100)); });
+                QFAIL("expected the write's error");
+            } catch (const FileSystemError& e) {
+                QCOMPARE(e.message(), systemText(ENOSPC));
+            }
         }
+        QCOMPARE(fault.hits(), 10);
+        QCOMPARE(snapshot(folder()), before);
+        QCOMPARE(readFile(path), versionOf(99));
+    }
+
+    // With the clock set back the backup just made sorts oldest; pruning keeps it and
+    // removes the oldest of the others.
+    void freshBackupSurvivesClockSetBack() {
+        const QString path = tenBackups();
+        const QStringList older = backupsOf(QStringLiteral("Recipes.FA1"));
+        const TimePoint earlier = localTime(2025, 3, 14, 9, 0, 0, 0);
+        Clock::Override clock([earlier] { return earlier; });
+        const BackupOutcome outcome =
+            BackupService::saveWithBackup(path, [&] { writeFileAtomically(path, versionOf(100)); });
+        QVERIFY(outcome.backupPath);
+        QCOMPARE(readFile(*outcome.backupPath), versionOf(99));
+        const QStringList now = backupsOf(QStringLiteral("Recipes.FA1"));
+        QCOMPARE(now.size(), BackupService::kBackupsPerFile);
+        QCOMPARE(now.back(), *outcome.backupPath);
+        QCOMPARE(now.mid(0, 9), older.mid(0, 9));
+        QVERIFY(!QFile::exists(older.back()));
+        QVERIFY(!QFile::exists(older.back() + QStringLiteral(".meta")));
+    }
+
+    // Only the newest backup of the same file counts: a version seen earlier, or the
+    // same bytes under another name, is backed up.
+    void identicalBytesMakeNoBackup_data() {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("backedUp");
+        QTest::newRow("same as the newest") << "Recipes.FA1" << 2 << false;
+        QTest::newRow("same base name, other case") << "usb/RECIPES.fa1" << 2 << false;
+        QTest::newRow("same as an older one") << "Recipes.FA1" << 1 << true;
+        QTest::newRow("same bytes, other file") << "MyRecipes.FA1" << 2 << true;
+        QTest::newRow("changed") << "Recipes.FA1" << 3 << true;
+    }
+    void identicalBytesMakeNoBackup() {
+        QFETCH(QString, fileName);
+        QFETCH(int, version);
+        QFETCH(bool, backedUp);
+        backupAt(QStringLiteral("Recipes.FA1"), 1);
+        backupAt(QStringLiteral("Recipes.FA1"), 2);
+        const auto before = snapshot(folder());
+        QDir().mkpath(m_fx->sources.filePath(QStringLiteral("usb")));
+        const QString path = source(fileName, versionOf(version));
+        const TimePoint t = localTime(2025, 3, 14, 10, 30, 0, 0);
+        Clock::Override clock([t] { return t; });
+        bool wrote = false;
+        const BackupOutcome outcome = BackupService::saveWithBackup(path, [&] { wrote = true; });
+        QVERIFY(wrote);
+        QCOMPARE(outcome.failure, QString());
+        QCOMPARE(bool(outcome.backupPath), backedUp);
+        QCOMPARE(BackupService::getBackups().size(), std::size_t(backedUp ? 3 : 2));
+        if (!backedUp) {
+            QCOMPARE(snapshot(folder()), before);
+        }
+    }
+
+    // A backup that cannot be made is reported with the system's reason, leaves
+    // nothing behind, and the save still happens.
+    void failedBackupStillWrites_data() {
+        QTest::addColumn<WriteFault::Stage>("stage");
+        QTest::addColumn<qint64>("afterBytes");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("metadata, nearly full disk")
+            << WriteFault::Stage::write << qint64(10) << ENOSPC << ".meta";
+        QTest::newRow("metadata, full disk") << WriteFault::Stage::write << qint64(0) << ENOSPC << ".meta";
+        QTest::newRow("metadata, read-only") << WriteFault::Stage::open << qint64(0) << EROFS << ".meta";
+        QTest::newRow("copy, nearly full disk")
+            << WriteFault::Stage::write << qint64(3) << ENOSPC << ".backup";
+        QTest::newRow("copy, read-only") << WriteFault::Stage::open << qint64(0) << EROFS << ".backup";
+        QTest::newRow("copy, commit") << WriteFault::Stage::commit << qint64(0) << EIO << ".backup";
+    }
+    void failedBackupStillWrites() {
+        QFETCH(WriteFault::Stage, stage);
+        QFETCH(qint64, afterBytes);
+        QFETCH(int, error);
+        QFETCH(QString, suffix);
+        const QString path = source(QStringLiteral("Recipes.FA1"), "before");
+        ScopedWriteFault fault({stage, afterBytes, error, suffix});
+        const BackupOutcome outcome =
+            BackupService::saveWithBackup(path, [&] { writeFileAtomically(path, "after"); });
+        QCOMPARE(fault.hits(), 1);
+        QVERIFY(!outcome.backupPath);
+        QCOMPARE(outcome.failure, systemText(error));
+        QCOMPARE(readFile(path), QByteArray("after"));
+        QCOMPARE(snapshot(folder()), Snapshot{});
+        QVERIFY(!BackupService::createBackup(path));
+    }
+
+    void oversizedSourceNotBackedUp_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("1 MiB") << qint64(1024 * 1024) << QString();
+        QTest::newRow("one byte more") << qint64(1024 * 1024 + 1) << "File is too large to back up (2 MB)";
+        QTest::newRow("4 GiB") << qint64(4) * 1024 * 1024 * 1024 << "File is too large to back up (4096 MB)";
+    }
+    void oversizedSourceNotBackedUp() {
+        QFETCH(qint64, size);
+        QFETCH(QString, failure);
+        const QString path = source(QStringLiteral("Recipes.FA1"), "x");
+        QVERIFY(QFile::resize(path, size)); // sparse: no disk space taken
+        bool wrote = false;
+        const BackupOutcome outcome = BackupService::saveWithBackup(path, [&] { wrote = true; });
+        QVERIFY(wrote);
+        QCOMPARE(outcome.failure, failure);
+        QCOMPARE(bool(outcome.backupPath), failure.isEmpty());
+        QCOMPARE(snapshot(folder()).size(), failure.isEmpty() ? 2 : 0);
+    }
+
+    // A backup folder that is a file: listing says why, and a save still happens.
+    void folderIsAFile() {
+        QDir().mkpath(m_fx->home.filePath(QStringLiteral(".corvalen")));
+        writeFile(folder(), "not a folder");
+        const QString expected = systemText(ENOTDIR);
+        const auto reasonOf = [](const std::function<void()>& call) {
+            try {
+                call();
+            } catch (const FileSystemError& e) {
+                return e.message();
+            }
+            return QStringLiteral("(no error)");
+        };
+        QCOMPARE(reasonOf([] { BackupService::getBackups(); }), expected);
+        QCOMPARE(reasonOf([] { BackupService::getBackups(QStringLiteral("Recipes")); }), expected);
+        QCOMPARE(reasonOf([] { BackupService::getTotalBackupSize(); }), expected);
+        QCOMPARE(reasonOf([] { BackupService::clearAllBackups(); }), expected);
+        QVERIFY(!BackupService::deleteBackup(BackupInfo{QDir(folder()).filePath(QStringLiteral("a.backup")),
+                                                        QStringLiteral("a"), TimePoint(), 1}));
+
+        const QString path = source(QStringLiteral("Recipes.FA1"), "before");
+        const BackupOutcome outcome =
+            BackupService::saveWithBackup(path, [&] { writeFileAtomically(path, "after"); });
+        QVERIFY(!outcome.backupPath);
+        QCOMPARE(outcome.failure, expected);
+        QCOMPARE(readFile(path), QByteArray("after"));
+        QCOMPARE(readFile(folder()), QByteArray("not a folder"));
+    }
+
+    // The same on a real read-only disk (root mounts a read-only tmpfs as HOME). Fails
+    // when that cannot be set up.
+    void readOnlyHomeStillWrites() {
+        ReadOnlyFolder home(QStringLiteral("placeholder"), QByteArray());
+        QVERIFY2(home.ready(), "cannot make a read-only folder here");
         qputenv("HOME", QFileInfo(home.filePath()).path().toLocal8Bit());
-        QVERIFY(!BackupService::createBackup(source(QStringLiteral("Recipes.FA1"))));
+        const QString path = source(QStringLiteral("Recipes.FA1"), "before");
+        const BackupOutcome outcome =
+            BackupService::saveWithBackup(path, [&] { writeFileAtomically(path, "after"); });
+        QVERIFY(!outcome.backupPath);
+        QVERIFY(!outcome.failure.isEmpty());
+        QVERIFY(outcome.failure != QStringLiteral("Unknown error"));
+        QCOMPARE(readFile(path), QByteArray("after"));
+        QVERIFY(!BackupService::createBackup(path));
         QVERIFY(BackupService::getBackups().empty());
     }
 
@@ -281,6 +526,33 @@ private slots:
         QCOMPARE(BackupService::getTotalBackupSize(), qint64(5));
         // Skipped, not removed.
         QVERIFY(QFile::exists(QDir(folder()).filePath(QStringLiteral("bad.backup.meta"))));
+    }
+
+    // A ".meta" file beyond 64 KiB is skipped by its size, without being read: an 8 GB
+    // sparse one would otherwise be read whole on every listing.
+    void oversizedMetadataSkipped_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("64 KiB") << qint64(64 * 1024) << true;
+        QTest::newRow("64 KiB and a byte") << qint64(64 * 1024 + 1) << false;
+        QTest::newRow("8 GB") << qint64(8) * 1000 * 1000 * 1000 << false;
+    }
+    void oversizedMetadataSkipped() {
+        QFETCH(qint64, size);
+        QFETCH(bool, listed);
+        const QByteArray good =
+            R"({"originalPath":"x","originalName":"R.FA1","timestamp":"2025-03-14T09:26:53","size":5})";
+        putEntry(QStringLiteral("good.backup"), good);
+        // Valid metadata padded with trailing spaces (sparse zero bytes past 64 KiB).
+        QByteArray padded = good;
+        padded.resize(std::min<qint64>(size, 64 * 1024 + 1), ' ');
+        putEntry(QStringLiteral("big.backup"), padded);
+        const QString bigMeta = QDir(folder()).filePath(QStringLiteral("big.backup.meta"));
+        QVERIFY(QFile::resize(bigMeta, size));
+        QCOMPARE(QFileInfo(bigMeta).size(), size);
+        QCOMPARE(namesOf(BackupService::getBackups()),
+                 listed ? (QStringList{"good.backup", "big.backup"}) : QStringList{"good.backup"});
+        QCOMPARE(BackupService::getTotalBackupSize(), qint64(listed ? 10 : 5));
     }
 
     // Only plain files of the folder count: links could lead anywhere.

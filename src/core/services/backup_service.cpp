@@ -1,14 +1,17 @@
 #include "services/backup_service.h"
 
 #include "errors.h"
+#include "services/atomic_write.h"
+#include "services/bounded_read.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 namespace corvalen {
 
@@ -23,11 +26,18 @@ QString baseNameWithoutExtension(const QString& fileName) {
     return dot > 0 ? fileName.left(dot) : fileName;
 }
 
-// The folder, or nothing when it neither exists nor can be made.
+// The folder, ready to list. Nothing when it does not exist (nothing is backed up);
+// FileSystemError with the system's reason when it cannot be read or is no folder.
 std::optional<QDir> openFolder() {
     QDir dir(BackupService::backupDirectory());
-    if (!dir.exists()) {
+    // QDir lists an unreadable folder as empty; opening it here gives the reason.
+    std::error_code error;
+    std::filesystem::directory_iterator probe(dir.filesystemPath(), error);
+    if (error == std::errc::no_such_file_or_directory) {
         return std::nullopt;
+    }
+    if (error) {
+        throw FileSystemError(QString::fromLocal8Bit(error.message()), dir.path());
     }
     return dir;
 }
@@ -37,9 +47,13 @@ bool isPlainFile(const QFileInfo& info) {
     return info.isFile() && !info.isSymLink();
 }
 
+bool sameFile(const BackupInfo& backup, const QString& baseName) {
+    return baseNameWithoutExtension(backup.originalName).compare(baseName, Qt::CaseInsensitive) == 0;
+}
+
 std::optional<BackupInfo> readEntry(const QDir& dir, const QFileInfo& metaInfo) {
-    QFile file(metaInfo.filePath());
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Skipped by its size, before it is opened: a huge sparse file costs nothing.
+    if (metaInfo.size() > BackupService::kMaxMetadataBytes) {
         return std::nullopt;
     }
     // The backup is named by the listing, never by anything inside the metadata.
@@ -48,24 +62,96 @@ std::optional<BackupInfo> readEntry(const QDir& dir, const QFileInfo& metaInfo) 
     if (!isPlainFile(QFileInfo(backupPath))) {
         return std::nullopt;
     }
-    return BackupService::parseMetadata(file.readAll(), QDir::toNativeSeparators(backupPath));
-}
-
-void writeMetadata(const QString& path, const nlohmann::ordered_json& meta) {
-    const std::string text = meta.dump();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit()) {
-        throw FileSystemError(file.errorString(), path);
+    try {
+        const std::optional<QByteArray> bytes =
+            readFileBounded(metaInfo.filePath(), BackupService::kMaxMetadataBytes);
+        if (!bytes) {
+            return std::nullopt;
+        }
+        return BackupService::parseMetadata(*bytes, QDir::toNativeSeparators(backupPath));
+    } catch (const FileSystemError&) {
+        return std::nullopt;
     }
 }
 
-// Keeps the ten newest backups of one file. Only backups whose recorded name has
-// exactly this base name count: "Recipes" must not prune "MyRecipes".
-void cleanupOldBackups(const QString& baseName) {
-    int kept = 0;
+// Whole megabytes, rounded up.
+qint64 megabytes(qint64 bytes) {
+    constexpr qint64 mb = 1024 * 1024;
+    return bytes / mb + (bytes % mb != 0 ? 1 : 0);
+}
+
+bool holdsBytes(const QString& path, const QByteArray& bytes) {
+    try {
+        return readFileBounded(path, bytes.size()) == bytes;
+    } catch (const FileSystemError&) {
+        return false;
+    }
+}
+
+void removeBackupFiles(const QString& backupPath) {
+    QFile::remove(backupPath + kMetaSuffix);
+    QFile::remove(backupPath);
+}
+
+// Copies the file into the folder and records its metadata. Nothing when its bytes
+// equal the newest backup of the same file: ten backups are ten distinct versions.
+// FileSystemError with the reason when the backup cannot be made; nothing is left.
+std::optional<QString> makeBackup(const QString& sourcePath) {
+    const QFileInfo source(sourcePath);
+    const std::optional<QByteArray> bytes = readFileBounded(sourcePath, BackupService::kMaxSourceBytes);
+    if (!bytes) {
+        throw FileSystemError(QStringLiteral("File is too large to back up (%1 MB)")
+                                  .arg(megabytes(QFileInfo(sourcePath).size())),
+                              sourcePath);
+    }
+    // QDir::mkpath says no more than that it failed; this gives the reason.
+    const QDir dir(BackupService::backupDirectory());
+    std::error_code error;
+    std::filesystem::create_directories(dir.filesystemPath(), error);
+    if (error) {
+        throw FileSystemError(QString::fromLocal8Bit(error.message()), dir.path());
+    }
+    const QString baseName = baseNameWithoutExtension(source.fileName());
     for (const BackupInfo& backup : BackupService::getBackups()) {
-        if (baseNameWithoutExtension(backup.originalName).compare(baseName, Qt::CaseInsensitive) != 0) {
+        if (sameFile(backup, baseName)) {
+            if (holdsBytes(backup.path, *bytes)) {
+                return std::nullopt;
+            }
+            break;
+        }
+    }
+    const QString stamp = formatLocalTimestamp(Clock::now()).replace(QLatin1Char(':'), QLatin1Char('-'));
+    const QString backupPath =
+        QDir::toNativeSeparators(dir.filePath(baseName + QLatin1Char('_') + stamp + kBackupSuffix));
+    // Never overwrite another backup, nor leave its metadata beside a new copy.
+    if (QFileInfo::exists(backupPath) || QFileInfo(backupPath).isSymLink() ||
+        QFileInfo::exists(backupPath + kMetaSuffix)) {
+        throw FileSystemError(QString::fromStdString(std::generic_category().message(EEXIST)), backupPath);
+    }
+    writeFileAtomically(backupPath, *bytes);
+    // The recorded time is a second reading, taken once the copy is done.
+    nlohmann::ordered_json meta;
+    meta["originalPath"] = sourcePath.toStdString();
+    meta["originalName"] = source.fileName().toStdString();
+    meta["timestamp"] = formatLocalTimestamp(Clock::now()).toStdString();
+    meta["size"] = bytes->size();
+    try {
+        writeFileAtomically(backupPath + kMetaSuffix, QByteArray::fromStdString(meta.dump()));
+    } catch (...) {
+        // A copy without metadata is never listed: it would only take room.
+        QFile::remove(backupPath);
+        throw;
+    }
+    return backupPath;
+}
+
+// Keeps the ten newest backups of one file, always counting `fresh` among them: with
+// the clock set back the backup just made can sort oldest. Only backups whose recorded
+// name has exactly this base name count: "Recipes" must not prune "MyRecipes".
+void pruneBackups(const QString& baseName, const std::optional<QString>& fresh) {
+    int kept = fresh ? 1 : 0;
+    for (const BackupInfo& backup : BackupService::getBackups()) {
+        if (!sameFile(backup, baseName) || (fresh && backup.path == *fresh)) {
             continue;
         }
         if (++kept > BackupService::kBackupsPerFile) {
@@ -131,32 +217,42 @@ QString backupDirectory() {
     return folder;
 }
 
-std::optional<QString> createBackup(const QString& sourcePath) {
+BackupOutcome saveWithBackup(const std::optional<QString>& sourcePath, const std::function<void()>& write) {
+    BackupOutcome outcome;
+    if (sourcePath && QFileInfo::exists(*sourcePath)) {
+        try {
+            outcome.backupPath = makeBackup(*sourcePath);
+        } catch (const CorvalenError& e) {
+            outcome.failure = e.message();
+        } catch (const std::exception& e) {
+            outcome.failure = QString::fromLocal8Bit(e.what());
+        }
+    }
     try {
-        const QFileInfo source(sourcePath);
-        if (!source.exists()) {
-            return std::nullopt;
+        write();
+    } catch (...) {
+        // The file was not replaced, so this copy is no earlier version of anything.
+        if (outcome.backupPath) {
+            removeBackupFiles(*outcome.backupPath);
         }
-        const std::optional<QDir> dir = openFolder();
-        if (!dir) {
-            return std::nullopt;
+        throw;
+    }
+    if (sourcePath) {
+        try {
+            pruneBackups(baseNameWithoutExtension(QFileInfo(*sourcePath).fileName()), outcome.backupPath);
+        } catch (const std::exception&) {
+            // The save is done; old backups left over are no failure of it.
         }
-        const QString baseName = baseNameWithoutExtension(source.fileName());
-        const QString stamp = formatLocalTimestamp(Clock::now()).replace(QLatin1Char(':'), QLatin1Char('-'));
-        const QString backupPath =
-            QDir::toNativeSeparators(dir->filePath(baseName + QLatin1Char('_') + stamp + kBackupSuffix));
-        if (!QFile::copy(sourcePath, backupPath)) {
-            return std::nullopt;
-        }
-        // The recorded time is a second reading, taken once the copy is done.
-        nlohmann::ordered_json meta;
-        meta["originalPath"] = sourcePath.toStdString();
-        meta["originalName"] = source.fileName().toStdString();
-        meta["timestamp"] = formatLocalTimestamp(Clock::now()).toStdString();
-        meta["size"] = QFileInfo(sourcePath).size();
-        writeMetadata(backupPath + kMetaSuffix, meta);
-        cleanupOldBackups(baseName);
-        return backupPath;
+    }
+    return outcome;
+}
+
+std::optional<QString> createBackup(const QString& sourcePath) {
+    if (sourcePath.isEmpty()) {
+        return std::nullopt;
+    }
+    try {
+        return saveWithBackup(sourcePath, [] {}).backupPath;
     } catch (...) {
         return std::nullopt;
     }
@@ -204,7 +300,12 @@ qint64 getTotalBackupSize() {
 }
 
 bool deleteBackup(const BackupInfo& backup) {
-    const std::optional<QDir> dir = openFolder();
+    std::optional<QDir> dir;
+    try {
+        dir = openFolder();
+    } catch (const FileSystemError&) {
+        return false;
+    }
     if (!dir) {
         return false;
     }

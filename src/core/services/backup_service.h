@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,12 @@ struct BackupInfo {
     QString formattedTimestamp() const;
 };
 
+// What saveWithBackup did about the backup.
+struct BackupOutcome {
+    std::optional<QString> backupPath; // the backup made for this save; nothing when none was made
+    QString failure; // why a wanted backup could not be made (system reason); empty otherwise
+};
+
 // Copies of recipe files taken before each save, at most ten per file, kept in
 // HOME (else USERPROFILE, else ".") / .corvalen / backups. Holds no state: every
 // call works from the folder as it finds it, and only ever touches entries of that
@@ -34,16 +41,31 @@ inline constexpr int kBackupsPerFile = 10;
 // The backup folder with native separators, created with its parents when absent.
 QString backupDirectory();
 
-// Copies the file and records its metadata, then prunes that file's backups to ten.
-// Never throws: nothing when the file is missing or anything fails, since a failed
-// backup must never block a save.
+inline constexpr qint64 kMaxSourceBytes = 1024 * 1024; // a recipe file is 8192 bytes
+inline constexpr qint64 kMaxMetadataBytes = 64 * 1024; // a ".meta" text is some 200 bytes
+
+using corvalen::BackupOutcome;
+
+// Backs up the file at `sourcePath` (when given and it exists), then runs `write`.
+// No backup is made when the file's bytes equal its newest backup, so ten backups are
+// ten distinct versions. When `write` throws, the backup made for it is removed and
+// the exception goes on. When it succeeds, that file's backups are pruned to ten,
+// never the one just made. A backup failure never stops the write; it is reported
+// in `failure`.
+BackupOutcome saveWithBackup(const std::optional<QString>& sourcePath, const std::function<void()>& write);
+
+// A backup with nothing written after it (saveWithBackup with an empty write). Never
+// throws: nothing when the file is missing, unchanged since its newest backup, or
+// anything fails.
 std::optional<QString> createBackup(const QString& sourcePath);
 
-// Newest first. Damaged, orphaned or mistyped entries are skipped silently. With a
-// filter, only backups whose original name contains it (ignoring case).
+// Newest first. Damaged, orphaned, oversized or mistyped entries are skipped silently.
+// With a filter, only backups whose original name contains it (ignoring case).
+// FileSystemError with the system's reason when the folder cannot be read or is not a
+// folder; an absent folder holds no backups.
 std::vector<BackupInfo> getBackups(const QString& filter = {});
 
-// Sum of the recorded sizes of all listed backups.
+// Sum of the recorded sizes of all listed backups; fails as getBackups does.
 qint64 getTotalBackupSize();
 
 // Deletes the backup and its metadata; a file already gone is no failure. False when
@@ -51,7 +73,8 @@ qint64 getTotalBackupSize();
 bool deleteBackup(const BackupInfo& backup);
 
 // Deletes every plain file in the folder, foreign ones too; subfolders and links stay.
-// FileSystemError on the first file that cannot be deleted.
+// FileSystemError when the folder cannot be listed (as getBackups) or on the first file
+// that cannot be deleted.
 void clearAllBackups();
 
 // Reads one ".meta" text for the backup at `backupPath`; nothing when it is damaged or
