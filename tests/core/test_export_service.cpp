@@ -1,11 +1,13 @@
 #include "errors.h"
 #include "services/export_service.h"
+#include "services/write_faults.h"
 #include "support/readonly_folder.h"
 #include "utils/clock.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <system_error>
 
 using namespace corvalen;
 using namespace std::chrono_literals;
@@ -13,6 +15,7 @@ using namespace std::chrono_literals;
 Q_DECLARE_METATYPE(corvalen::Intensity)
 Q_DECLARE_METATYPE(corvalen::TimerStart)
 Q_DECLARE_METATYPE(corvalen::TimerEnd)
+Q_DECLARE_METATYPE(corvalen::WriteFault::Stage)
 
 namespace {
 
@@ -327,12 +330,39 @@ private slots:
         }
     }
 
-    void jsonDeepNestingFailsCleanly() {
-        const int depth = 100000;
-        const QString json = QStringLiteral("{\"recipes\":[") + QString(depth, u'[') + QString(depth, u']') +
-                             QStringLiteral("]}");
-        QCOMPARE(errorOf(json), QStringLiteral("Recipe 1: expected an object"));
-        QVERIFY(errorOf(QString(depth, u'[')).startsWith(QStringLiteral("parse error")));
+    // Nesting is refused before the document is built: 16 MiB of "[" would cost
+    // gigabytes. Brackets inside strings do not count.
+    void jsonNesting_data() {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("message");
+        const QString tooDeep = QStringLiteral("JSON nesting is too deep (more than 32 levels)");
+        const auto nested = [](int levels) {
+            return QStringLiteral("{\"recipes\":[") + QString(levels - 2, u'[') + QString(levels - 2, u']') +
+                   QStringLiteral("]}");
+        };
+        QTest::newRow("32 levels") << nested(32) << "Recipe 1: expected an object";
+        QTest::newRow("33 levels") << nested(33) << tooDeep;
+        QTest::newRow("100000 levels") << nested(100000) << tooDeep;
+        QTest::newRow("objects") << QStringLiteral("{\"a\":").repeated(33) + QStringLiteral("1") +
+                                        QString(33, u'}')
+                                 << tooDeep;
+        QTest::newRow("16 MiB of [") << QString(16 * 1024 * 1024 - 64, u'[') << tooDeep;
+        QTest::newRow("unclosed, then closed") << QString(33, u'[') + QString(33, u']') << tooDeep;
+        QTest::newRow("brackets in a name")
+            << QStringLiteral("{\"recipes\":[{\"name\":\"") + QString(40, u'[') + QString(40, u'{') +
+                   QStringLiteral("\"}]}")
+            << "<no error>";
+        QTest::newRow("escaped quote in a name") << QStringLiteral("{\"recipes\":[{\"name\":\"\\\"") +
+                                                        QString(40, u'[') + QStringLiteral("\\\\\"}]}")
+                                                 << "<no error>";
+        QTest::newRow("many shallow") << QStringLiteral("{\"recipes\":[") +
+                                             QStringLiteral("[],").repeated(1000) + QStringLiteral("{}]}")
+                                      << "Recipe 1: expected an object";
+    }
+    void jsonNesting() {
+        QFETCH(QString, json);
+        QFETCH(QString, message);
+        QCOMPARE(errorOf(json), message);
     }
 
     // ---- CSV
@@ -391,6 +421,43 @@ private slots:
             actual << r.name();
         }
         QCOMPARE(actual, names);
+    }
+
+    // The importer trims each line, so a name with white space at either end is
+    // quoted; other names are written as before.
+    void csvEdgeSpaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("leading space") << " Tea"
+                                       << "\" Tea\"";
+        QTest::newRow("trailing space") << "Tea "
+                                        << "\"Tea \"";
+        QTest::newRow("leading tab") << "\tTea"
+                                     << "\"\tTea\"";
+        QTest::newRow("no-break space") << "\u00A0Tea"
+                                        << "\"\u00A0Tea\"";
+        QTest::newRow("only spaces") << "  "
+                                     << "\"  \"";
+        QTest::newRow("space and quote") << " \"Tea\""
+                                         << "\" \"\"Tea\"\"\"";
+        QTest::newRow("plain") << "Tea"
+                               << "Tea";
+        QTest::newRow("inner space") << "Green Tea"
+                                     << "Green Tea";
+        QTest::newRow("inner tab") << "Tab\there"
+                                   << "Tab\there";
+    }
+    void csvEdgeSpaces() {
+        QFETCH(QString, name);
+        QFETCH(QString, field);
+        const Recipe recipe(name,
+                            composeSettings(180, 90s, Intensity::low, TimerStart::atTemp, TimerEnd::off));
+        const QString csv = ExportService::toCSV({recipe});
+        QCOMPARE(csv, QLatin1StringView(ExportService::kCsvHeader) + QLatin1Char('\n') + field +
+                          QStringLiteral(",180,0,1,30,Low,At Temp,Off\n"));
+        const auto back = ExportService::fromCSV(csv);
+        QCOMPARE(back.size(), std::size_t(1));
+        compareRecipe(back[0], recipe);
     }
 
     void csvNumbers_data() {
@@ -525,11 +592,67 @@ private slots:
         }
     }
 
-    void failedWriteLeavesPreviousFile() {
-        ReadOnlyFolder folder(QStringLiteral("export.csv"), QByteArray("previous"));
-        if (!folder.ready()) {
-            QSKIP("cannot make a read-only folder here");
+    // Refused by its size before a byte is read (sparse files take no disk space).
+    void readFileSizeBound_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("16 MiB") << qint64(16) * 1024 * 1024 << QString();
+        QTest::newRow("a byte more") << qint64(16) * 1024 * 1024 + 1 << "file is too large (17 MB)";
+        QTest::newRow("4 GiB") << qint64(4) * 1024 * 1024 * 1024 << "file is too large (4096 MB)";
+        QTest::newRow("4 GB") << qint64(4) * 1000 * 1000 * 1000 << "file is too large (3815 MB)";
+    }
+    void readFileSizeBound() {
+        QFETCH(qint64, size);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("big.json"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(size));
+        f.close();
+        try {
+            const QString text = ExportService::readFile(path);
+            QCOMPARE(QString(), message);
+            QCOMPARE(text.size(), size); // zero bytes are valid UTF-8
+        } catch (const FormatError& e) {
+            QCOMPARE(e.message(), message);
         }
+    }
+
+    // The seam plays the disk faults everywhere; the previous file stays.
+    void failedWriteLeavesPreviousFile_data() {
+        QTest::addColumn<WriteFault::Stage>("stage");
+        QTest::addColumn<qint64>("afterBytes");
+        QTest::addColumn<int>("error");
+        QTest::newRow("read-only") << WriteFault::Stage::open << qint64(0) << EROFS;
+        QTest::newRow("nearly full disk") << WriteFault::Stage::write << qint64(4) << ENOSPC;
+        QTest::newRow("commit") << WriteFault::Stage::commit << qint64(0) << EIO;
+    }
+    void failedWriteLeavesPreviousFile() {
+        QFETCH(WriteFault::Stage, stage);
+        QFETCH(qint64, afterBytes);
+        QFETCH(int, error);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("export.csv"));
+        ExportService::writeFile(path, QStringLiteral("previous"));
+        ScopedWriteFault fault({stage, afterBytes, error, {}});
+        try {
+            ExportService::writeFile(path, QStringLiteral("new content"));
+            QFAIL("expected a file-system error");
+        } catch (const FileSystemError& e) {
+            QCOMPARE(e.path(), path);
+            QCOMPARE(e.message(), QString::fromStdString(std::generic_category().message(error)));
+        }
+        QCOMPARE(fault.hits(), 1);
+        QCOMPARE(readBytes(path), QByteArray("previous"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("export.csv")});
+    }
+
+    // The same on a real read-only disk; fails when that cannot be set up.
+    void failedWriteOnReadOnlyDisk() {
+        ReadOnlyFolder folder(QStringLiteral("export.csv"), QByteArray("previous"));
+        QVERIFY2(folder.ready(), "cannot make a read-only folder here");
         try {
             ExportService::writeFile(folder.filePath(), QStringLiteral("new content"));
             QFAIL("expected a file-system error");

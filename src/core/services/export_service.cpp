@@ -2,13 +2,15 @@
 
 #include "errors.h"
 #include "services/atomic_write.h"
+#include "services/bounded_read.h"
 #include "utils/clock.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <limits>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -118,7 +120,9 @@ Recipe createRecipe(const QString& name, qint64 temperature, qint64 hours, qint6
 }
 
 QString escapeCSV(const QString& text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+    // The importer trims each line, so white space at either end survives only in quotes.
+    const bool edgeSpace = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
+    if (!edgeSpace && !text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
         !text.contains(QLatin1Char('\n'))) {
         return text;
     }
@@ -228,6 +232,53 @@ std::optional<qint64> parseInteger(QStringView field) {
 
 // ---- JSON helpers
 
+// A valid exchange document is four levels deep; nlohmann builds every level it is
+// given, so 100 MB of "[" would cost gigabytes before failing.
+constexpr int kMaxJsonDepth = 32;
+
+// Exchange files of 224 recipes are some 60 KB.
+constexpr qint64 kMaxImportBytes = 16 * 1024 * 1024;
+
+// True when brackets outside strings nest deeper than kMaxJsonDepth. Linear, and
+// allocates nothing; the parser reports any other fault of the text.
+bool nestsTooDeep(QStringView text) {
+    int depth = 0;
+    bool inString = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (inString) {
+            if (c == u'\\') {
+                ++i;
+            } else if (c == u'"') {
+                inString = false;
+            }
+        } else if (c == u'"') {
+            inString = true;
+        } else if (c == u'[' || c == u'{') {
+            if (++depth > kMaxJsonDepth) {
+                return true;
+            }
+        } else if ((c == u']' || c == u'}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
+// Runs a reader so that only CorvalenError leaves it: running out of memory or a
+// library fault becomes a FormatError the user can be shown.
+template <typename Read> auto guarded(Read read) -> decltype(read()) {
+    try {
+        return read();
+    } catch (const CorvalenError&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        throw FormatError(QStringLiteral("Not enough memory to read this file"));
+    } catch (const std::exception& e) {
+        throw FormatError(QString::fromUtf8(e.what()));
+    }
+}
+
 OrderedJson objectWithCapacity(std::size_t members) {
     OrderedJson object = OrderedJson::object();
     object.get_ref<OrderedJson::object_t&>().reserve(members);
@@ -324,41 +375,13 @@ Recipe recipeFromJson(const Json& element, int index) {
                         parseTimerStart(timerStart), parseTimerEnd(timerEnd));
 }
 
-} // namespace
+// ---- Readers; the public ones run these guarded
 
-QString toJSON(const std::vector<Recipe>& recipes) {
-    OrderedJson list = OrderedJson::array();
-    list.get_ref<OrderedJson::array_t&>().reserve(recipes.size());
-    for (const Recipe& r : recipes) {
-        const auto total = r.timer().count();
-        const ControlInfo info = r.controlInfo();
-        OrderedJson timer = objectWithCapacity(3);
-        timer.emplace("hours", total / 3600);
-        timer.emplace("minutes", (total % 3600) / 60);
-        timer.emplace("seconds", total % 60);
-        OrderedJson item = objectWithCapacity(6);
-        item.emplace("name", r.name().toStdString());
-        item.emplace("temperature", r.temperature());
-        item.emplace("timer", std::move(timer));
-        item.emplace("intensity", exchangeText(info.intensity));
-        item.emplace("timerStart", exchangeText(info.timerStart));
-        item.emplace("timerEnd", exchangeText(info.timerEnd));
-        list.push_back(std::move(item));
+std::vector<Recipe> parseJSON(const QString& text) {
+    if (nestsTooDeep(text)) {
+        throw FormatError(
+            QStringLiteral("JSON nesting is too deep (more than %1 levels)").arg(kMaxJsonDepth));
     }
-    OrderedJson document = objectWithCapacity(3);
-    document.emplace("version", "1.0");
-    document.emplace("exported", formatLocalTimestamp(Clock::now()).toStdString());
-    document.emplace("recipes", std::move(list));
-    // What dump(2) does, but into a buffer sized up front: growing a 60 KB text by
-    // doubling costs more than building it.
-    std::string text;
-    text.reserve(128 + recipes.size() * 400);
-    nlohmann::detail::serializer<OrderedJson> serializer(nlohmann::detail::output_adapter<char>(text), ' ');
-    serializer.dump(document, true, false, 2);
-    return fromStd(text);
-}
-
-std::vector<Recipe> fromJSON(const QString& text) {
     Json document;
     try {
         document = Json::parse(text.toStdString());
@@ -384,34 +407,7 @@ std::vector<Recipe> fromJSON(const QString& text) {
     return recipes;
 }
 
-QString toCSV(const std::vector<Recipe>& recipes) {
-    QString csv = QLatin1StringView(kCsvHeader) + QLatin1Char('\n');
-    csv.reserve(csv.size() + qsizetype(recipes.size()) * 64);
-    const QChar comma = QLatin1Char(',');
-    for (const Recipe& r : recipes) {
-        const auto total = r.timer().count();
-        const ControlInfo info = r.controlInfo();
-        csv += escapeCSV(r.name());
-        csv += comma;
-        csv += QString::number(r.temperature());
-        csv += comma;
-        csv += QString::number(total / 3600);
-        csv += comma;
-        csv += QString::number((total % 3600) / 60);
-        csv += comma;
-        csv += QString::number(total % 60);
-        csv += comma;
-        csv += label(info.intensity);
-        csv += comma;
-        csv += label(info.timerStart);
-        csv += comma;
-        csv += label(info.timerEnd);
-        csv += QLatin1Char('\n');
-    }
-    return csv;
-}
-
-std::vector<Recipe> fromCSV(const QString& text) {
+std::vector<Recipe> parseCSV(const QString& text) {
     std::vector<Recipe> recipes;
     bool header = true;
     auto takeLine = [&](QStringView raw) {
@@ -457,21 +453,93 @@ std::vector<Recipe> fromCSV(const QString& text) {
     return recipes;
 }
 
-QString readFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw FileSystemError(file.errorString(), path);
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        throw FileSystemError(file.errorString(), path);
+QString readText(const QString& path) {
+    const std::optional<QByteArray> bytes = readFileBounded(path, kMaxImportBytes);
+    if (!bytes) {
+        // Whole megabytes rounded up; a file that grew while read is just over the bound.
+        const qint64 size = std::max(QFileInfo(path).size(), kMaxImportBytes + 1);
+        constexpr qint64 mb = 1024 * 1024;
+        throw FormatError(QStringLiteral("file is too large (%1 MB)").arg((size + mb - 1) / mb));
     }
     QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder(bytes);
+    QString text = decoder(*bytes);
     if (decoder.hasError()) {
         throw FormatError(QStringLiteral("File is not valid UTF-8"));
     }
     return text;
+}
+
+} // namespace
+
+QString toJSON(const std::vector<Recipe>& recipes) {
+    OrderedJson list = OrderedJson::array();
+    list.get_ref<OrderedJson::array_t&>().reserve(recipes.size());
+    for (const Recipe& r : recipes) {
+        const auto total = r.timer().count();
+        const ControlInfo info = r.controlInfo();
+        OrderedJson timer = objectWithCapacity(3);
+        timer.emplace("hours", total / 3600);
+        timer.emplace("minutes", (total % 3600) / 60);
+        timer.emplace("seconds", total % 60);
+        OrderedJson item = objectWithCapacity(6);
+        item.emplace("name", r.name().toStdString());
+        item.emplace("temperature", r.temperature());
+        item.emplace("timer", std::move(timer));
+        item.emplace("intensity", exchangeText(info.intensity));
+        item.emplace("timerStart", exchangeText(info.timerStart));
+        item.emplace("timerEnd", exchangeText(info.timerEnd));
+        list.push_back(std::move(item));
+    }
+    OrderedJson document = objectWithCapacity(3);
+    document.emplace("version", "1.0");
+    document.emplace("exported", formatLocalTimestamp(Clock::now()).toStdString());
+    document.emplace("recipes", std::move(list));
+    // What dump(2) does, but into a buffer sized up front: growing a 60 KB text by
+    // doubling costs more than building it.
+    std::string text;
+    text.reserve(128 + recipes.size() * 400);
+    nlohmann::detail::serializer<OrderedJson> serializer(nlohmann::detail::output_adapter<char>(text), ' ');
+    serializer.dump(document, true, false, 2);
+    return fromStd(text);
+}
+
+QString toCSV(const std::vector<Recipe>& recipes) {
+    QString csv = QLatin1StringView(kCsvHeader) + QLatin1Char('\n');
+    csv.reserve(csv.size() + qsizetype(recipes.size()) * 64);
+    const QChar comma = QLatin1Char(',');
+    for (const Recipe& r : recipes) {
+        const auto total = r.timer().count();
+        const ControlInfo info = r.controlInfo();
+        csv += escapeCSV(r.name());
+        csv += comma;
+        csv += QString::number(r.temperature());
+        csv += comma;
+        csv += QString::number(total / 3600);
+        csv += comma;
+        csv += QString::number((total % 3600) / 60);
+        csv += comma;
+        csv += QString::number(total % 60);
+        csv += comma;
+        csv += label(info.intensity);
+        csv += comma;
+        csv += label(info.timerStart);
+        csv += comma;
+        csv += label(info.timerEnd);
+        csv += QLatin1Char('\n');
+    }
+    return csv;
+}
+
+std::vector<Recipe> fromJSON(const QString& text) {
+    return guarded([&] { return parseJSON(text); });
+}
+
+std::vector<Recipe> fromCSV(const QString& text) {
+    return guarded([&] { return parseCSV(text); });
+}
+
+QString readFile(const QString& path) {
+    return guarded([&] { return readText(path); });
 }
 
 void writeFile(const QString& path, const QString& text) {
