@@ -1,12 +1,16 @@
 #include "errors.h"
 #include "services/file_service.h"
+#include "services/write_faults.h"
 #include "support/readonly_folder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <system_error>
 
 using namespace corvalen;
+
+Q_DECLARE_METATYPE(corvalen::WriteFault::Stage)
 
 namespace {
 
@@ -180,14 +184,21 @@ private slots:
         }
     }
 
+    void loadMissingFile_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing") << "nope.FA1";
+        QTest::newRow("a folder") << "folder.FA1";
+    }
     void loadMissingFile() {
+        QFETCH(QString, name);
         QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.FA1")));
         try {
-            FileService::loadFile(dir.filePath(QStringLiteral("nope.FA1")));
+            FileService::loadFile(dir.filePath(name));
             QFAIL("expected a file-system error");
         } catch (const FileSystemError& e) {
             QCOMPARE(e.message(), QStringLiteral("File not found"));
-            QCOMPARE(e.path(), dir.filePath(QStringLiteral("nope.FA1")));
+            QCOMPARE(e.path(), dir.filePath(name));
         }
     }
 
@@ -207,12 +218,42 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Recipes.FA1")});
     }
 
+    // Full, nearly full and read-only disks through the seam, on every machine.
+    void failedSaveLeavesPreviousFile_data() {
+        QTest::addColumn<WriteFault::Stage>("stage");
+        QTest::addColumn<qint64>("afterBytes");
+        QTest::addColumn<int>("error");
+        QTest::newRow("read-only") << WriteFault::Stage::open << qint64(0) << EROFS;
+        QTest::newRow("full disk") << WriteFault::Stage::write << qint64(0) << ENOSPC;
+        QTest::newRow("nearly full disk") << WriteFault::Stage::write << qint64(4096) << ENOSPC;
+        QTest::newRow("commit") << WriteFault::Stage::commit << qint64(0) << EROFS;
+    }
     void failedSaveLeavesPreviousFile() {
+        QFETCH(WriteFault::Stage, stage);
+        QFETCH(qint64, afterBytes);
+        QFETCH(int, error);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Recipes.FA1"));
+        FileService::saveFile(path, makeRecipes(3));
+        ScopedWriteFault fault({stage, afterBytes, error, {}});
+        try {
+            FileService::saveFile(path, makeRecipes(9));
+            QFAIL("expected a file-system error");
+        } catch (const FileSystemError& e) {
+            QCOMPARE(e.message(), QString::fromStdString(std::generic_category().message(error)));
+            QCOMPARE(e.path(), path);
+        }
+        QCOMPARE(fault.hits(), 1);
+        QCOMPARE(FileService::loadFile(path).size(), std::size_t(3));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("Recipes.FA1")});
+    }
+
+    // The same on a real read-only disk; fails when that cannot be set up.
+    void failedSaveOnReadOnlyDisk() {
         const QByteArray previous = FileService::buildFileData(makeRecipes(3));
         ReadOnlyFolder folder(QStringLiteral("Recipes.FA1"), previous);
-        if (!folder.ready()) {
-            QSKIP("cannot make a read-only folder here");
-        }
+        QVERIFY2(folder.ready(), "cannot make a read-only folder here");
         try {
             FileService::saveFile(folder.filePath(), makeRecipes(9));
             QFAIL("expected a file-system error");

@@ -19,7 +19,8 @@ bool allFF(const char* data, qsizetype length) {
 
 std::vector<Recipe> loadFile(const QString& path) {
     const QFileInfo info(path);
-    if (!info.exists()) {
+    // A folder exists too, but is no file to open.
+    if (!info.exists() || info.isDir()) {
         throw FileSystemError(QStringLiteral("File not found"), path);
     }
     // Refuse a wrong size before reading a single byte.
