@@ -45,7 +45,7 @@ private slots:
         QTest::newRow("full disk") << WriteFault::Stage::write << qint64(0) << ENOSPC;
         QTest::newRow("nearly full disk") << WriteFault::Stage::write << qint64(100) << ENOSPC;
         QTest::newRow("one byte short") << WriteFault::Stage::write << qint64(8191) << ENOSPC;
-        QTest::newRow("quota") << WriteFault::Stage::write << qint64(4096) << EDQUOT;
+        QTest::newRow("file too large") << WriteFault::Stage::write << qint64(4096) << EFBIG;
         QTest::newRow("commit, read-only") << WriteFault::Stage::commit << qint64(0) << EROFS;
     }
     void faultLeavesPreviousFile() {
