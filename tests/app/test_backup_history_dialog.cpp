@@ -1,5 +1,6 @@
 #include "services/backup_service.h"
 #include "support/app_fixtures.h"
+#include "support/readonly_folder.h"
 #include "theme/corvalen_theme.h"
 #include "widgets/backup_history_dialog.h"
 
@@ -243,6 +244,55 @@ private slots:
         QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("clearAllButton"))->isVisible(), !cleared);
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("emptyTitle"))->isVisible(), cleared);
     }
+
+    // A folder that cannot be listed is not "no backups": the dialog says what went wrong.
+    void unreadableFolderIsReported() {
+        const QString path = folder();
+        QVERIFY(QDir(path).removeRecursively());
+        writeFile(path, "not a folder");
+        BackupHistoryDialog dialog;
+        dialog.open();
+        QVERIFY(loaded(dialog));
+        const QString error = dialog.errorText();
+        QVERIFY2(error.startsWith(QStringLiteral("Could not read the backup folder: ")) &&
+                     error.size() > QStringLiteral("Could not read the backup folder: ").size(),
+                 qPrintable(error));
+        QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("errorLabel"))->isVisible());
+        QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("emptyTitle"))->isVisible());
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path));
+    }
+
+#if CORVALEN_MOUNT_TESTS
+    // Clear All that the file system refuses says so; what remains is listed. Root ignores
+    // permissions, so it gets a read-only mount instead.
+    void clearAllFailureIsReported() {
+        const QString path = folder();
+        const bool root = ::geteuid() == 0;
+        if (root) {
+            QVERIFY(runCommand({"mount", "-t", "tmpfs", "-o", "size=1m", "tmpfs", path}));
+        }
+        addBackup(QStringLiteral("Recipes.FA1"), 8192, 5min);
+        QVERIFY(root ? runCommand({"mount", "-o", "remount,ro", path})
+                     : QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner));
+        BackupHistoryDialog dialog;
+        dialog.open();
+        QVERIFY(loaded(dialog));
+        onNextDialog([](QWidget* confirmation) { clickButton(confirmation, QStringLiteral("Clear All")); });
+        dialog.findChild<QPushButton*>(QStringLiteral("clearAllButton"))->click();
+        QVERIFY(loaded(dialog));
+        const QString error = dialog.errorText();
+        const QString count = labelText(&dialog, "backupCount");
+        if (root) {
+            runCommand({"umount", path});
+        } else {
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        const QString prefix = QStringLiteral("Could not delete all backups: ");
+        QVERIFY2(error.startsWith(prefix) && error.size() > prefix.size(), qPrintable(error));
+        QCOMPARE(count, QStringLiteral("1 backups"));
+    }
+#endif
 
     void restoreReturnsThePath_data() {
         QTest::addColumn<QString>("answer");

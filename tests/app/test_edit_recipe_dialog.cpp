@@ -58,38 +58,56 @@ private slots:
         quietPopupWarnings();
     }
 
-    // Saving without touching anything recomposes the block: bytes 0, 1, 6 and 7 come back as 0,
-    // seconds are dropped, stray control bits are cleared, and a temperature the slider cannot
-    // reach is kept.
+    // Saving without touching anything gives the very bytes back: bytes 0, 1, 6 and 7, seconds,
+    // stray control bits and a temperature the slider cannot reach all stay.
     void saveUnchanged_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("settings");
-        QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("1h 30m 45s, bytes 0 1 7 set")
-            << "Steak" << QByteArray::fromHex("0102b421011e2d55") << QByteArray::fromHex("0000b421011e0000");
-        QTest::newRow("start bits 3 and bit 4")
-            << "Soup" << QByteArray::fromHex("0000c85b00050000") << QByteArray::fromHex("0000c84800050000");
-        QTest::newRow("500 F above the slider")
-            << "Sear" << QByteArray::fromHex("0000f5ab00000000") << QByteArray::fromHex("0000f5a800000000");
+        QTest::newRow("1h 30m 45s, bytes 0 1 7 set") << "Steak" << QByteArray::fromHex("0102b421011e2d55");
+        QTest::newRow("4m 59s") << "Tea" << QByteArray::fromHex("0000c80800043b00");
+        QTest::newRow("45 s only") << "Egg" << QByteArray::fromHex("0000c80800002d00");
+        QTest::newRow("start bits 3 and bit 4") << "Soup" << QByteArray::fromHex("0000c85b00050000");
+        QTest::newRow("500 F above the slider") << "Sear" << QByteArray::fromHex("0000f5ab00000000");
+        QTest::newRow("0 F below the slider") << "Cold" << QByteArray::fromHex("0000000000000000");
         QTest::newRow("28 characters from a file")
-            << "Twenty Eight Characters Long" << QByteArray::fromHex("0000960400000000")
-            << QByteArray::fromHex("0000960400000000");
+            << "Twenty Eight Characters Long" << QByteArray::fromHex("0000960400000000");
     }
     void saveUnchanged() {
         QFETCH(QString, name);
         QFETCH(QByteArray, settings);
-        QFETCH(QByteArray, expected);
         const Recipe original(name, settings);
-        QString startShown;
-        const auto result = runEdit(original, [&](QWidget* d) {
-            startShown = d->findChild<QComboBox*>(QStringLiteral("timerStartCombo"))->currentText();
+        const auto result = runEdit(original, [&](QWidget* d) { save(d); });
+        QVERIFY(result.has_value());
+        QCOMPARE(result->name(), name);
+        QCOMPARE(result->settings().toHex(), settings.toHex());
+        QCOMPARE(original.settings(), settings); // the edited recipe is never written into
+    }
+
+    // A changed name recomposes the block, but keeps bytes 0 and 1, the timer's seconds (its
+    // minutes were not changed) and a temperature the slider never moved; byte 7 and stray
+    // control bits are cleared.
+    void saveRenamed_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("1h 30m 45s, bytes 0 1 7 set")
+            << QByteArray::fromHex("0102b421011e2d55") << QByteArray::fromHex("0102b421011e2d00");
+        QTest::newRow("start bits 3 and bit 4")
+            << QByteArray::fromHex("0000c85b00050000") << QByteArray::fromHex("0000c84800050000");
+        QTest::newRow("500 F above the slider")
+            << QByteArray::fromHex("0000f5ab00000000") << QByteArray::fromHex("0000f5a800000000");
+        QTest::newRow("0 F below the slider")
+            << QByteArray::fromHex("0000000000000000") << QByteArray::fromHex("0000000000000000");
+    }
+    void saveRenamed() {
+        QFETCH(QByteArray, settings);
+        QFETCH(QByteArray, expected);
+        const auto result = runEdit(Recipe(QStringLiteral("Old"), settings), [](QWidget* d) {
+            replaceText(nameField(d), QStringLiteral("Renamed"));
             save(d);
         });
         QVERIFY(result.has_value());
-        QCOMPARE(result->name(), name);
+        QCOMPARE(result->name(), QStringLiteral("Renamed"));
         QCOMPARE(result->settings().toHex(), expected.toHex());
-        QCOMPARE(startShown, label(ControlInfo::fromByte(static_cast<quint8>(expected[3])).timerStart));
-        QCOMPARE(original.settings(), settings); // the edited recipe is never written into
     }
 
     // The slider moved by the keyboard: byte 2 and the rollover bit, the dial, and the value text
@@ -297,16 +315,13 @@ private slots:
         QCOMPARE(result->settings().toHex(), QByteArray("0000c84d00000000"));
     }
 
-    // A stored temperature below the cooktop's range cannot be written back: Save says so; once
-    // the slider moves, the recipe saves with the slider's value.
+    // A stored temperature below the cooktop's range is kept until the slider moves; then the
+    // recipe saves with the slider's value.
     void temperatureBelowRange() {
         const auto result = runEdit(recipeWithSettings("Cold", "0000000000000000"), [](QWidget* d) {
             QCOMPARE(d->findChild<QLabel*>(QStringLiteral("temperatureValue"))->text(),
                      QStringLiteral("0°F"));
             QCOMPARE(slider(d)->value(), 75);
-            save(d);
-            QVERIFY(d->isVisible());
-            QCOMPARE(shownError(d, "temperatureError"), QStringLiteral("Temperature must be 75-510°F"));
             QTest::keyClick(slider(d), Qt::Key_Right);
             save(d);
         });

@@ -320,7 +320,8 @@ private slots:
         QVERIFY(screen().saveFileAs());
         QVERIFY(dialogSeen);
         QCOMPARE(m_dialogs->lastTitle, QStringLiteral("Save Recipe File"));
-        QCOMPARE(m_dialogs->lastSuggestedName, QStringLiteral("Recipes.FA1"));
+        // The dialog starts at the loaded file itself, so Enter puts it back where it came from.
+        QCOMPARE(m_dialogs->lastSuggestedName, original);
         std::vector<Recipe> expected = makeRecipes({"Tea", "Toast"});
         std::swap(expected[0], expected[1]);
         QCOMPARE(readFile(target), FileService::buildFileData(expected));
@@ -330,7 +331,7 @@ private slots:
         // Next save suggests the current name.
         m_dialogs->saveAnswers.push_back(std::nullopt);
         QVERIFY(!screen().saveFileAs());
-        QCOMPARE(m_dialogs->lastSuggestedName, QStringLiteral("Saved.FA1"));
+        QCOMPARE(m_dialogs->lastSuggestedName, target);
     }
 
     void saveOverLoadedFileBacksUpOldBytes() {
@@ -348,14 +349,13 @@ private slots:
         QVERIFY(readFile(path) != before);
     }
 
+#if CORVALEN_MOUNT_TESTS
     void failedSaveKeepsBadgeAndFile() {
         open({"Tea", "Toast"});
         screen().reorderRecipe(1, 0);
         const QByteArray previous = FileService::buildFileData(makeRecipes({"Old"}));
         ReadOnlyFolder folder(QStringLiteral("Target.FA1"), previous);
-        if (!folder.ready()) {
-            QSKIP("cannot make a read-only folder here");
-        }
+        QVERIFY2(folder.ready(), "cannot make a read-only folder here");
         m_dialogs->saveAnswers.push_back(folder.filePath());
         QVERIFY(!screen().saveFileAs());
         QVERIFY(screen().noticeText().startsWith(QStringLiteral("Error saving file: ")));
@@ -365,6 +365,7 @@ private slots:
         QCOMPARE(folder.entries(), QStringList{"Target.FA1"});
         QCOMPARE(label("fileLabel"), QStringLiteral("Recipes.FA1"));
     }
+#endif
 
     void unsavedChangesPrompt_data() {
         QTest::addColumn<QString>("answer");
@@ -404,6 +405,65 @@ private slots:
         QCOMPARE(m_dialogs->saveCalls, 1);
         QCOMPARE(m_dialogs->openCalls, 1);
         QVERIFY(badgeShown());
+    }
+
+    void openFolderIsNotFound() {
+        open({"Tea"});
+        m_dialogs->openAnswers.push_back(m_home.path());
+        screen().openFile();
+        QCOMPARE(screen().noticeText(), QStringLiteral("Error loading file: File not found"));
+        QCOMPARE(allNames(), QStringList{"Tea"});
+    }
+
+    // An empty list cannot be saved, so the prompt does not offer to.
+    void unsavedPromptWithEmptyListOffersNoSave() {
+        open({"A"});
+        screen().replaceAllRecipes({});
+        QVERIFY(badgeShown());
+        QStringList buttons;
+        onNextDialog([&](QWidget* dialog) {
+            for (auto* b : dialog->findChildren<QAbstractButton*>()) {
+                if (b->isVisible()) {
+                    buttons << b->text();
+                }
+            }
+            clickButton(dialog, "Cancel");
+        });
+        screen().openFile();
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"Cancel", "Discard"}));
+        QCOMPARE(m_dialogs->saveCalls, 0);
+        QCOMPARE(m_dialogs->openCalls, 1); // the first open only: Cancel stopped the second
+    }
+
+    // Names that the file cannot give back are named before saving, and the warning fits on a
+    // small screen whatever the names.
+    void dataLossWarningNamesWhatIsLost() {
+        QStringList names{"", QString(QChar(0)) + "Lost", QString("Cut") + QChar(0) + "here", "Kept"};
+        for (int i = 0; i < 30; ++i) {
+            names << QString(10000, QChar(u'a' + i % 26));
+        }
+        std::vector<Recipe> recipes;
+        for (const QString& name : names) {
+            recipes.emplace_back(name);
+        }
+        screen().replaceAllRecipes(recipes);
+        QString details;
+        QSize size;
+        onNextDialog([&](QWidget* dialog) {
+            for (auto* l : dialog->findChildren<QLabel*>()) {
+                details += l->text();
+            }
+            size = dialog->frameGeometry().size();
+            clickButton(dialog, "Cancel");
+        });
+        m_dialogs->saveAnswers.push_back(m_home.filePath("Lost.FA1"));
+        QVERIFY(!screen().saveFileAs());
+        QVERIFY2(details.contains("2 recipes have empty names and will not be kept."), qPrintable(details));
+        QVERIFY2(details.contains(QString::fromUtf8("Cut\u2400here  →  Cut")), qPrintable(details));
+        QVERIFY2(details.contains(QString::fromUtf8("… and 26 more")), qPrintable(details));
+        QVERIFY2(size.height() <= 900 && size.width() <= 1400,
+                 qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
     }
 
     void dataLossWarning_data() {
@@ -541,6 +601,25 @@ private slots:
         QCOMPARE(screen().recipes()[1]->temperature(), before[1]->temperature());
         QCOMPARE(detailName(), QStringLiteral("Renamed"));
         QVERIFY(badgeShown());
+    }
+
+    // Saving an edit without changing anything changes nothing: not a byte, not the badge.
+    void editWithoutChangeKeepsEveryByte() {
+        std::vector<Recipe> recipes{Recipe(QStringLiteral("Egg"), QByteArray::fromHex("0102c80800002d00")),
+                                    Recipe(QStringLiteral("Tea"), QByteArray::fromHex("0000b42100043b00"))};
+        const QString path = writeFile(m_home.filePath("Recipes.FA1"), FileService::buildFileData(recipes));
+        m_dialogs->openAnswers.push_back(path);
+        screen().openFile();
+        const auto before = screen().recipes();
+        const QByteArray recordBefore = before[0]->toBytes();
+        onNextDialog([](QWidget* dialog) { clickButton(dialog, "Save Changes"); });
+        showActive();
+        QTest::keyClick(&screen(), Qt::Key_Return);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QCOMPARE(screen().recipes(), before);
+        QCOMPARE(screen().recipes()[0]->toBytes(), recordBefore);
+        QCOMPARE(screen().recipes()[0]->timer(), std::chrono::seconds(45));
+        QVERIFY(!badgeShown());
     }
 
     void editCancelledChangesNothing() {

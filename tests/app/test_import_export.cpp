@@ -80,7 +80,8 @@ private slots:
         const QString target = m_home.filePath("out." + extension);
         m_dialogs->saveAnswers.push_back(target);
         screen().dispatchMenuValue(value);
-        QCOMPARE(m_dialogs->lastSuggestedName, "recipes." + extension);
+        // Exports start in the loaded file's folder.
+        QCOMPARE(m_dialogs->lastSuggestedName, m_home.filePath("recipes." + extension));
         QCOMPARE(m_dialogs->lastExtensions, QStringList{extension});
         QCOMPARE(m_dialogs->lastTitle,
                  extension == "csv" ? QStringLiteral("Export to CSV") : QStringLiteral("Export to JSON"));
@@ -109,14 +110,15 @@ private slots:
         screen().dispatchMenuValue("export_csv"); // cancelled: silent, the earlier notice stays
         QCOMPARE(m_dialogs->saveCalls, 1);
         QCOMPARE(screen().noticeText(), QStringLiteral("No recipes to export"));
+#if CORVALEN_MOUNT_TESTS
         ReadOnlyFolder folder(QStringLiteral("recipes.csv"), QByteArray("old"));
-        if (folder.ready()) {
-            m_dialogs->saveAnswers.push_back(folder.filePath());
-            screen().dispatchMenuValue("export_csv");
-            QVERIFY(screen().noticeText().startsWith(QStringLiteral("Error exporting: ")));
-            QCOMPARE(readFile(folder.filePath()), QByteArray("old"));
-            QCOMPARE(folder.entries(), QStringList{"recipes.csv"});
-        }
+        QVERIFY2(folder.ready(), "cannot make a read-only folder here");
+        m_dialogs->saveAnswers.push_back(folder.filePath());
+        screen().dispatchMenuValue("export_csv");
+        QVERIFY(screen().noticeText().startsWith(QStringLiteral("Error exporting: ")));
+        QCOMPARE(readFile(folder.filePath()), QByteArray("old"));
+        QCOMPARE(folder.entries(), QStringList{"recipes.csv"});
+#endif
         screen().dispatchMenuValue("no_such_entry"); // does nothing
         QCOMPARE(m_dialogs->openCalls, 1);
     }
@@ -220,6 +222,88 @@ private slots:
         QVERIFY(screen().saveFileAs());
         QCOMPARE(m_dialogs->lastSuggestedName, QStringLiteral("Recipes.FA1"));
         QCOMPARE(BackupService::getBackups().size(), std::size_t(1));
+    }
+
+    // Replace All and a restore throw the list away: unsaved changes are asked about first, and
+    // Cancel leaves everything as it was.
+    void replacingAsksAboutUnsavedChanges_data() {
+        QTest::addColumn<bool>("restore");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("replace all, cancel") << false << "Cancel";
+        QTest::newRow("replace all, discard") << false << "Discard";
+        QTest::newRow("restore, cancel") << true << "Cancel";
+        QTest::newRow("restore, discard") << true << "Discard";
+    }
+    void replacingAsksAboutUnsavedChanges() {
+        QFETCH(bool, restore);
+        QFETCH(QString, answer);
+        QDir(BackupService::backupDirectory()).removeRecursively();
+        const QString backup = writeFile(m_home.filePath("Recipes_1.backup"),
+                                         FileService::buildFileData(makeRecipes({"From backup"})));
+        openFile({"Tea", "Toast"});
+        screen().reorderRecipe(0, 2);
+        const RecipePtr selected = screen().selectedRecipe();
+        QString prompt;
+        const auto answerPrompt = [&](QWidget* dialog) {
+            prompt = dialog->windowTitle();
+            clickButton(dialog, answer);
+        };
+        if (restore) {
+            onNextDialog(answerPrompt);
+            screen().restoreBackup(backup);
+        } else {
+            m_dialogs->openAnswers.push_back(
+                writeText("in.json", ExportService::toJSON(makeRecipes({"Imported"}))));
+            onNextDialog([&](QWidget* dialog) {
+                clickButton(dialog, "Replace All");
+                onNextDialog(answerPrompt);
+            });
+            screen().dispatchMenuValue("import_json");
+        }
+        QCOMPARE(prompt, QStringLiteral("Unsaved Changes"));
+        if (answer == QLatin1String("Cancel")) {
+            QCOMPARE(names(), (QStringList{"Toast", "Tea"}));
+            QCOMPARE(screen().selectedRecipe(), selected);
+            QCOMPARE(*screen().currentFilePath(), m_home.filePath("Recipes.FA1"));
+        } else {
+            QCOMPARE(names(), QStringList{restore ? "From backup" : "Imported"});
+        }
+        QVERIFY(badgeShown());
+    }
+
+    // Outside input is bounded before it is read: a huge file or a deeply nested one is refused
+    // with a reason, never with a library's exception text.
+    void hugeOrDeepImportsRefused_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("17 MB") << "huge.json"
+                               << "Error importing: file is too large (17 MB)";
+        QTest::newRow("deep json") << "deep.json"
+                                   << "Error importing: ";
+    }
+    void hugeOrDeepImportsRefused() {
+        QFETCH(QString, file);
+        QFETCH(QString, notice);
+        openFile({"Tea"});
+        const QString path = m_home.filePath(file);
+        if (file == QLatin1String("huge.json")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(17 * 1024 * 1024)); // sparse: costs no disk
+        } else {
+            writeFile(path, QByteArray(1024 * 1024, '['));
+        }
+        m_dialogs->openAnswers.push_back(path);
+        DialogWatch watch;
+        screen().dispatchMenuValue("import_json");
+        QCOMPARE(watch.settle(100), 0);
+        const QString shown = screen().noticeText();
+        QVERIFY2(shown.startsWith(notice), qPrintable(shown));
+        QVERIFY2(shown.size() > QStringLiteral("Error importing: ").size(), qPrintable(shown));
+        for (const char* leak : {"bad_alloc", "std::", "json.exception", "unexpected"}) {
+            QVERIFY2(!shown.contains(QLatin1String(leak)), qPrintable(shown));
+        }
+        QCOMPARE(names(), QStringList{"Tea"});
     }
 
     void restoreDamagedBackupKeepsList() {

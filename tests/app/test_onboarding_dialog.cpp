@@ -3,9 +3,11 @@
 #include "widgets/onboarding_dialog.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -73,6 +75,18 @@ private slots:
         OnboardingDialog::markCompleted(prefs);
         QCOMPARE(prefs.values.value(kFlag), true);
         QVERIFY(!OnboardingDialog::shouldShow(prefs));
+    }
+
+    // A settings file that cannot be read must not bring the introduction back on every start.
+    void unreadableSettingsShowNothing() {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        // A folder where the file should be: no user, root included, can read it as settings.
+        QVERIFY(QDir(config.path()).mkpath(QStringLiteral("Corvalen/Recipe Manager.conf")));
+        const Platform platform = registerPlatform();
+        QVERIFY(!platform.preferences->isReadable());
+        QVERIFY(!OnboardingDialog::shouldShow(*platform.preferences));
+        qunsetenv("XDG_CONFIG_HOME");
     }
 
     void pages_data() {

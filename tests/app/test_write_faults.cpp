@@ -1,17 +1,23 @@
 #include "screens/home_screen.h"
+#include "services/backup_service.h"
+#include "services/write_faults.h"
 #include "support/full_folder.h"
 #include "support/home_fixtures.h"
 #include "support/readonly_folder.h"
 #include "theme/corvalen_theme.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 
 using namespace corvalen;
 
 // A save or export that the file system refuses leaves the previous file as it was,
-// says why, keeps the unsaved marker and leaves no temporary file behind.
+// says why, keeps the unsaved marker and leaves no temporary file behind. The faults come
+// through the write seam, so they run on every machine; the same faults on a real full or
+// read-only file system run where mounting is allowed.
 class TestWriteFaults : public QObject {
     Q_OBJECT
 
@@ -35,69 +41,149 @@ class TestWriteFaults : public QObject {
         QVERIFY(badgeShown());
     }
 
-    template <typename Folder>
-    void checkRefused(const Folder& folder, const QString& prefix, const QString& value) {
-        m_dialogs->saveAnswers.push_back(folder.filePath());
-        // Should the write wrongly succeed, close its confirmation so the test fails instead of hanging.
-        onNextDialog([](QWidget* dialog) { clickButton(dialog, "Close"); }, 50);
-        if (value.isEmpty()) {
+    // Runs the save command (no menu value) or an export, which must fail with a notice that
+    // starts with `prefix` and gives a reason; no dialog may say it worked.
+    void runRefused(const QString& target, const QString& menuValue, const QString& prefix) {
+        m_dialogs->saveAnswers.push_back(target);
+        DialogWatch watch;
+        if (menuValue.isEmpty()) {
             QVERIFY(!m_screen->saveFileAs());
         } else {
-            m_screen->dispatchMenuValue(value);
+            m_screen->dispatchMenuValue(menuValue);
         }
+        QCOMPARE(watch.settle(), 0);
         const QString notice = m_screen->noticeText();
         QVERIFY2(notice.startsWith(prefix) && notice.size() > prefix.size(), qPrintable(notice));
-        QCOMPARE(readFile(folder.filePath()), m_previous);
+        QVERIFY2(!notice.contains(QLatin1String("Unknown error")), qPrintable(notice));
         QVERIFY(badgeShown());
-        const QStringList left = folder.entries();
-        for (const QString& name : left) {
+    }
+
+    template <typename Folder> void checkFolderRefused(const Folder& folder, const QString& menuValue) {
+        runRefused(folder.filePath(), menuValue,
+                   menuValue.isEmpty() ? QStringLiteral("Error saving file: ")
+                                       : QStringLiteral("Error exporting: "));
+        QCOMPARE(readFile(folder.filePath()), m_previous);
+        for (const QString& name : folder.entries()) {
             QVERIFY2(name == QFileInfo(folder.filePath()).fileName() || name == QLatin1String("filler"),
                      qPrintable("left behind: " + name));
         }
     }
 
+    QStringList backupFolderEntries() {
+        return QDir(BackupService::backupDirectory()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
 private slots:
     void initTestCase() { useTemporaryHome(m_home); }
     void init() {
+        QDir(BackupService::backupDirectory()).removeRecursively();
         m_dialogs = std::make_shared<FakeFileDialogs>();
         m_screen = makeHomeScreen(m_dialogs);
         loadEditedList();
     }
     void cleanup() { m_screen.reset(); }
 
-    void refusedWrites_data() {
-        QTest::addColumn<bool>("full");
-        QTest::addColumn<QString>("prefix");
+    // The system's reason reaches the user, also when the disk fills in the middle of a write.
+    void seamFaults_data() {
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<qint64>("afterBytes");
+        QTest::addColumn<int>("error");
         QTest::addColumn<QString>("menuValue"); // empty: the save command
-        QTest::newRow("save, disk full") << true << "Error saving file: "
-                                         << "";
-        QTest::newRow("save, read-only") << false << "Error saving file: "
-                                         << "";
-        QTest::newRow("export, disk full") << true << "Error exporting: "
-                                           << "export_json";
-        QTest::newRow("export, read-only") << false << "Error exporting: "
-                                           << "export_csv";
+        QTest::addColumn<QString>("notice");
+        const int open = int(WriteFault::Stage::open);
+        const int write = int(WriteFault::Stage::write);
+        const int commit = int(WriteFault::Stage::commit);
+        QTest::newRow("save, disk full") << write << qint64(0) << ENOSPC << ""
+                                         << "Error saving file: No space left on device";
+        QTest::newRow("save, nearly full") << write << qint64(4096) << ENOSPC << ""
+                                           << "Error saving file: No space left on device";
+        QTest::newRow("save, read-only") << open << qint64(0) << EROFS << ""
+                                         << "Error saving file: Read-only file system";
+        QTest::newRow("save, replace refused") << commit << qint64(0) << EACCES << ""
+                                               << "Error saving file: Permission denied";
+        QTest::newRow("export json, nearly full") << write << qint64(100) << ENOSPC << "export_json"
+                                                  << "Error exporting: No space left on device";
+        QTest::newRow("export csv, read-only") << open << qint64(0) << EROFS << "export_csv"
+                                               << "Error exporting: Read-only file system";
     }
-    void refusedWrites() {
+    void seamFaults() {
+        QFETCH(int, stage);
+        QFETCH(qint64, afterBytes);
+        QFETCH(int, error);
+        QFETCH(QString, menuValue);
+        QFETCH(QString, notice);
+        const QTemporaryDir targetDir;
+        const QString target =
+            writeFile(targetDir.filePath(menuValue.isEmpty() ? "Target.FA1" : "recipes.out"), m_previous);
+        const QStringList backupsBefore = backupFolderEntries();
+        ScopedWriteFault fault(
+            WriteFault{WriteFault::Stage(stage), afterBytes, error, QFileInfo(target).fileName()});
+        runRefused(target, menuValue, notice.section(QLatin1String(": "), 0, 0) + QStringLiteral(": "));
+        QVERIFY(fault.hits() > 0);
+        QCOMPARE(m_screen->noticeText(), notice);
+        QCOMPARE(readFile(target), m_previous);
+        QCOMPARE(QDir(targetDir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(target).fileName()});
+        // A save that failed keeps no backup made for it.
+        QCOMPARE(backupFolderEntries(), backupsBefore);
+        QCOMPARE(m_screen->findChild<QLabel*>("fileLabel")->text(), QStringLiteral("Recipes.FA1"));
+    }
+
+    // A backup that cannot be made never stops the save, but the user is told why.
+    void failedBackupIsReported() {
+        ScopedWriteFault fault(WriteFault{WriteFault::Stage::write, 10, ENOSPC, QStringLiteral(".meta")});
+        const QTemporaryDir targetDir;
+        const QString target = targetDir.filePath("Saved.FA1");
+        m_dialogs->saveAnswers.push_back(target);
+        QString warning;
+        bool questionShown = true;
+        onNextDialog([&](QWidget* dialog) {
+            auto* label = dialog->findChild<QLabel*>("backupWarning");
+            warning = label ? label->text() : QString();
+            questionShown = false;
+            for (auto* l : dialog->findChildren<QLabel*>()) {
+                questionShown = questionShown || l->text() == QLatin1String("Enjoying Recipe Manager?");
+            }
+            clickButton(dialog, "Close");
+        });
+        QVERIFY(m_screen->saveFileAs());
+        QVERIFY(fault.hits() > 0);
+        QCOMPARE(warning, QStringLiteral("No backup could be made: No space left on device"));
+        QVERIFY(!questionShown);
+        QVERIFY(!badgeShown());
+        QCOMPARE(readFile(target).size(), 8192);
+        // No half backup stays behind: neither the copy nor its metadata.
+        QCOMPARE(backupFolderEntries(), QStringList());
+    }
+
+#if CORVALEN_MOUNT_TESTS
+    // The same faults on real file systems. Setting them up needs root with mount rights (or,
+    // for read-only, an ordinary user); a machine that cannot must configure the build with
+    // -DCORVALEN_MOUNT_TESTS=OFF instead of letting these pass untested.
+    void mountedFaults_data() {
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QString>("menuValue");
+        QTest::newRow("save, disk full") << true << "";
+        QTest::newRow("save, read-only") << false << "";
+        QTest::newRow("export, disk full") << true << "export_json";
+        QTest::newRow("export, read-only") << false << "export_csv";
+    }
+    void mountedFaults() {
         QFETCH(bool, full);
-        QFETCH(QString, prefix);
         QFETCH(QString, menuValue);
         const QString name =
             menuValue.isEmpty() ? QStringLiteral("Target.FA1") : QStringLiteral("recipes.out");
         if (full) {
             FullFolder folder(name, m_previous);
-            if (!folder.ready()) {
-                QSKIP("mounting a small file system needs root");
-            }
-            checkRefused(folder, prefix, menuValue);
+            QVERIFY2(folder.ready(), "cannot mount a small file system here");
+            checkFolderRefused(folder, menuValue);
         } else {
             ReadOnlyFolder folder(name, m_previous);
-            if (!folder.ready()) {
-                QSKIP("cannot make a read-only folder here");
-            }
-            checkRefused(folder, prefix, menuValue);
+            QVERIFY2(folder.ready(), "cannot make a read-only folder here");
+            checkFolderRefused(folder, menuValue);
         }
     }
+#endif
 };
 
 QTEST_MAIN(TestWriteFaults)

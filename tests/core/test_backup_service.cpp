@@ -419,6 +419,7 @@ private slots:
         QCOMPARE(readFile(folder()), QByteArray("not a folder"));
     }
 
+#if CORVALEN_MOUNT_TESTS
     // The same on a real read-only disk (root mounts a read-only tmpfs as HOME). Fails
     // when that cannot be set up.
     void readOnlyHomeStillWrites() {
@@ -435,6 +436,7 @@ private slots:
         QVERIFY(!BackupService::createBackup(path));
         QVERIFY(BackupService::getBackups().empty());
     }
+#endif
 
     // The eleventh backup of a file removes that file's oldest, and only that file's:
     // MyRecipes.FA1 contains "Recipes" but is another file.

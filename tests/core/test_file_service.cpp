@@ -249,6 +249,7 @@ private slots:
                  QStringList{QStringLiteral("Recipes.FA1")});
     }
 
+#if CORVALEN_MOUNT_TESTS
     // The same on a real read-only disk; fails when that cannot be set up.
     void failedSaveOnReadOnlyDisk() {
         const QByteArray previous = FileService::buildFileData(makeRecipes(3));
@@ -265,6 +266,7 @@ private slots:
         QCOMPARE(f.readAll(), previous);
         QCOMPARE(folder.entries(), QStringList{QStringLiteral("Recipes.FA1")});
     }
+#endif
 
     void saveIntoMissingFolderFails() {
         QTemporaryDir dir;

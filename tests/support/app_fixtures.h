@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 #include <deque>
 #include <functional>
+#include <memory>
 
 // File dialogs that answer from a queue and remember what they were asked.
 class FakeFileDialogs : public corvalen::FileDialogs {
@@ -93,6 +95,54 @@ inline void onNextDialog(std::function<void(QWidget*)> act, int attempts = 200) 
         act(w);
     });
 }
+
+// For checks that something opens no dialog: from its creation until it is destroyed, any
+// dialog that opens is counted and closed, so a wrong one never hangs the test. settle() lets
+// events run long enough to see a dialog that opens late.
+class DialogWatch {
+public:
+    DialogWatch() : m_state(std::make_shared<State>()) { poll(m_state); }
+    ~DialogWatch() { m_state->stopped = true; }
+    DialogWatch(const DialogWatch&) = delete;
+    DialogWatch& operator=(const DialogWatch&) = delete;
+
+    // Waits `ms` with events running; the number of dialogs seen so far.
+    int settle(int ms = 400) {
+        QTest::qWait(ms);
+        return m_state->seen;
+    }
+    int seen() const { return m_state->seen; }
+
+private:
+    struct State {
+        bool stopped = false;
+        int seen = 0;
+    };
+    static void poll(const std::shared_ptr<State>& state) {
+        QTimer::singleShot(10, [state] {
+            if (state->stopped) {
+                return;
+            }
+            QWidget* w = QApplication::activeModalWidget();
+            if (w == nullptr) {
+                w = QApplication::activePopupWidget();
+            }
+            if (w == nullptr) {
+                w = qobject_cast<QDialog*>(QApplication::activeWindow());
+            }
+            if (w != nullptr && w->isVisible()) {
+                ++state->seen;
+                if (auto* dialog = qobject_cast<QDialog*>(w)) {
+                    dialog->reject();
+                } else {
+                    w->close();
+                }
+            }
+            poll(state);
+        });
+    }
+    std::shared_ptr<State> m_state;
+};
 
 // Clicks the button with this text in `dialog`.
 inline bool clickButton(QWidget* dialog, const QString& text) {

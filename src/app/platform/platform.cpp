@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 #include <QtGlobal>
@@ -50,13 +51,22 @@ public:
         m_settings.sync();
     }
     QSettings::Status status() const { return m_settings.status(); }
+    // A settings file that is there but cannot be read as one (a folder, say) is no store
+    // to trust, even when QSettings reports no error.
+    bool isReadable() const override {
+        const QFileInfo file(m_settings.fileName());
+        return m_settings.status() == QSettings::NoError &&
+               (!file.exists() || (file.isFile() && file.isReadable()));
+    }
 
 private:
     QSettings m_settings;
 };
 
+// Stands in for a store that could not be read: knows nothing and keeps nothing.
 class InertPreferenceStore final : public PreferenceStore {
 public:
+    bool isReadable() const override { return false; }
     bool boolValue(const QString&, bool defaultValue) const override { return defaultValue; }
     void setBoolValue(const QString&, bool) override {}
 };
@@ -71,7 +81,7 @@ public:
 Platform registerPlatform() {
     Platform platform{std::make_shared<QtFileDialogs>(), nullptr, std::make_shared<QtUrlLauncher>()};
     auto store = std::make_shared<QtPreferenceStore>();
-    if (store->status() == QSettings::NoError) {
+    if (store->isReadable()) {
         platform.preferences = store;
     } else {
         qDebug("Preference store unavailable (status %d); preferences will not be kept",

@@ -24,6 +24,8 @@ public:
 class PreferenceStore {
 public:
     virtual ~PreferenceStore() = default;
+    // False when the stored preferences could not be read: every value is then unknown.
+    virtual bool isReadable() const { return true; }
     virtual bool boolValue(const QString& key, bool defaultValue) const = 0;
     virtual void setBoolValue(const QString& key, bool value) = 0;
 };

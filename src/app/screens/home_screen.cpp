@@ -26,6 +26,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -55,6 +57,37 @@ const QString kDefaultFileName = QStringLiteral("Recipes.FA1");
 QString fileNameOf(const QString& path) {
     const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
     return path.mid(cut + 1);
+}
+
+// The reason a notice gives for the exception being handled: ours carry a text for the
+// user; anything else gets a plain reason, never a library's own text.
+QString currentErrorText() {
+    try {
+        throw;
+    } catch (const CorvalenError& e) {
+        return e.message();
+    } catch (const std::bad_alloc&) {
+        return HomeScreen::tr("not enough memory");
+    } catch (...) {
+        return HomeScreen::tr("unexpected error");
+    }
+}
+
+// A name as one short line for a message: control characters made visible, long ones cut.
+QString shortName(const QString& name) {
+    constexpr qsizetype kShown = 40;
+    QString text = name.left(kShown + 1);
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20) {
+            c = QChar(0x2400 + c.unicode()); // the control picture, e.g. "␀"
+        }
+    }
+    return text.size() > kShown ? text.left(kShown - 1) + QChar(0x2026) : text;
+}
+
+// The folder of the loaded file joined with `name`; `name` alone when nothing is loaded.
+QString besideLoadedFile(const std::optional<QString>& loaded, const QString& name) {
+    return loaded ? QFileInfo(*loaded).dir().filePath(name) : name;
 }
 
 RecipeList toRecipeList(std::vector<Recipe> recipes) {
@@ -684,15 +717,16 @@ bool HomeScreen::confirmDiscardChanges() {
     QMessageBox box(QMessageBox::Warning, tr("Unsaved Changes"), tr("Your recipes have unsaved changes."),
                     QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("unsavedChangesDialog"));
-    QPushButton* save = box.addButton(tr("Save"), QMessageBox::AcceptRole);
+    // An empty list cannot be saved, so it is not offered.
+    QPushButton* save = m_recipes.empty() ? nullptr : box.addButton(tr("Save"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(tr("Discard"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
     discard->setProperty("variant", "outlined");
     cancel->setProperty("variant", "outlined");
-    box.setDefaultButton(save);
+    box.setDefaultButton(save != nullptr ? save : cancel);
     box.setEscapeButton(cancel);
     box.exec();
-    if (box.clickedButton() == save) {
+    if (save != nullptr && box.clickedButton() == save) {
         return saveFileAs();
     }
     return box.clickedButton() == discard;
@@ -719,25 +753,30 @@ void HomeScreen::openFile() {
         m_hasUnsavedChanges = false;
         m_isLoading = false;
         refresh();
-    } catch (const std::exception& e) {
+    } catch (...) {
         m_isLoading = false;
         refresh();
-        showNotice(tr("Error loading file: ") + QString::fromUtf8(e.what()));
+        showNotice(tr("Error loading file: ") + currentErrorText());
     }
 }
 
 bool HomeScreen::confirmDataLoss() {
     const int leftOut = std::max(0, int(m_recipes.size()) - FileService::kMaxRecipes);
     QStringList changed;
+    int dropped = 0;
     const std::size_t stored = std::min<std::size_t>(m_recipes.size(), FileService::kMaxRecipes);
     for (std::size_t i = 0; i < stored; ++i) {
         const QString& name = m_recipes[i]->name();
-        const bool wide = std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() > 0xFF; });
-        if (name.size() > kNameSize || wide) {
-            changed << name;
+        // The name as the file gives it back: 28 bytes, one per character, up to the first NUL.
+        const QByteArray record = m_recipes[i]->toBytes();
+        const QString back = QString::fromLatin1(record.constData(), qstrnlen(record.constData(), kNameSize));
+        if (back.isEmpty()) {
+            ++dropped; // a record without a name is not read back
+        } else if (back != name) {
+            changed << QStringLiteral("  • %1  →  %2").arg(shortName(name), shortName(back));
         }
     }
-    if (leftOut == 0 && changed.isEmpty()) {
+    if (leftOut == 0 && dropped == 0 && changed.isEmpty()) {
         return true;
     }
     QStringList lines;
@@ -746,24 +785,24 @@ bool HomeScreen::confirmDataLoss() {
                      .arg(FileService::kMaxRecipes)
                      .arg(leftOut);
     }
+    if (dropped > 0) {
+        lines << (dropped == 1 ? tr("1 recipe has an empty name and will not be kept.")
+                               : tr("%1 recipes have empty names and will not be kept.").arg(dropped));
+    }
     if (!changed.isEmpty()) {
         lines << tr(
             "These names are too long or hold characters the cooktop cannot store, and will be cut or "
             "changed:");
-        const int shown = std::min<int>(changed.size(), 10);
-        for (int i = 0; i < shown; ++i) {
-            const QByteArray stored = Recipe(changed[i]).toBytes().left(kNameSize);
-            lines << QStringLiteral("  • %1  →  %2")
-                         .arg(changed[i], QString::fromLatin1(stored.constData(),
-                                                              qstrnlen(stored.constData(), kNameSize)));
-        }
-        if (changed.size() > shown) {
-            lines << tr("  … and %1 more").arg(changed.size() - shown);
+        constexpr int kListed = 5; // the dialog must fit on a small screen
+        lines << changed.mid(0, kListed);
+        if (changed.size() > kListed) {
+            lines << tr("  … and %1 more").arg(changed.size() - kListed);
         }
     }
     QMessageBox box(QMessageBox::Warning, tr("Some Recipes Will Change"),
                     tr("Not everything fits in the cooktop file."), QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("dataLossDialog"));
+    box.setTextFormat(Qt::PlainText);
     box.setInformativeText(lines.join(QLatin1Char('\n')));
     QPushButton* cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
     QPushButton* saveAnyway = box.addButton(tr("Save Anyway"), QMessageBox::AcceptRole);
@@ -775,10 +814,11 @@ bool HomeScreen::confirmDataLoss() {
 }
 
 bool HomeScreen::saveFileAs() {
-    if (!confirmDataLoss()) {
+    if (m_recipes.empty() || !confirmDataLoss()) {
         return false;
     }
-    const QString suggested = m_currentFilePath ? fileNameOf(*m_currentFilePath) : kDefaultFileName;
+    // Starts where the file came from, so Enter puts it back in its place.
+    const QString suggested = m_currentFilePath.value_or(kDefaultFileName);
     const std::optional<QString> path =
         m_platform.fileDialogs
             ? m_platform.fileDialogs->saveFile(this, tr("Save Recipe File"), QStringLiteral("FA1"), suggested)
@@ -786,24 +826,25 @@ bool HomeScreen::saveFileAs() {
     if (!path) {
         return false;
     }
-    if (m_currentFilePath) {
-        BackupService::createBackup(*m_currentFilePath); // never fails the save
-    }
+    BackupService::BackupOutcome outcome;
     try {
-        FileService::saveFile(*path, snapshot());
-    } catch (const std::exception& e) {
-        showNotice(tr("Error saving file: ") + QString::fromUtf8(e.what()));
+        // The loaded file is backed up first; a backup that fails never stops the save.
+        const std::vector<Recipe> recipes = snapshot();
+        outcome =
+            BackupService::saveWithBackup(m_currentFilePath, [&] { FileService::saveFile(*path, recipes); });
+    } catch (...) {
+        showNotice(tr("Error saving file: ") + currentErrorText());
         return false;
     }
     m_currentFilePath = *path;
     m_hasUnsavedChanges = false;
     refreshHeader();
-    showSaveSuccessDialog();
+    showSaveSuccessDialog(outcome.failure);
     return true;
 }
 
-void HomeScreen::showSaveSuccessDialog() {
-    SaveSuccessDialog::show(this, m_platform.urlLauncher.get());
+void HomeScreen::showSaveSuccessDialog(const QString& backupFailure) {
+    SaveSuccessDialog::show(this, m_platform.urlLauncher.get(), backupFailure);
 }
 
 // ---- Recipe commands -----------------------------------------------------------
@@ -836,8 +877,8 @@ void HomeScreen::editRecipe() {
     }
     std::optional<Recipe> result = EditRecipeDialog::show(this, *edited, snapshot());
     takeFocusBack();
-    if (!result) {
-        return;
+    if (!result || (result->name() == edited->name() && result->settings() == edited->settings())) {
+        return; // nothing changed: nothing to save, nothing to undo
     }
     // The very recipe that was edited is replaced at its place, even among equal names.
     const auto it = std::find(m_recipes.begin(), m_recipes.end(), edited);
@@ -911,8 +952,9 @@ void HomeScreen::exportTo(ExchangeFormat format) {
     const QString extension = json ? QStringLiteral("json") : QStringLiteral("csv");
     const std::optional<QString> path =
         m_platform.fileDialogs
-            ? m_platform.fileDialogs->saveFile(this, tr("Export to %1").arg(name), extension,
-                                               QStringLiteral("recipes.") + extension)
+            ? m_platform.fileDialogs->saveFile(
+                  this, tr("Export to %1").arg(name), extension,
+                  besideLoadedFile(m_currentFilePath, QStringLiteral("recipes.") + extension))
             : std::nullopt;
     if (!path) {
         return;
@@ -921,8 +963,8 @@ void HomeScreen::exportTo(ExchangeFormat format) {
         const std::vector<Recipe> recipes = snapshot();
         ExportService::writeFile(*path,
                                  json ? ExportService::toJSON(recipes) : ExportService::toCSV(recipes));
-    } catch (const std::exception& e) {
-        showNotice(tr("Error exporting: ") + QString::fromUtf8(e.what()));
+    } catch (...) {
+        showNotice(tr("Error exporting: ") + currentErrorText());
         return;
     }
     showNotice(tr("Exported %1 recipes to %2").arg(m_recipes.size()).arg(name));
@@ -942,8 +984,8 @@ void HomeScreen::importFrom(ExchangeFormat format) {
     try {
         const QString text = ExportService::readFile(*path);
         imported = json ? ExportService::fromJSON(text) : ExportService::fromCSV(text);
-    } catch (const std::exception& e) {
-        showNotice(tr("Error importing: ") + QString::fromUtf8(e.what()));
+    } catch (...) {
+        showNotice(tr("Error importing: ") + currentErrorText());
         return;
     }
     showImportDialog(std::move(imported));
@@ -972,7 +1014,8 @@ void HomeScreen::showImportDialog(std::vector<Recipe> imported) {
     }
     const int count = int(imported.size());
     const std::optional<ImportChoice> choice = askImportChoice(this, count);
-    if (!choice) {
+    // Replacing throws the current list away: unsaved changes are asked about first.
+    if (!choice || (*choice == ImportChoice::replace && !confirmDiscardChanges())) {
         return;
     }
     RecipeList added = toRecipeList(std::move(imported));
@@ -997,14 +1040,18 @@ void HomeScreen::showBackupHistory() {
 }
 
 void HomeScreen::restoreBackup(const QString& backupPath) {
+    // The restored copy takes the list's place: unsaved changes are asked about first.
+    if (!confirmDiscardChanges()) {
+        return;
+    }
     m_isLoading = true;
     refreshList();
     try {
         m_recipes = toRecipeList(FileService::loadFile(backupPath));
-    } catch (const std::exception& e) {
+    } catch (...) {
         m_isLoading = false;
         refresh();
-        showNotice(tr("Error loading backup: ") + QString::fromUtf8(e.what()));
+        showNotice(tr("Error loading backup: ") + currentErrorText());
         return;
     }
     // A restored list belongs to no file: the next save asks for a name and backs up nothing.

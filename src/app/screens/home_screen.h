@@ -54,7 +54,8 @@ public slots:
     void selectRecipe(const RecipePtr& recipe);
     // Replaces the whole list (imports, restores): first recipe selected, marked unsaved.
     void replaceAllRecipes(std::vector<Recipe> recipes);
-    // Loads a backup copy as the working list: no current file, marked unsaved.
+    // Loads a backup copy as the working list: no current file, marked unsaved. Asks about
+    // unsaved changes first.
     void restoreBackup(const QString& backupPath);
     // The "More Options" menu: starts the command of one entry value ("export_csv", ...).
     void dispatchMenuValue(const QString& value);
@@ -90,7 +91,8 @@ private:
     void refreshList();
     void refreshDetail();
     void showNotice(const QString& text);
-    void showSaveSuccessDialog();
+    // Says the file was saved, and why no backup was made when one failed.
+    void showSaveSuccessDialog(const QString& backupFailure);
     bool confirmDataLoss();
     void focusSearch();
     void escapePressed();

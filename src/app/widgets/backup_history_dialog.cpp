@@ -1,5 +1,7 @@
 #include "widgets/backup_history_dialog.h"
 
+#include "errors.h"
+
 #include "theme/corvalen_theme.h"
 #include "theme/icons.h"
 #include "widgets/simple_dialogs.h"
@@ -98,6 +100,14 @@ BackupHistoryDialog::BackupHistoryDialog(QWidget* parent) : OverlayDialog(parent
     layout->addWidget(buildHeader());
     layout->addWidget(buildSummary());
 
+    m_errorLabel = new QLabel(card());
+    m_errorLabel->setObjectName(QStringLiteral("errorLabel"));
+    m_errorLabel->setTextFormat(Qt::PlainText);
+    m_errorLabel->setWordWrap(true);
+    m_errorLabel->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(palette::error)));
+    m_errorLabel->hide();
+    layout->addWidget(m_errorLabel);
+
     m_pages = new QStackedWidget(card());
     auto* loading = new QWidget(m_pages);
     auto* loadingLayout = new QVBoxLayout(loading);
@@ -191,11 +201,13 @@ QWidget* BackupHistoryDialog::buildEmptyState() {
     auto* title =
         textLabel(tr("No backups yet"), QStringLiteral("color: %1; font-size: 16px;").arg(dim), page);
     title->setObjectName(QStringLiteral("emptyTitle"));
+    m_emptyTitle = title;
     title->setAlignment(Qt::AlignCenter);
     column->addWidget(title);
     auto* hint = textLabel(tr("Backups are created automatically when you save"),
                            QStringLiteral("color: %1; font-size: 12px;").arg(dim), page);
     hint->setObjectName(QStringLiteral("emptyHint"));
+    m_emptyHint = hint;
     hint->setAlignment(Qt::AlignCenter);
     hint->setWordWrap(true);
     column->addWidget(hint);
@@ -272,8 +284,22 @@ void BackupHistoryDialog::loadBackups() {
         if (reading != m_reading) {
             return;
         }
-        std::vector<BackupInfo> backups = BackupService::getBackups();
-        const qint64 total = BackupService::getTotalBackupSize();
+        std::vector<BackupInfo> backups;
+        qint64 total = 0;
+        try {
+            backups = BackupService::getBackups();
+            total = BackupService::getTotalBackupSize();
+            if (std::exchange(m_listingFailed, false)) {
+                showError(QString());
+            }
+        } catch (const CorvalenError& e) {
+            // Not "no backups": the folder could not be read, and the user must know.
+            m_listingFailed = true;
+            showError(tr("Could not read the backup folder: %1").arg(e.message()));
+        } catch (...) {
+            m_listingFailed = true;
+            showError(tr("Could not read the backup folder"));
+        }
         applyBackups(std::move(backups), total);
     });
 }
@@ -294,8 +320,7 @@ void BackupHistoryDialog::deleteBackup(const BackupInfo& backup) {
     if (!confirmed || self.isNull()) {
         return;
     }
-    // A failure is not reported: the fresh list shows what remains.
-    BackupService::deleteBackup(backup);
+    showError(BackupService::deleteBackup(backup) ? QString() : tr("Could not delete the backup"));
     loadBackups();
 }
 
@@ -320,10 +345,14 @@ void BackupHistoryDialog::clearAllBackups() {
     if (!confirmed || self.isNull()) {
         return;
     }
+    // Files deleted before a failure stay deleted; the fresh list shows what remains.
     try {
         BackupService::clearAllBackups();
-    } catch (const std::exception&) {
-        // A file that cannot be deleted stays; the fresh list shows it, as after a failed delete.
+        showError(QString());
+    } catch (const CorvalenError& e) {
+        showError(tr("Could not delete all backups: %1").arg(e.message()));
+    } catch (...) {
+        showError(tr("Could not delete all backups"));
     }
     loadBackups();
 }
@@ -351,6 +380,16 @@ void BackupHistoryDialog::rebuildEntries() {
     }
 }
 
+QString BackupHistoryDialog::errorText() const {
+    return m_errorLabel->text();
+}
+
+void BackupHistoryDialog::showError(const QString& text) {
+    m_errorLabel->setText(text);
+    m_errorLabel->setAccessibleName(text);
+    m_errorLabel->setVisible(!text.isEmpty());
+}
+
 void BackupHistoryDialog::refresh() {
     const QString count = QString::number(m_backups.size()) + tr(" backups");
     const QString size = BackupService::formattedSize(m_totalSize);
@@ -361,6 +400,8 @@ void BackupHistoryDialog::refresh() {
 
     const int page = m_isLoading ? LoadingPage : (m_backups.empty() ? EmptyPage : ListPage);
     m_pages->setCurrentIndex(page);
+    m_emptyTitle->setVisible(!m_listingFailed);
+    m_emptyHint->setVisible(!m_listingFailed);
     // Focus must not stay on a control that just disappeared; the dialog itself holds
     // it then (no control looks selected, Tab goes on from the top).
     QWidget* focus = focusWidget();

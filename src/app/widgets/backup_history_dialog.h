@@ -30,6 +30,8 @@ public:
     const std::vector<BackupInfo>& backups() const { return m_backups; }
     // Set once a restore has been confirmed.
     const std::optional<QString>& restorePath() const { return m_restorePath; }
+    // What went wrong with the last listing, delete or clear; empty when nothing did.
+    QString errorText() const;
 
 private:
     QWidget* buildHeader();
@@ -45,6 +47,7 @@ private:
     void clearAllBackups();
     void refresh();
     void rebuildEntries();
+    void showError(const QString& text);
 
     std::vector<BackupInfo> m_backups;
     bool m_isLoading = true;
@@ -52,10 +55,14 @@ private:
     // Readings are numbered so that only the latest one is applied.
     quint64 m_reading = 0;
     std::optional<QString> m_restorePath;
+    bool m_listingFailed = false;
 
     QToolButton* m_closeButton = nullptr;
     QLabel* m_countLabel = nullptr;
     QLabel* m_sizeLabel = nullptr;
+    QLabel* m_errorLabel = nullptr;
+    QLabel* m_emptyTitle = nullptr;
+    QLabel* m_emptyHint = nullptr;
     QPushButton* m_clearAllButton = nullptr;
     QStackedWidget* m_pages = nullptr;
     QWidget* m_entries = nullptr;

@@ -110,7 +110,7 @@ qint64 parseWholeNumber(const QString& text) {
 
 EditRecipeDialog::EditRecipeDialog(QWidget* parent, const Recipe& recipe,
                                    const std::vector<Recipe>& existingRecipes)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_originalName(recipe.name()),
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_original(recipe),
       m_temperature(recipe.temperature()),
       m_timerMinutes(std::chrono::duration_cast<std::chrono::minutes>(recipe.timer()).count()) {
     styleDialogSurface(this, QStringLiteral("editRecipeDialog"));
@@ -162,9 +162,6 @@ EditRecipeDialog::EditRecipeDialog(QWidget* parent, const Recipe& recipe,
     m_temperatureValue->setObjectName(QStringLiteral("temperatureValue"));
     m_temperatureValue->setFont(monoFont(28, QFont::Bold));
     temperatureColumn->addWidget(m_temperatureValue);
-    m_temperatureError = makeFieldError(this);
-    m_temperatureError->setObjectName(QStringLiteral("temperatureError"));
-    temperatureColumn->addWidget(m_temperatureError);
     temperatureRow->addLayout(temperatureColumn, 1);
     column->addLayout(temperatureRow);
 
@@ -242,7 +239,7 @@ QString EditRecipeDialog::validateName(const QString& name) const {
     }
     // The recipe may keep its own name or change only its letter case.
     const QString wanted = name.toLower();
-    const QString own = m_originalName.toLower();
+    const QString own = m_original.name().toLower();
     for (const QString& existing : m_existingNames) {
         const QString other = existing.toLower();
         if (other == wanted && other != own) {
@@ -259,27 +256,51 @@ void EditRecipeDialog::saveRecipe() {
     const bool timerValid = m_timerMinutes >= 0 && m_timerMinutes <= kMaxTimerMinutes;
     setFieldError(m_timerError,
                   timerValid ? QString() : tr("Timer must be 0-%1 minutes").arg(kMaxTimerMinutes));
-    // Only a file can bring a temperature below the cooktop's range; it cannot be written back.
-    const bool temperatureValid = m_temperature >= kMinTemperature && m_temperature <= kMaxTemperature;
-    setFieldError(m_temperatureError, temperatureValid ? QString() : tr("Temperature must be 75-510°F"));
-
     if (!m_name->error().isEmpty()) {
         m_name->lineEdit()->setFocus();
-        return;
-    }
-    if (!temperatureValid) {
-        m_slider->setFocus();
         return;
     }
     if (!timerValid) {
         m_timer->setFocus();
         return;
     }
-    const QByteArray settings = composeSettings(
-        m_temperature, std::chrono::minutes(m_timerMinutes), comboValue<Intensity>(m_intensity),
-        comboValue<TimerStart>(m_timerStart), comboValue<TimerEnd>(m_timerEnd));
-    m_result.emplace(name, settings);
+    m_result = composeResult(name);
     accept();
+}
+
+Recipe EditRecipeDialog::composeResult(const QString& name) const {
+    const ControlInfo control = m_original.controlInfo();
+    const Intensity intensity = comboValue<Intensity>(m_intensity);
+    const TimerStart timerStart = comboValue<TimerStart>(m_timerStart);
+    const TimerEnd timerEnd = comboValue<TimerEnd>(m_timerEnd);
+    const qint64 originalMinutes =
+        std::chrono::duration_cast<std::chrono::minutes>(m_original.timer()).count();
+    const bool temperatureChanged = m_temperature != m_original.temperature();
+    const bool timerChanged = m_timerMinutes != originalMinutes;
+    // Saving what was shown must not touch a byte of the recipe.
+    if (name == m_original.name() && !temperatureChanged && !timerChanged && intensity == control.intensity &&
+        timerStart == control.timerStart && timerEnd == control.timerEnd) {
+        return m_original.copyWith(name);
+    }
+    const QByteArray& before = m_original.settings();
+    // Only a file brings a temperature outside the cooktop's range; it stays until the slider moves.
+    QByteArray settings =
+        composeSettings(std::clamp(m_temperature, kMinTemperature, kMaxTemperature),
+                        std::chrono::minutes(m_timerMinutes), intensity, timerStart, timerEnd);
+    if (!temperatureChanged) {
+        settings[2] = before[2];
+        settings[3] = char((quint8(settings[3]) & 0x7F) | (quint8(before[3]) & 0x80));
+    }
+    if (!timerChanged) {
+        // The minutes field shows whole minutes; the seconds it does not show stay.
+        for (int i = 4; i <= 6; ++i) {
+            settings[i] = before[i];
+        }
+    }
+    // Bytes 0 and 1 belong to the cooktop; they travel with the recipe.
+    settings[0] = before[0];
+    settings[1] = before[1];
+    return Recipe(name, settings);
 }
 
 std::optional<Recipe> EditRecipeDialog::show(QWidget* parent, const Recipe& recipe,

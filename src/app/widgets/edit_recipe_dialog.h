@@ -18,9 +18,11 @@ class NameField;
 class TemperatureDial;
 
 // Changes one recipe: name, temperature, intensity, timer and what starts and ends it.
-// Never touches the recipe it is given; "Save Changes" returns a new recipe whose settings
-// block is composed afresh from the values on screen. Cancel, the close button, Escape and
-// a click outside return nothing.
+// Never touches the recipe it is given. "Save Changes" returns a new recipe: byte for byte the
+// given one when no value was changed; otherwise a settings block composed afresh from the values
+// on screen, which keeps bytes 0 and 1, a temperature the slider never moved, and the timer's
+// seconds while its minutes stay. Cancel, the close button, Escape and a click outside return
+// nothing.
 class EditRecipeDialog : public QDialog {
     Q_OBJECT
 public:
@@ -36,10 +38,11 @@ private:
     EditRecipeDialog(QWidget* parent, const Recipe& recipe, const std::vector<Recipe>& existingRecipes);
 
     void saveRecipe();
+    Recipe composeResult(const QString& name) const;
     QString validateName(const QString& name) const;
     void setTemperature(int fahrenheit);
 
-    QString m_originalName;
+    Recipe m_original;
     QStringList m_existingNames;
     int m_temperature;
     qint64 m_timerMinutes;
@@ -49,7 +52,6 @@ private:
     TemperatureDial* m_dial;
     QSlider* m_slider;
     QLabel* m_temperatureValue;
-    QLabel* m_temperatureError;
     QComboBox* m_intensity;
     QLineEdit* m_timer;
     QLabel* m_timerError;

@@ -339,7 +339,8 @@ void OnboardingDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 bool OnboardingDialog::shouldShow(const PreferenceStore& prefs) {
-    return !prefs.boolValue(QString::fromLatin1(kCompletedKey), false);
+    // Preferences that cannot be read must not bring the introduction back on every start.
+    return prefs.isReadable() && !prefs.boolValue(QString::fromLatin1(kCompletedKey), false);
 }
 
 void OnboardingDialog::show(QWidget* parent, PreferenceStore& prefs) {

@@ -12,9 +12,10 @@ namespace corvalen {
 
 namespace {
 constexpr QRgb kSuccessGreen = 0xFF4CAF50;
-}
+constexpr QRgb kWarningOrange = 0xFFFF9800;
+} // namespace
 
-SaveSuccessDialog::SaveSuccessDialog(QWidget* parent, UrlLauncher* launcher)
+SaveSuccessDialog::SaveSuccessDialog(QWidget* parent, UrlLauncher* launcher, const QString& backupFailure)
     : QDialog(parent, Qt::Popup | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("saveSuccessDialog"));
     setAttribute(Qt::WA_StyledBackground, true);
@@ -42,14 +43,26 @@ SaveSuccessDialog::SaveSuccessDialog(QWidget* parent, UrlLauncher* launcher)
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
 
-    auto* question = new QLabel(tr("Enjoying Recipe Manager?"), this);
-    question->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(palette::secondaryText)));
-    question->setAlignment(Qt::AlignCenter);
-    layout->addWidget(question);
-    layout->addSpacing(8);
-
-    if (QPushButton* donate = createDonationButton(launcher, this)) {
-        layout->addWidget(donate, 0, Qt::AlignHCenter);
+    if (!backupFailure.isEmpty()) {
+        // The save went ahead; the user must know the old version was not kept.
+        auto* warning = new QLabel(tr("No backup could be made: %1").arg(backupFailure), this);
+        warning->setObjectName(QStringLiteral("backupWarning"));
+        warning->setTextFormat(Qt::PlainText);
+        warning->setWordWrap(true);
+        warning->setAlignment(Qt::AlignCenter);
+        warning->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(kWarningOrange)));
+        layout->addWidget(warning);
+        setAccessibleDescription(warning->text());
+        layout->addSpacing(8);
+    } else {
+        auto* question = new QLabel(tr("Enjoying Recipe Manager?"), this);
+        question->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(palette::secondaryText)));
+        question->setAlignment(Qt::AlignCenter);
+        layout->addWidget(question);
+        layout->addSpacing(8);
+        if (QPushButton* donate = createDonationButton(launcher, this)) {
+            layout->addWidget(donate, 0, Qt::AlignHCenter);
+        }
     }
 
     auto* close = new QPushButton(tr("Close"), this);
@@ -60,8 +73,8 @@ SaveSuccessDialog::SaveSuccessDialog(QWidget* parent, UrlLauncher* launcher)
     close->setFocus();
 }
 
-void SaveSuccessDialog::show(QWidget* parent, UrlLauncher* launcher) {
-    SaveSuccessDialog dialog(parent, launcher);
+void SaveSuccessDialog::show(QWidget* parent, UrlLauncher* launcher, const QString& backupFailure) {
+    SaveSuccessDialog dialog(parent, launcher, backupFailure);
     dialog.adjustSize();
     if (parent != nullptr) {
         const QPoint centre = parent->mapToGlobal(parent->rect().center());
