@@ -460,7 +460,7 @@ private slots:
         m_dialogs->saveAnswers.push_back(m_home.filePath("Lost.FA1"));
         QVERIFY(!screen().saveFileAs());
         QVERIFY2(details.contains("2 recipes have empty names and will not be kept."), qPrintable(details));
-        QVERIFY2(details.contains(QString::fromUtf8("Cut\u2400here  →  Cut")), qPrintable(details));
+        QVERIFY2(details.contains(QString::fromUtf8("Cut\uFFFDhere  →  Cut")), qPrintable(details));
         QVERIFY2(details.contains(QString::fromUtf8("… and 26 more")), qPrintable(details));
         QVERIFY2(size.height() <= 900 && size.width() <= 1400,
                  qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));

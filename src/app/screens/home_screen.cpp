@@ -79,7 +79,7 @@ QString shortName(const QString& name) {
     QString text = name.left(kShown + 1);
     for (QChar& c : text) {
         if (c.unicode() < 0x20) {
-            c = QChar(0x2400 + c.unicode()); // the control picture, e.g. "␀"
+            c = QChar::ReplacementCharacter; // shown where the name holds a control character
         }
     }
     return text.size() > kShown ? text.left(kShown - 1) + QChar(0x2026) : text;
