@@ -1,22 +1,40 @@
+#include "build_config.h"
 #include "corvalen_app.h"
 #include "first_frame_probe.h"
 #include "platform/platform.h"
+#include "screens/main_window.h"
 #include "theme/corvalen_theme.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QLocale>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
     const corvalen::FirstFrameProbe probe; // inert unless CORVALEN_FIRST_FRAME_EXIT=1
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvalen Recipe Manager"));
     QApplication::setOrganizationName(QStringLiteral("Corvalen"));
+    QApplication::setApplicationVersion(QString::fromLatin1(corvalen::build::kVersion));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    // "Open With" from the desktop passes the recipe file to open.
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Edits the recipe file of the Corvalen cooktop."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A recipe file (.FA1) to open."),
+                                 QStringLiteral("[file]"));
+    parser.process(app);
 
     corvalen::applyCorvalenTheme(app);
     const corvalen::Platform platform = corvalen::registerPlatform();
     auto window = corvalen::CorvalenApp::createMainWindow(platform);
     window->show();
     probe.watch(window.get());
+    if (const QStringList files = parser.positionalArguments(); !files.isEmpty()) {
+        auto* main = static_cast<corvalen::MainWindow*>(window.get());
+        QTimer::singleShot(0, main, [main, file = files.constFirst()] { main->openPath(file); });
+    }
     return QApplication::exec();
 }

@@ -26,21 +26,23 @@ class TestHomeScreen : public QObject {
 
     QTemporaryDir m_home;
     std::shared_ptr<FakeFileDialogs> m_dialogs;
-    std::unique_ptr<HomeScreen> m_screen;
+    std::unique_ptr<MainWindow> m_window;
 
-    HomeScreen& screen() { return *m_screen; }
-    QString label(const char* name) { return m_screen->findChild<QLabel*>(name)->text(); }
+    MainWindow& window() { return *m_window; }
+
+    HomeScreen& screen() { return m_window->homeScreen(); }
+    QString label(const char* name) { return screen().findChild<QLabel*>(name)->text(); }
     QString detailName() {
-        auto* pages = m_screen->findChild<QStackedWidget*>("detailArea");
+        auto* pages = screen().findChild<QStackedWidget*>("detailArea");
         auto* name = pages->currentWidget()->findChild<QLabel*>("recipeName");
         return name ? name->text() : QString();
     }
-    bool badgeShown() { return !m_screen->findChild<QLabel*>("unsavedBadge")->isHidden(); }
-    bool saveEnabled() { return m_screen->findChild<QToolButton*>("saveButton")->isEnabled(); }
-    QLineEdit* search() { return m_screen->findChild<QLineEdit*>("searchField"); }
+    bool badgeShown() { return !screen().findChild<QLabel*>("unsavedBadge")->isHidden(); }
+    bool saveEnabled() { return screen().findChild<QToolButton*>("saveButton")->isEnabled(); }
+    QLineEdit* search() { return screen().findChild<QLineEdit*>("searchField"); }
     QStringList visibleNames() {
         QStringList names;
-        auto* model = m_screen->findChild<QListView*>("recipeList")->model();
+        auto* model = screen().findChild<QListView*>("recipeList")->model();
         for (int row = 0; row < model->rowCount(); ++row) {
             names << model->index(row, 0).data().toString();
         }
@@ -48,7 +50,7 @@ class TestHomeScreen : public QObject {
     }
     QStringList allNames() {
         QStringList names;
-        for (const auto& r : m_screen->recipes()) {
+        for (const auto& r : window().document().recipes()) {
             names << r->name();
         }
         return names;
@@ -56,9 +58,9 @@ class TestHomeScreen : public QObject {
 
     // Shortcuts need a shown, active window.
     void showActive() {
-        m_screen->show();
-        m_screen->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+        window().show();
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
     }
 
     // Writes `names` as a cooktop file and opens it through the real command.
@@ -66,7 +68,7 @@ class TestHomeScreen : public QObject {
         const QString path =
             writeFile(m_home.filePath(fileName), FileService::buildFileData(makeRecipes(names)));
         m_dialogs->openAnswers.push_back(path);
-        m_screen->openFile();
+        window().openFile();
         return path;
     }
 
@@ -75,10 +77,10 @@ private slots:
 
     void init() {
         m_dialogs = std::make_shared<FakeFileDialogs>();
-        m_screen = makeHomeScreen(m_dialogs);
+        m_window = makeMainWindow(m_dialogs);
     }
 
-    void cleanup() { m_screen.reset(); }
+    void cleanup() { m_window.reset(); }
 
     void startState() {
         QCOMPARE(label("fileLabel"), QStringLiteral("No file loaded"));
@@ -99,7 +101,7 @@ private slots:
         open({"Tea", "Steak", "Eggs"}, QStringLiteral("Kitchen.FA1"));
         QCOMPARE(m_dialogs->lastExtensions, (QStringList{"FA1", "fa1"}));
         QCOMPARE(allNames(), (QStringList{"Tea", "Steak", "Eggs"}));
-        QCOMPARE(screen().selectedRecipe(), screen().recipes().front());
+        QCOMPARE(screen().selectedRecipe(), window().document().recipes().front());
         QCOMPARE(label("fileLabel"), QStringLiteral("Kitchen.FA1"));
         QCOMPARE(label("counterLabel"), QStringLiteral("RECIPES (3)"));
         QCOMPARE(detailName(), QStringLiteral("Tea"));
@@ -110,8 +112,8 @@ private slots:
     void openEmptyFile() {
         const QString path = writeFile(m_home.filePath("Empty.FA1"), QByteArray(8192, char(0xFF)));
         m_dialogs->openAnswers.push_back(path);
-        screen().openFile();
-        QVERIFY(screen().recipes().empty());
+        window().openFile();
+        QVERIFY(window().document().recipes().empty());
         QVERIFY(!screen().selectedRecipe());
         QCOMPARE(label("fileLabel"), QStringLiteral("Empty.FA1"));
         QVERIFY(!saveEnabled());
@@ -119,7 +121,7 @@ private slots:
 
     void openCancelledChangesNothing() {
         open({"Tea"});
-        screen().openFile(); // no answer queued: cancelled
+        window().openFile(); // no answer queued: cancelled
         QCOMPARE(allNames(), QStringList{"Tea"});
         QVERIFY(screen().noticeText().isEmpty());
     }
@@ -129,7 +131,7 @@ private slots:
         screen().selectNextRecipe();
         const RecipePtr selected = screen().selectedRecipe();
         m_dialogs->openAnswers.push_back(writeFile(m_home.filePath("bad.FA1"), QByteArray(4096, 'x')));
-        screen().openFile();
+        window().openFile();
         QCOMPARE(screen().noticeText(),
                  QStringLiteral("Error loading file: Invalid file size: expected 8192, got 4096"));
         QCOMPARE(allNames(), (QStringList{"Tea", "Toast"}));
@@ -137,7 +139,7 @@ private slots:
         QCOMPARE(label("fileLabel"), QStringLiteral("Recipes.FA1"));
         QVERIFY(!screen().isLoading());
         m_dialogs->openAnswers.push_back(m_home.filePath("missing.FA1"));
-        screen().openFile();
+        window().openFile();
         QCOMPARE(screen().noticeText(), QStringLiteral("Error loading file: File not found"));
     }
 
@@ -225,7 +227,7 @@ private slots:
         QFETCH(QStringList, order);
         open({"A", "B", "C", "D"});
         const RecipePtr selected = screen().selectedRecipe();
-        screen().reorderRecipe(from, to);
+        window().document().moveRecipe(from, to);
         QCOMPARE(allNames(), order);
         QCOMPARE(visibleNames(), order);
         QCOMPARE(screen().selectedRecipe(), selected);
@@ -234,7 +236,7 @@ private slots:
 
     void dropPositionFollowsRowHalves() {
         open({"A", "B", "C", "D"});
-        screen().show();
+        window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen()));
         auto* list = screen().findChild<RecipeListView*>("recipeList");
         const QRect second = list->visualRect(list->model()->index(1, 0));
@@ -245,7 +247,7 @@ private slots:
 
     void stepping() {
         open({"A", "B", "C"});
-        const auto& r = screen().recipes();
+        const auto& r = window().document().recipes();
         screen().selectPreviousRecipe(); // first: stays
         QCOMPARE(screen().selectedRecipe(), r[0]);
         screen().selectNextRecipe();
@@ -265,15 +267,15 @@ private slots:
         open({"A", "B", "C"});
         screen().selectRecipe(nullptr);
         screen().selectPreviousRecipe();
-        QCOMPARE(screen().selectedRecipe(), screen().recipes()[2]);
+        QCOMPARE(screen().selectedRecipe(), window().document().recipes()[2]);
         screen().selectRecipe(nullptr);
         screen().selectNextRecipe();
-        QCOMPARE(screen().selectedRecipe(), screen().recipes()[0]);
+        QCOMPARE(screen().selectedRecipe(), window().document().recipes()[0]);
     }
 
     void duplicateNamesUseIdentity() {
         open({"Same", "Same", "Other"});
-        const auto& r = screen().recipes();
+        const auto& r = window().document().recipes();
         screen().selectRecipe(r[1]);
         auto* model = screen().findChild<QListView*>("recipeList")->model();
         QVERIFY(!model->index(0, 0).data(Qt::UserRole + 2).toBool());
@@ -286,7 +288,7 @@ private slots:
 
     void arrowKeysAndEscapeFromTheKeyboard() {
         open({"Apple", "Banana", "Cherry"});
-        screen().show();
+        window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen()));
         auto* list = screen().findChild<QListView*>("recipeList");
         list->setFocus();
@@ -302,7 +304,7 @@ private slots:
         QCOMPARE(screen().selectedRecipe()->name(), QStringLiteral("Banana"));
         QTest::keyClick(search(), Qt::Key_Backspace);
         QCOMPARE(search()->text(), QStringLiteral("a"));
-        QCOMPARE(screen().recipes().size(), std::size_t(3));
+        QCOMPARE(window().document().recipes().size(), std::size_t(3));
         QTest::keyClick(search(), Qt::Key_Escape);
         QCOMPARE(search()->text(), QString());
         QCOMPARE(label("counterLabel"), QStringLiteral("RECIPES (3)"));
@@ -311,13 +313,13 @@ private slots:
     void saveWritesExactBytesAndBacksUpFirst() {
         const QString original = open({"Tea", "Toast"});
         const QByteArray originalBytes = readFile(original);
-        screen().reorderRecipe(1, 0);
+        window().document().moveRecipe(1, 0);
         QVERIFY(badgeShown());
         const QString target = m_home.filePath("Saved.FA1");
         m_dialogs->saveAnswers.push_back(target);
         bool dialogSeen = false;
         onNextDialog([&](QWidget* dialog) { dialogSeen = clickButton(dialog, "Close"); });
-        QVERIFY(screen().saveFileAs());
+        QVERIFY(window().saveFileAs());
         QVERIFY(dialogSeen);
         QCOMPARE(m_dialogs->lastTitle, QStringLiteral("Save Recipe File"));
         // The dialog starts at the loaded file itself, so Enter puts it back where it came from.
@@ -330,7 +332,7 @@ private slots:
         QVERIFY(!badgeShown());
         // Next save suggests the current name.
         m_dialogs->saveAnswers.push_back(std::nullopt);
-        QVERIFY(!screen().saveFileAs());
+        QVERIFY(!window().saveFileAs());
         QCOMPARE(m_dialogs->lastSuggestedName, target);
     }
 
@@ -338,10 +340,10 @@ private slots:
         QDir(BackupService::backupDirectory()).removeRecursively();
         const QString path = open({"Tea", "Toast"});
         const QByteArray before = readFile(path);
-        screen().reorderRecipe(1, 0);
+        window().document().moveRecipe(1, 0);
         m_dialogs->saveAnswers.push_back(path);
         onNextDialog([](QWidget* dialog) { clickButton(dialog, "Close"); });
-        QVERIFY(screen().saveFileAs());
+        QVERIFY(window().saveFileAs());
         const auto backups = BackupService::getBackups();
         QCOMPARE(backups.size(), std::size_t(1));
         QCOMPARE(backups[0].originalName, QStringLiteral("Recipes.FA1"));
@@ -352,12 +354,12 @@ private slots:
 #if CORVALEN_MOUNT_TESTS
     void failedSaveKeepsBadgeAndFile() {
         open({"Tea", "Toast"});
-        screen().reorderRecipe(1, 0);
+        window().document().moveRecipe(1, 0);
         const QByteArray previous = FileService::buildFileData(makeRecipes({"Old"}));
         ReadOnlyFolder folder(QStringLiteral("Target.FA1"), previous);
         QVERIFY2(folder.ready(), "cannot make a read-only folder here");
         m_dialogs->saveAnswers.push_back(folder.filePath());
-        QVERIFY(!screen().saveFileAs());
+        QVERIFY(!window().saveFileAs());
         QVERIFY(screen().noticeText().startsWith(QStringLiteral("Error saving file: ")));
         QVERIFY(screen().noticeText().size() > QStringLiteral("Error saving file: ").size());
         QVERIFY(badgeShown());
@@ -377,7 +379,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, proceeds);
         open({"A", "B"});
-        screen().reorderRecipe(0, 2);
+        window().document().moveRecipe(0, 2);
         const QString other =
             writeFile(m_home.filePath("Other.FA1"), FileService::buildFileData(makeRecipes({"X"})));
         m_dialogs->openAnswers.push_back(other);
@@ -390,7 +392,7 @@ private slots:
             }
             clickButton(dialog, answer);
         });
-        screen().openFile();
+        window().openFile();
         QCOMPARE(title, QStringLiteral("Unsaved Changes"));
         QVERIFY(text.contains(QStringLiteral("Your recipes have unsaved changes.")));
         QCOMPARE(m_dialogs->openCalls, proceeds ? 2 : 1);
@@ -399,9 +401,9 @@ private slots:
 
     void unsavedPromptSaveThatIsCancelledAbandonsOpen() {
         open({"A", "B"});
-        screen().reorderRecipe(0, 2);
+        window().document().moveRecipe(0, 2);
         onNextDialog([](QWidget* dialog) { clickButton(dialog, "Save"); });
-        screen().openFile(); // the save dialog gets no answer: cancelled
+        window().openFile(); // the save dialog gets no answer: cancelled
         QCOMPARE(m_dialogs->saveCalls, 1);
         QCOMPARE(m_dialogs->openCalls, 1);
         QVERIFY(badgeShown());
@@ -410,7 +412,7 @@ private slots:
     void openFolderIsNotFound() {
         open({"Tea"});
         m_dialogs->openAnswers.push_back(m_home.path());
-        screen().openFile();
+        window().openFile();
         QCOMPARE(screen().noticeText(), QStringLiteral("Error loading file: File not found"));
         QCOMPARE(allNames(), QStringList{"Tea"});
     }
@@ -418,7 +420,7 @@ private slots:
     // An empty list cannot be saved, so the prompt does not offer to.
     void unsavedPromptWithEmptyListOffersNoSave() {
         open({"A"});
-        screen().replaceAllRecipes({});
+        window().document().replaceRecipes({}, QStringLiteral("Replace All"));
         QVERIFY(badgeShown());
         QStringList buttons;
         onNextDialog([&](QWidget* dialog) {
@@ -429,7 +431,7 @@ private slots:
             }
             clickButton(dialog, "Cancel");
         });
-        screen().openFile();
+        window().openFile();
         buttons.sort();
         QCOMPARE(buttons, (QStringList{"Cancel", "Discard"}));
         QCOMPARE(m_dialogs->saveCalls, 0);
@@ -447,7 +449,7 @@ private slots:
         for (const QString& name : names) {
             recipes.emplace_back(name);
         }
-        screen().replaceAllRecipes(recipes);
+        window().document().replaceRecipes(recipes, QStringLiteral("Replace All"));
         QString details;
         QSize size;
         onNextDialog([&](QWidget* dialog) {
@@ -458,7 +460,7 @@ private slots:
             clickButton(dialog, "Cancel");
         });
         m_dialogs->saveAnswers.push_back(m_home.filePath("Lost.FA1"));
-        QVERIFY(!screen().saveFileAs());
+        QVERIFY(!window().saveFileAs());
         QVERIFY2(details.contains("2 recipes have empty names and will not be kept."), qPrintable(details));
         QVERIFY2(details.contains(QString::fromUtf8("Cut\uFFFDhere  →  Cut")), qPrintable(details));
         QVERIFY2(details.contains(QString::fromUtf8("… and 26 more")), qPrintable(details));
@@ -474,7 +476,7 @@ private slots:
     void dataLossWarning() {
         QFETCH(bool, saveAnyway);
         std::vector<Recipe> recipes = makeRecipes({"A name that is much longer than the cooktop can hold"});
-        screen().replaceAllRecipes(recipes);
+        window().document().replaceRecipes(recipes, QStringLiteral("Replace All"));
         QString details;
         onNextDialog([&](QWidget* dialog) {
             for (auto* l : dialog->findChildren<QLabel*>()) {
@@ -487,7 +489,7 @@ private slots:
         });
         const QString target = m_home.filePath("Cut.FA1");
         m_dialogs->saveAnswers.push_back(target);
-        QCOMPARE(screen().saveFileAs(), saveAnyway);
+        QCOMPARE(window().saveFileAs(), saveAnyway);
         QVERIFY(details.contains(QStringLiteral("A name that is much longer t")));
         QCOMPARE(QFile::exists(target), saveAnyway);
         QCOMPARE(m_dialogs->saveCalls, saveAnyway ? 1 : 0);
@@ -526,9 +528,9 @@ private slots:
             return;
         }
         QCOMPARE(allNames(), (QStringList{"Soup", "Tea", added}));
-        QCOMPARE(screen().selectedRecipe(), screen().recipes().back());
-        QCOMPARE(screen().recipes().back()->settings().left(7),
-                 screen().recipes().front()->settings().left(7));
+        QCOMPARE(screen().selectedRecipe(), window().document().recipes().back());
+        QCOMPARE(window().document().recipes().back()->settings().left(7),
+                 window().document().recipes().front()->settings().left(7));
         QVERIFY(badgeShown());
     }
 
@@ -537,7 +539,7 @@ private slots:
         onNextDialog([](QWidget* dialog) { clickButton(dialog, "Copy"); });
         showActive();
         QTest::keyClick(&screen(), Qt::Key_D, Qt::ControlModifier);
-        QCOMPARE(screen().recipes().back()->name().size(), 33);
+        QCOMPARE(window().document().recipes().back()->name().size(), 33);
     }
 
     void deleteRecipe_data() {
@@ -558,7 +560,7 @@ private slots:
         QFETCH(QStringList, left);
         QFETCH(QString, selectedAfter);
         open(names);
-        screen().selectRecipe(screen().recipes()[selected]);
+        screen().selectRecipe(window().document().recipes()[selected]);
         QString text;
         onNextDialog([&](QWidget* dialog) {
             text = dialog->accessibleDescription();
@@ -585,7 +587,7 @@ private slots:
 
     void editReplacesTheEditedRecipeItself() {
         open({"Same", "Same", "Other"});
-        const auto before = screen().recipes();
+        const auto before = window().document().recipes();
         screen().selectRecipe(before[1]);
         onNextDialog([](QWidget* dialog) {
             auto* name = dialog->findChild<QLineEdit*>("nameField");
@@ -596,9 +598,9 @@ private slots:
         showActive();
         QTest::keyClick(&screen(), Qt::Key_Return);
         QCOMPARE(allNames(), (QStringList{"Same", "Renamed", "Other"}));
-        QCOMPARE(screen().recipes()[0], before[0]); // the namesake is untouched
-        QCOMPARE(screen().selectedRecipe(), screen().recipes()[1]);
-        QCOMPARE(screen().recipes()[1]->temperature(), before[1]->temperature());
+        QCOMPARE(window().document().recipes()[0], before[0]); // the namesake is untouched
+        QCOMPARE(screen().selectedRecipe(), window().document().recipes()[1]);
+        QCOMPARE(window().document().recipes()[1]->temperature(), before[1]->temperature());
         QCOMPARE(detailName(), QStringLiteral("Renamed"));
         QVERIFY(badgeShown());
     }
@@ -609,16 +611,16 @@ private slots:
                                     Recipe(QStringLiteral("Tea"), QByteArray::fromHex("0000b42100043b00"))};
         const QString path = writeFile(m_home.filePath("Recipes.FA1"), FileService::buildFileData(recipes));
         m_dialogs->openAnswers.push_back(path);
-        screen().openFile();
-        const auto before = screen().recipes();
+        window().openFile();
+        const auto before = window().document().recipes();
         const QByteArray recordBefore = before[0]->toBytes();
         onNextDialog([](QWidget* dialog) { clickButton(dialog, "Save Changes"); });
         showActive();
         QTest::keyClick(&screen(), Qt::Key_Return);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
-        QCOMPARE(screen().recipes(), before);
-        QCOMPARE(screen().recipes()[0]->toBytes(), recordBefore);
-        QCOMPARE(screen().recipes()[0]->timer(), std::chrono::seconds(45));
+        QCOMPARE(window().document().recipes(), before);
+        QCOMPARE(window().document().recipes()[0]->toBytes(), recordBefore);
+        QCOMPARE(window().document().recipes()[0]->timer(), std::chrono::seconds(45));
         QVERIFY(!badgeShown());
     }
 
@@ -643,9 +645,9 @@ private slots:
             clickButton(dialog, "Add Recipe");
         });
         screen().findChild<QPushButton*>("addButton")->click();
-        QCOMPARE(screen().recipes().size(), std::size_t(3));
-        QCOMPARE(screen().selectedRecipe(), screen().recipes().back());
-        QVERIFY(screen().recipes().back()->name().startsWith(QStringLiteral("Apple")));
+        QCOMPARE(window().document().recipes().size(), std::size_t(3));
+        QCOMPARE(screen().selectedRecipe(), window().document().recipes().back());
+        QVERIFY(window().document().recipes().back()->name().startsWith(QStringLiteral("Apple")));
         QCOMPARE(label("counterLabel"), QStringLiteral("SHOWING 0 OF 3"));
         QVERIFY(badgeShown());
     }
@@ -661,37 +663,35 @@ private slots:
         showActive();
         QTest::keyClick(&screen(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(allNames(), (QStringList{"Tea", "Wizard Dish"}));
-        QCOMPARE(screen().selectedRecipe(), screen().recipes().back());
+        QCOMPARE(screen().selectedRecipe(), window().document().recipes().back());
         QVERIFY(badgeShown());
     }
 
     void introductionOnFirstShowOnly() {
         auto prefs = std::make_shared<FakePreferences>(false);
-        HomeScreen first(Platform{m_dialogs, prefs, std::make_shared<FakeUrlLauncher>()});
+        auto first = makeMainWindow(m_dialogs, prefs);
         QString seen;
         onNextDialog([&](QWidget* dialog) {
             seen = dialog->accessibleName();
             clickButton(dialog, "Skip");
         });
-        first.show();
+        first->show();
         QTRY_COMPARE(seen, QStringLiteral("Introduction"));
         QTRY_VERIFY(prefs->values.value("onboarding_completed"));
         // Keys work again once the introduction is gone.
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-        first.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&first));
+        first->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(first.get()));
         const int opens = m_dialogs->openCalls;
-        QTest::keyClick(&first, Qt::Key_O, Qt::ControlModifier);
+        QTest::keyClick(first.get(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(m_dialogs->openCalls, opens + 1);
-        first.hide();
+        first->hide();
 
         // Once stored, a new start opens straight to the home screen.
-        HomeScreen second(Platform{m_dialogs, prefs, std::make_shared<FakeUrlLauncher>()});
-        bool opened = false;
-        onNextDialog([&](QWidget*) { opened = true; }, 5);
-        second.show();
-        QTest::qWait(150);
-        QVERIFY(!opened);
+        auto second = makeMainWindow(m_dialogs, prefs);
+        DialogWatch watch;
+        second->show();
+        QCOMPARE(watch.settle(), 0);
     }
 };
 

@@ -21,22 +21,24 @@ class TestImportExport : public QObject {
 
     QTemporaryDir m_home;
     std::shared_ptr<FakeFileDialogs> m_dialogs;
-    std::unique_ptr<HomeScreen> m_screen;
+    std::unique_ptr<MainWindow> m_window;
 
-    HomeScreen& screen() { return *m_screen; }
+    MainWindow& window() { return *m_window; }
+
+    HomeScreen& screen() { return m_window->homeScreen(); }
     QStringList names() {
         QStringList list;
-        for (const auto& r : m_screen->recipes()) {
+        for (const auto& r : window().document().recipes()) {
             list << r->name();
         }
         return list;
     }
-    bool badgeShown() { return !m_screen->findChild<QLabel*>("unsavedBadge")->isHidden(); }
+    bool badgeShown() { return !screen().findChild<QLabel*>("unsavedBadge")->isHidden(); }
     QString openFile(const QStringList& recipeNames) {
         const QString path =
             writeFile(m_home.filePath("Recipes.FA1"), FileService::buildFileData(makeRecipes(recipeNames)));
         m_dialogs->openAnswers.push_back(path);
-        m_screen->openFile();
+        window().openFile();
         return path;
     }
     QString writeText(const QString& name, const QString& text) {
@@ -54,18 +56,18 @@ private slots:
     void initTestCase() { useTemporaryHome(m_home); }
     void init() {
         m_dialogs = std::make_shared<FakeFileDialogs>();
-        m_screen = makeHomeScreen(m_dialogs);
+        m_window = makeMainWindow(m_dialogs);
     }
-    void cleanup() { m_screen.reset(); }
+    void cleanup() { m_window.reset(); }
 
     void exportWritesWholeListInListOrder_data() {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("extension");
         QTest::addColumn<QString>("notice");
-        QTest::newRow("csv") << "export_csv"
+        QTest::newRow("csv") << "exportCsv"
                              << "csv"
                              << "Exported 5 recipes to CSV";
-        QTest::newRow("json") << "export_json"
+        QTest::newRow("json") << "exportJson"
                               << "json"
                               << "Exported 5 recipes to JSON";
     }
@@ -74,12 +76,13 @@ private slots:
         QFETCH(QString, extension);
         QFETCH(QString, notice);
         openFile({"Pear", "Apple", "Fig", "Date", "Kiwi"});
-        screen().reorderRecipe(0, 5); // unsaved, and list order differs from file order
-        m_screen->findChild<QLineEdit*>("searchField")
+        window().document().moveRecipe(0, 5); // unsaved, and list order differs from file order
+        screen()
+            .findChild<QLineEdit*>("searchField")
             ->setText("e"); // a filtered view is not what is exported
         const QString target = m_home.filePath("out." + extension);
         m_dialogs->saveAnswers.push_back(target);
-        screen().dispatchMenuValue(value);
+        trigger(window(), value);
         // Exports start in the loaded file's folder.
         QCOMPARE(m_dialogs->lastSuggestedName, m_home.filePath("recipes." + extension));
         QCOMPARE(m_dialogs->lastExtensions, QStringList{extension});
@@ -103,23 +106,22 @@ private slots:
     }
 
     void exportEdgeCases() {
-        screen().dispatchMenuValue("export_json");
+        trigger(window(), "exportJson");
         QCOMPARE(screen().noticeText(), QStringLiteral("No recipes to export"));
         QCOMPARE(m_dialogs->saveCalls, 0);
         openFile({"Tea"});
-        screen().dispatchMenuValue("export_csv"); // cancelled: silent, the earlier notice stays
+        trigger(window(), "exportCsv"); // cancelled: silent, the earlier notice stays
         QCOMPARE(m_dialogs->saveCalls, 1);
         QCOMPARE(screen().noticeText(), QStringLiteral("No recipes to export"));
 #if CORVALEN_MOUNT_TESTS
         ReadOnlyFolder folder(QStringLiteral("recipes.csv"), QByteArray("old"));
         QVERIFY2(folder.ready(), "cannot make a read-only folder here");
         m_dialogs->saveAnswers.push_back(folder.filePath());
-        screen().dispatchMenuValue("export_csv");
+        trigger(window(), "exportCsv");
         QVERIFY(screen().noticeText().startsWith(QStringLiteral("Error exporting: ")));
         QCOMPARE(readFile(folder.filePath()), QByteArray("old"));
         QCOMPARE(folder.entries(), QStringList{"recipes.csv"});
 #endif
-        screen().dispatchMenuValue("no_such_entry"); // does nothing
         QCOMPARE(m_dialogs->openCalls, 1);
     }
 
@@ -148,16 +150,16 @@ private slots:
             }
             clickButton(dialog, button);
         });
-        screen().dispatchMenuValue("import_json");
+        trigger(window(), "importJson");
         QCOMPARE(m_dialogs->lastExtensions, QStringList{"json"});
         QCOMPARE(title, QStringLiteral("Import 3 Recipes"));
         QVERIFY(body.contains("Found 3 recipes to import.|How would you like to import them?"));
-        QCOMPARE(int(screen().recipes().size()), count);
-        QCOMPARE(screen().selectedRecipe(), screen().recipes()[selectedIndex]);
+        QCOMPARE(int(window().document().recipes().size()), count);
+        QCOMPARE(screen().selectedRecipe(), window().document().recipes()[selectedIndex]);
         QCOMPARE(screen().selectedRecipe()->name(), QStringLiteral("Old 1")); // same name added again
         QVERIFY(badgeShown());
         QCOMPARE(screen().noticeText(), notice);
-        QCOMPARE(*screen().currentFilePath(), m_home.filePath("Recipes.FA1"));
+        QCOMPARE(*window().document().filePath(), m_home.filePath("Recipes.FA1"));
     }
 
     void importWithoutChange_data() {
@@ -165,15 +167,15 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("content");
         QTest::addColumn<QString>("notice");
-        QTest::newRow("malformed csv lines") << "import_csv"
+        QTest::newRow("malformed csv lines") << "importCsv"
                                              << "in.csv"
                                              << "name,temperature\n\"broken\nonly,two\n   \n1,2,3,4,5,6,7\n"
                                              << "No recipes found in file";
-        QTest::newRow("bad json") << "import_json"
+        QTest::newRow("bad json") << "importJson"
                                   << "in.json"
                                   << "{\"recipes\": ["
                                   << "Error importing: ";
-        QTest::newRow("cancelled dialog") << "import_json"
+        QTest::newRow("cancelled dialog") << "importJson"
                                           << "in.json"
                                           << ""
                                           << "";
@@ -193,7 +195,7 @@ private slots:
                 clickButton(dialog, "Cancel");
             });
         }
-        screen().dispatchMenuValue(value);
+        trigger(window(), value);
         QCOMPARE(dialogOpened, content.isEmpty());
         if (notice.isEmpty()) {
             QVERIFY(screen().noticeText().isEmpty());
@@ -210,16 +212,16 @@ private slots:
         const std::optional<QString> backup = BackupService::createBackup(path);
         QVERIFY(backup);
         openFile({"Other"});
-        screen().restoreBackup(*backup);
+        window().restoreBackup(*backup);
         QCOMPARE(names(), (QStringList{"Tea", "Toast"}));
-        QCOMPARE(screen().selectedRecipe(), screen().recipes().front());
-        QCOMPARE(m_screen->findChild<QLabel*>("fileLabel")->text(), QStringLiteral("No file loaded"));
+        QCOMPARE(screen().selectedRecipe(), window().document().recipes().front());
+        QCOMPARE(screen().findChild<QLabel*>("fileLabel")->text(), QStringLiteral("No file loaded"));
         QVERIFY(badgeShown());
         QCOMPARE(screen().noticeText(), QStringLiteral("Backup restored. Save to keep changes."));
         // The next save proposes the default name and makes no backup.
         m_dialogs->saveAnswers.push_back(m_home.filePath("Restored.FA1"));
         onNextDialog([](QWidget* dialog) { clickButton(dialog, "Close"); });
-        QVERIFY(screen().saveFileAs());
+        QVERIFY(window().saveFileAs());
         QCOMPARE(m_dialogs->lastSuggestedName, QStringLiteral("Recipes.FA1"));
         QCOMPARE(BackupService::getBackups().size(), std::size_t(1));
     }
@@ -241,7 +243,7 @@ private slots:
         const QString backup = writeFile(m_home.filePath("Recipes_1.backup"),
                                          FileService::buildFileData(makeRecipes({"From backup"})));
         openFile({"Tea", "Toast"});
-        screen().reorderRecipe(0, 2);
+        window().document().moveRecipe(0, 2);
         const RecipePtr selected = screen().selectedRecipe();
         QString prompt;
         const auto answerPrompt = [&](QWidget* dialog) {
@@ -250,7 +252,7 @@ private slots:
         };
         if (restore) {
             onNextDialog(answerPrompt);
-            screen().restoreBackup(backup);
+            window().restoreBackup(backup);
         } else {
             m_dialogs->openAnswers.push_back(
                 writeText("in.json", ExportService::toJSON(makeRecipes({"Imported"}))));
@@ -258,13 +260,13 @@ private slots:
                 clickButton(dialog, "Replace All");
                 onNextDialog(answerPrompt);
             });
-            screen().dispatchMenuValue("import_json");
+            trigger(window(), "importJson");
         }
         QCOMPARE(prompt, QStringLiteral("Unsaved Changes"));
         if (answer == QLatin1String("Cancel")) {
             QCOMPARE(names(), (QStringList{"Toast", "Tea"}));
             QCOMPARE(screen().selectedRecipe(), selected);
-            QCOMPARE(*screen().currentFilePath(), m_home.filePath("Recipes.FA1"));
+            QCOMPARE(*window().document().filePath(), m_home.filePath("Recipes.FA1"));
         } else {
             QCOMPARE(names(), QStringList{restore ? "From backup" : "Imported"});
         }
@@ -295,7 +297,7 @@ private slots:
         }
         m_dialogs->openAnswers.push_back(path);
         DialogWatch watch;
-        screen().dispatchMenuValue("import_json");
+        trigger(window(), "importJson");
         QCOMPARE(watch.settle(100), 0);
         const QString shown = screen().noticeText();
         QVERIFY2(shown.startsWith(notice), qPrintable(shown));
@@ -309,11 +311,11 @@ private slots:
     void restoreDamagedBackupKeepsList() {
         openFile({"Tea"});
         const QString damaged = writeFile(m_home.filePath("bad.backup"), QByteArray(100, 'x'));
-        screen().restoreBackup(damaged);
+        window().restoreBackup(damaged);
         QCOMPARE(screen().noticeText(),
                  QStringLiteral("Error loading backup: Invalid file size: expected 8192, got 100"));
         QCOMPARE(names(), QStringList{"Tea"});
-        QVERIFY(screen().currentFilePath().has_value());
+        QVERIFY(window().document().filePath().has_value());
         QVERIFY(!badgeShown());
         QVERIFY(!screen().isLoading());
     }
@@ -324,13 +326,13 @@ private slots:
             QSKIP("python3 is not installed");
         }
         const QStringList awkward{"Crème, \"brûlée\"", "Plain", "Comma, then \"quotes\""};
-        screen().replaceAllRecipes(makeRecipes(awkward));
+        window().document().replaceRecipes(makeRecipes(awkward), QStringLiteral("Replace All"));
         const QString csvPath = m_home.filePath("py.csv");
         const QString jsonPath = m_home.filePath("py.json");
         m_dialogs->saveAnswers.push_back(csvPath);
-        screen().dispatchMenuValue("export_csv");
+        trigger(window(), "exportCsv");
         m_dialogs->saveAnswers.push_back(jsonPath);
-        screen().dispatchMenuValue("export_json");
+        trigger(window(), "exportJson");
         const QString script =
             QStringLiteral("import csv, json, sys\n"
                            "rows = list(csv.reader(open(sys.argv[1], encoding='utf-8', newline='')))\n"

@@ -16,21 +16,23 @@ class TestShortcuts : public QObject {
 
     QTemporaryDir m_home;
     std::shared_ptr<FakeFileDialogs> m_dialogs;
-    std::unique_ptr<HomeScreen> m_screen;
+    std::unique_ptr<MainWindow> m_window;
 
-    HomeScreen& screen() { return *m_screen; }
-    QLineEdit* search() { return m_screen->findChild<QLineEdit*>("searchField"); }
+    MainWindow& window() { return *m_window; }
+
+    HomeScreen& screen() { return m_window->homeScreen(); }
+    QLineEdit* search() { return screen().findChild<QLineEdit*>("searchField"); }
     QString selectedName() {
-        return m_screen->selectedRecipe() ? m_screen->selectedRecipe()->name() : QString();
+        return screen().selectedRecipe() ? screen().selectedRecipe()->name() : QString();
     }
     void load(const QStringList& names) {
         m_dialogs->openAnswers.push_back(
             writeFile(m_home.filePath("Recipes.FA1"), FileService::buildFileData(makeRecipes(names))));
-        m_screen->openFile();
+        window().openFile();
     }
     // Key press as the focused widget receives it (shortcuts are matched first).
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : m_screen.get();
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &screen();
         QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
         QApplication::sendEvent(target, &event);
         QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString(), autoRepeat);
@@ -41,14 +43,14 @@ private slots:
     void initTestCase() { useTemporaryHome(m_home); }
     void init() {
         m_dialogs = std::make_shared<FakeFileDialogs>();
-        m_screen = makeHomeScreen(m_dialogs);
-        m_screen->show();
-        m_screen->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
+        m_window = makeMainWindow(m_dialogs);
+        window().show();
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
     }
-    void cleanup() { m_screen.reset(); }
+    void cleanup() { m_window.reset(); }
 
-    void screenTakesFocusOnShow() { QVERIFY(m_screen->hasFocus()); }
+    void screenTakesFocusOnShow() { QVERIFY(screen().hasFocus()); }
 
     void openNeedsExactlyTheCommandModifier_data() {
         QTest::addColumn<int>("modifiers");
@@ -91,7 +93,7 @@ private slots:
     void findSelectsTheSearchText() {
         load({"Tea", "Toast"});
         search()->setText("to");
-        m_screen->setFocus();
+        screen().setFocus();
         press(Qt::Key_F, Qt::ControlModifier);
         QVERIFY(search()->hasFocus());
         QTRY_COMPARE(search()->selectedText(), QStringLiteral("to"));
@@ -109,7 +111,7 @@ private slots:
         const RecipePtr selected = screen().selectedRecipe();
         press(Qt::Key_Escape); // nothing set: nothing happens
         QCOMPARE(screen().selectedRecipe(), selected);
-        QCOMPARE(screen().recipes().size(), std::size_t(2));
+        QCOMPARE(window().document().recipes().size(), std::size_t(2));
     }
 
     void searchFieldKeepsEditingKeys() {
@@ -121,14 +123,14 @@ private slots:
         search()->setCursorPosition(0);
         press(Qt::Key_Delete);
         QCOMPARE(search()->text(), QString());
-        QCOMPARE(screen().recipes().size(), std::size_t(2)); // nothing deleted
+        QCOMPARE(window().document().recipes().size(), std::size_t(2)); // nothing deleted
     }
 
     void keypadEnterDoesNotEdit() {
         load({"Apple"});
         press(Qt::Key_Enter, Qt::KeypadModifier); // only the main Enter key edits
         press(Qt::Key_Delete, Qt::ShiftModifier); // not exactly Delete
-        QCOMPARE(screen().recipes().size(), std::size_t(1));
+        QCOMPARE(window().document().recipes().size(), std::size_t(1));
     }
 
     void commandKeysOpenTheirDialogs_data() {
@@ -167,7 +169,7 @@ private slots:
             QTRY_VERIFY(closed);
             QCOMPARE(seen, dialog);
         }
-        QCOMPARE(screen().recipes().size(), std::size_t(1));
+        QCOMPARE(window().document().recipes().size(), std::size_t(1));
     }
 
     void selectionCommandsNeedASelection() {

@@ -23,10 +23,13 @@ class TestWriteFaults : public QObject {
 
     QTemporaryDir m_home;
     std::shared_ptr<FakeFileDialogs> m_dialogs;
-    std::unique_ptr<HomeScreen> m_screen;
+    std::unique_ptr<MainWindow> m_window;
+
+    MainWindow& window() { return *m_window; }
+    HomeScreen& screen() { return m_window->homeScreen(); }
     const QByteArray m_previous = FileService::buildFileData(makeRecipes({"Old one", "Old two"}));
 
-    bool badgeShown() { return !m_screen->findChild<QLabel*>("unsavedBadge")->isHidden(); }
+    bool badgeShown() { return !screen().findChild<QLabel*>("unsavedBadge")->isHidden(); }
 
     // An edited list of many recipes: more bytes than the full folder has room for.
     void loadEditedList() {
@@ -36,32 +39,32 @@ class TestWriteFaults : public QObject {
         }
         m_dialogs->openAnswers.push_back(
             writeFile(m_home.filePath("Recipes.FA1"), FileService::buildFileData(makeRecipes(names, 80))));
-        m_screen->openFile();
-        m_screen->reorderRecipe(0, 2);
+        window().openFile();
+        window().document().moveRecipe(0, 2);
         QVERIFY(badgeShown());
     }
 
-    // Runs the save command (no menu value) or an export, which must fail with a notice that
+    // Runs the save command (no action name) or an export, which must fail with a notice that
     // starts with `prefix` and gives a reason; no dialog may say it worked.
-    void runRefused(const QString& target, const QString& menuValue, const QString& prefix) {
+    void runRefused(const QString& target, const QString& actionName, const QString& prefix) {
         m_dialogs->saveAnswers.push_back(target);
         DialogWatch watch;
-        if (menuValue.isEmpty()) {
-            QVERIFY(!m_screen->saveFileAs());
+        if (actionName.isEmpty()) {
+            QVERIFY(!window().saveFileAs());
         } else {
-            m_screen->dispatchMenuValue(menuValue);
+            trigger(window(), actionName);
         }
         QCOMPARE(watch.settle(), 0);
-        const QString notice = m_screen->noticeText();
+        const QString notice = screen().noticeText();
         QVERIFY2(notice.startsWith(prefix) && notice.size() > prefix.size(), qPrintable(notice));
         QVERIFY2(!notice.contains(QLatin1String("Unknown error")), qPrintable(notice));
         QVERIFY(badgeShown());
     }
 
-    template <typename Folder> void checkFolderRefused(const Folder& folder, const QString& menuValue) {
-        runRefused(folder.filePath(), menuValue,
-                   menuValue.isEmpty() ? QStringLiteral("Error saving file: ")
-                                       : QStringLiteral("Error exporting: "));
+    template <typename Folder> void checkFolderRefused(const Folder& folder, const QString& actionName) {
+        runRefused(folder.filePath(), actionName,
+                   actionName.isEmpty() ? QStringLiteral("Error saving file: ")
+                                        : QStringLiteral("Error exporting: "));
         QCOMPARE(readFile(folder.filePath()), m_previous);
         for (const QString& name : folder.entries()) {
             QVERIFY2(name == QFileInfo(folder.filePath()).fileName() || name == QLatin1String("filler"),
@@ -78,17 +81,17 @@ private slots:
     void init() {
         QDir(BackupService::backupDirectory()).removeRecursively();
         m_dialogs = std::make_shared<FakeFileDialogs>();
-        m_screen = makeHomeScreen(m_dialogs);
+        m_window = makeMainWindow(m_dialogs);
         loadEditedList();
     }
-    void cleanup() { m_screen.reset(); }
+    void cleanup() { m_window.reset(); }
 
     // The system's reason reaches the user, also when the disk fills in the middle of a write.
     void seamFaults_data() {
         QTest::addColumn<int>("stage");
         QTest::addColumn<qint64>("afterBytes");
         QTest::addColumn<int>("error");
-        QTest::addColumn<QString>("menuValue"); // empty: the save command
+        QTest::addColumn<QString>("actionName"); // empty: the save command
         QTest::addColumn<QString>("notice");
         const int open = int(WriteFault::Stage::open);
         const int write = int(WriteFault::Stage::write);
@@ -101,32 +104,32 @@ private slots:
                                          << "Error saving file: Read-only file system";
         QTest::newRow("save, replace refused") << commit << qint64(0) << EACCES << ""
                                                << "Error saving file: Permission denied";
-        QTest::newRow("export json, nearly full") << write << qint64(100) << ENOSPC << "export_json"
+        QTest::newRow("export json, nearly full") << write << qint64(100) << ENOSPC << "exportJson"
                                                   << "Error exporting: No space left on device";
-        QTest::newRow("export csv, read-only") << open << qint64(0) << EROFS << "export_csv"
+        QTest::newRow("export csv, read-only") << open << qint64(0) << EROFS << "exportCsv"
                                                << "Error exporting: Read-only file system";
     }
     void seamFaults() {
         QFETCH(int, stage);
         QFETCH(qint64, afterBytes);
         QFETCH(int, error);
-        QFETCH(QString, menuValue);
+        QFETCH(QString, actionName);
         QFETCH(QString, notice);
         const QTemporaryDir targetDir;
         const QString target =
-            writeFile(targetDir.filePath(menuValue.isEmpty() ? "Target.FA1" : "recipes.out"), m_previous);
+            writeFile(targetDir.filePath(actionName.isEmpty() ? "Target.FA1" : "recipes.out"), m_previous);
         const QStringList backupsBefore = backupFolderEntries();
         ScopedWriteFault fault(
             WriteFault{WriteFault::Stage(stage), afterBytes, error, QFileInfo(target).fileName()});
-        runRefused(target, menuValue, notice.section(QLatin1String(": "), 0, 0) + QStringLiteral(": "));
+        runRefused(target, actionName, notice.section(QLatin1String(": "), 0, 0) + QStringLiteral(": "));
         QVERIFY(fault.hits() > 0);
-        QCOMPARE(m_screen->noticeText(), notice);
+        QCOMPARE(screen().noticeText(), notice);
         QCOMPARE(readFile(target), m_previous);
         QCOMPARE(QDir(targetDir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QFileInfo(target).fileName()});
         // A save that failed keeps no backup made for it.
         QCOMPARE(backupFolderEntries(), backupsBefore);
-        QCOMPARE(m_screen->findChild<QLabel*>("fileLabel")->text(), QStringLiteral("Recipes.FA1"));
+        QCOMPARE(screen().findChild<QLabel*>("fileLabel")->text(), QStringLiteral("Recipes.FA1"));
     }
 
     // A backup that cannot be made never stops the save, but the user is told why.
@@ -146,7 +149,7 @@ private slots:
             }
             clickButton(dialog, "Close");
         });
-        QVERIFY(m_screen->saveFileAs());
+        QVERIFY(window().saveFileAs());
         QVERIFY(fault.hits() > 0);
         QCOMPARE(warning, QStringLiteral("No backup could be made: No space left on device"));
         QVERIFY(!questionShown);
@@ -162,25 +165,25 @@ private slots:
     // -DCORVALEN_MOUNT_TESTS=OFF instead of letting these pass untested.
     void mountedFaults_data() {
         QTest::addColumn<bool>("full");
-        QTest::addColumn<QString>("menuValue");
+        QTest::addColumn<QString>("actionName");
         QTest::newRow("save, disk full") << true << "";
         QTest::newRow("save, read-only") << false << "";
-        QTest::newRow("export, disk full") << true << "export_json";
-        QTest::newRow("export, read-only") << false << "export_csv";
+        QTest::newRow("export, disk full") << true << "exportJson";
+        QTest::newRow("export, read-only") << false << "exportCsv";
     }
     void mountedFaults() {
         QFETCH(bool, full);
-        QFETCH(QString, menuValue);
+        QFETCH(QString, actionName);
         const QString name =
-            menuValue.isEmpty() ? QStringLiteral("Target.FA1") : QStringLiteral("recipes.out");
+            actionName.isEmpty() ? QStringLiteral("Target.FA1") : QStringLiteral("recipes.out");
         if (full) {
             FullFolder folder(name, m_previous);
             QVERIFY2(folder.ready(), "cannot mount a small file system here");
-            checkFolderRefused(folder, menuValue);
+            checkFolderRefused(folder, actionName);
         } else {
             ReadOnlyFolder folder(name, m_previous);
             QVERIFY2(folder.ready(), "cannot make a read-only folder here");
-            checkFolderRefused(folder, menuValue);
+            checkFolderRefused(folder, actionName);
         }
     }
 #endif

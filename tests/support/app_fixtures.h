@@ -59,10 +59,24 @@ public:
         }
     }
     QMap<QString, bool> values;
+    QMap<QString, QStringList> lists;
     bool boolValue(const QString& key, bool defaultValue) const override {
         return values.value(key, defaultValue);
     }
     void setBoolValue(const QString& key, bool value) override { values[key] = value; }
+    QStringList stringList(const QString& key) const override { return lists.value(key); }
+    void setStringList(const QString& key, const QStringList& value) override { lists[key] = value; }
+};
+
+// A removable drive, plugged in or not, as the test says.
+class FakeDrives : public corvalen::DriveScanner {
+public:
+    std::optional<corvalen::CooktopDrive> drive;
+    int scans = 0;
+    std::optional<corvalen::CooktopDrive> findCooktopDrive() override {
+        ++scans;
+        return drive;
+    }
 };
 
 class FakeUrlLauncher : public corvalen::UrlLauncher {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "screens/actions.h"
 #include "screens/home_screen.h"
+#include "screens/main_window.h"
 #include "support/app_fixtures.h"
 #include "theme/corvalen_theme.h"
 
+#include <QAction>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -13,10 +16,22 @@ inline void useTemporaryHome(const QTemporaryDir& home) {
     corvalen::applyCorvalenTheme(*qApp);
 }
 
-// The real home screen over fake seams; its file dialogs answer from `dialogs`.
-inline std::unique_ptr<corvalen::HomeScreen> makeHomeScreen(const std::shared_ptr<FakeFileDialogs>& dialogs) {
-    auto screen = std::make_unique<corvalen::HomeScreen>(corvalen::Platform{
-        dialogs, std::make_shared<FakePreferences>(), std::make_shared<FakeUrlLauncher>()});
-    screen->resize(1200, 800);
-    return screen;
+// The real window over fake seams; its file dialogs answer from `dialogs`.
+inline std::unique_ptr<corvalen::MainWindow> makeMainWindow(const std::shared_ptr<FakeFileDialogs>& dialogs,
+                                                            std::shared_ptr<FakePreferences> preferences = {},
+                                                            std::shared_ptr<FakeDrives> drives = {}) {
+    auto window = std::make_unique<corvalen::MainWindow>(corvalen::Platform{
+        dialogs, preferences ? preferences : std::make_shared<FakePreferences>(),
+        std::make_shared<FakeUrlLauncher>(), drives ? drives : std::make_shared<FakeDrives>()});
+    window->resize(1200, 800);
+    return window;
+}
+
+// Runs a command of the window by its action's name, as its button, menu entry or key would.
+inline void trigger(corvalen::MainWindow& window, const QString& name) {
+    QAction* action = window.findChild<QAction*>(name + QStringLiteral("Action"));
+    if (action == nullptr) {
+        qFatal("no action %s", qPrintable(name));
+    }
+    action->trigger();
 }

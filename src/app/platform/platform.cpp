@@ -1,11 +1,18 @@
 #include "platform/platform.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStorageInfo>
 #include <QStringList>
 #include <QtGlobal>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace corvalen {
 
@@ -50,6 +57,11 @@ public:
         m_settings.setValue(key, value);
         m_settings.sync();
     }
+    QStringList stringList(const QString& key) const override { return m_settings.value(key).toStringList(); }
+    void setStringList(const QString& key, const QStringList& value) override {
+        m_settings.setValue(key, value);
+        m_settings.sync();
+    }
     QSettings::Status status() const { return m_settings.status(); }
     // A settings file that is there but cannot be read as one (a folder, say) is no store
     // to trust, even when QSettings reports no error.
@@ -69,6 +81,8 @@ public:
     bool isReadable() const override { return false; }
     bool boolValue(const QString&, bool defaultValue) const override { return defaultValue; }
     void setBoolValue(const QString&, bool) override {}
+    QStringList stringList(const QString&) const override { return {}; }
+    void setStringList(const QString&, const QStringList&) override {}
 };
 
 class QtUrlLauncher final : public UrlLauncher {
@@ -76,10 +90,55 @@ public:
     bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
 };
 
+// Removable as the system tells it: the drive type on Windows, the block device's
+// "removable" flag on Linux, an external volume on macOS.
+bool isRemovable(const QStorageInfo& volume) {
+#if defined(Q_OS_WIN)
+    const std::wstring root = QDir::toNativeSeparators(volume.rootPath()).toStdWString();
+    return GetDriveTypeW(root.c_str()) == DRIVE_REMOVABLE;
+#elif defined(Q_OS_MACOS)
+    return volume.rootPath().startsWith(QLatin1String("/Volumes/"));
+#else
+    // "/dev/sdb1" -> /sys/block/sdb/removable; media mounts count too (card readers report 0).
+    const QString device = QString::fromLocal8Bit(volume.device());
+    if (!device.startsWith(QLatin1String("/dev/"))) {
+        return false;
+    }
+    QString disk = device.mid(5);
+    while (!disk.isEmpty() && disk.back().isDigit()) {
+        disk.chop(1);
+    }
+    QFile flag(QStringLiteral("/sys/block/%1/removable").arg(disk));
+    if (flag.open(QIODevice::ReadOnly) && flag.read(1) == "1") {
+        return true;
+    }
+    const QString root = volume.rootPath();
+    return root.startsWith(QLatin1String("/media/")) || root.startsWith(QLatin1String("/run/media/"));
+#endif
+}
+
+class QtDriveScanner final : public DriveScanner {
+public:
+    std::optional<CooktopDrive> findCooktopDrive() override {
+        for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+            if (!volume.isValid() || !volume.isReady() || volume.isRoot() || !isRemovable(volume)) {
+                continue;
+            }
+            const QString file = QDir(volume.rootPath()).filePath(QStringLiteral("Recipes.FA1"));
+            if (QFileInfo(file).isFile()) {
+                const QString name = volume.displayName();
+                return CooktopDrive{name.isEmpty() ? volume.rootPath() : name, file};
+            }
+        }
+        return std::nullopt;
+    }
+};
+
 } // namespace
 
 Platform registerPlatform() {
-    Platform platform{std::make_shared<QtFileDialogs>(), nullptr, std::make_shared<QtUrlLauncher>()};
+    Platform platform{std::make_shared<QtFileDialogs>(), nullptr, std::make_shared<QtUrlLauncher>(),
+                      std::make_shared<QtDriveScanner>()};
     auto store = std::make_shared<QtPreferenceStore>();
     if (store->isReadable()) {
         platform.preferences = store;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <memory>
 #include <optional>
@@ -28,6 +29,8 @@ public:
     virtual bool isReadable() const { return true; }
     virtual bool boolValue(const QString& key, bool defaultValue) const = 0;
     virtual void setBoolValue(const QString& key, bool value) = 0;
+    virtual QStringList stringList(const QString& key) const = 0;
+    virtual void setStringList(const QString& key, const QStringList& value) = 0;
 };
 
 // Opens a web address in the default browser.
@@ -37,11 +40,26 @@ public:
     virtual bool openUrl(const QUrl& url) = 0;
 };
 
-// The seams the home screen is built with.
+// A mounted removable drive (a USB stick) whose top folder holds a cooktop file.
+struct CooktopDrive {
+    QString name;     // as the system shows it: the volume label, else its mount point
+    QString filePath; // its "Recipes.FA1"
+};
+
+// Finds plugged-in removable drives that carry the cooktop's file. Asked at start and when
+// the window becomes active; never polls.
+class DriveScanner {
+public:
+    virtual ~DriveScanner() = default;
+    virtual std::optional<CooktopDrive> findCooktopDrive() = 0;
+};
+
+// The seams the main window is built with.
 struct Platform {
     std::shared_ptr<FileDialogs> fileDialogs;
     std::shared_ptr<PreferenceStore> preferences;
     std::shared_ptr<UrlLauncher> urlLauncher;
+    std::shared_ptr<DriveScanner> drives;
 };
 
 // The real implementations. A seam that cannot be set up is replaced by an inert

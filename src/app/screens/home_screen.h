@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/platform.h"
-#include "screens/recipe_list_model.h"
+#include "document/recipe_document.h"
 
 #include <QWidget>
-#include <optional>
+#include <memory>
 
+class QAbstractButton;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -13,68 +13,52 @@ class QPushButton;
 class QStackedWidget;
 class QToolButton;
 class QAction;
+class QVBoxLayout;
 
 namespace corvalen {
 
+class Actions;
 class Notice;
 class RecipeDetail;
+class RecipeFilterModel;
+class RecipeListModel;
 class RecipeListView;
 
-// The main window's only screen. Owns the recipes in memory, the selection, the
-// current file and the view settings, and runs every command on them.
+// The window's only screen: header, recipe list and detail panel over the document. Owns
+// the selection and the list's search, category and sort; the commands are the window's
+// actions, which its buttons and menu show. It never reads or writes a file, and changes
+// the list only through the document.
 class HomeScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit HomeScreen(Platform platform, QWidget* parent = nullptr);
+    HomeScreen(RecipeDocument* document, Actions* actions, QWidget* parent = nullptr);
     ~HomeScreen() override;
 
-    // State, read-only from outside.
-    const RecipeList& recipes() const { return m_recipes; }
     const RecipePtr& selectedRecipe() const { return m_selectedRecipe; }
-    const std::optional<QString>& currentFilePath() const { return m_currentFilePath; }
-    bool hasUnsavedChanges() const { return m_hasUnsavedChanges; }
     bool isLoading() const { return m_isLoading; }
-    const ListView& listView() const { return m_view; }
+    // The recipes the list shows, in its order.
     RecipeList filteredRecipes() const;
     // Text of the notice on screen, empty when none.
     QString noticeText() const;
 
-    // Asks what to do with unsaved changes ("Save", "Discard", "Cancel").
-    // True when it is fine to go on (saved, discarded or nothing to lose).
-    bool confirmDiscardChanges();
+    // The busy page while a file is read.
+    void setLoading(bool loading);
+    void showNotice(const QString& text);
+    // Offers to open the cooktop file of a removable drive on the empty page ({} for none).
+    void setDriveOffer(const QString& driveName);
+    // Gives the keyboard back to the screen when a dialog left it nowhere.
+    void takeFocusBack();
 
 public slots:
-    void openFile();
-    // True when the file was written.
-    bool saveFileAs();
+    void selectRecipe(const corvalen::RecipePtr& recipe);
     void selectNextRecipe();
     void selectPreviousRecipe();
-    void reorderRecipe(int oldIndex, int newIndex);
     void clearFilters();
-    void selectRecipe(const RecipePtr& recipe);
-    // Replaces the whole list (imports, restores): first recipe selected, marked unsaved.
-    void replaceAllRecipes(std::vector<Recipe> recipes);
-    // Loads a backup copy as the working list: no current file, marked unsaved. Asks about
-    // unsaved changes first.
-    void restoreBackup(const QString& backupPath);
-    // The "More Options" menu: starts the command of one entry value ("export_csv", ...).
-    void dispatchMenuValue(const QString& value);
 
-private slots:
-    // Commands built elsewhere; wired here so every control has its place.
-    void addRecipe();
-    void openRecipeWizard();
-    void editRecipe();
-    void copyRecipe();
-    void deleteRecipe();
-    void showBackupHistory();
-    void exportToJSON();
-    void exportToCSV();
-    void importFromJSON();
-    void importFromCSV();
-    void showAboutDialog();
-    void checkOnboarding();
-    void takeFocusBack();
+signals:
+    void selectionChanged();
+    // The user asked to open the file the empty page offers.
+    void driveOfferChosen();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -90,40 +74,29 @@ private:
     void refreshHeader();
     void refreshList();
     void refreshDetail();
-    void showNotice(const QString& text);
-    // Says the file was saved, and why no backup was made when one failed.
-    void showSaveSuccessDialog(const QString& backupFailure);
-    bool confirmDataLoss();
     void focusSearch();
     void escapePressed();
-    std::vector<Recipe> snapshot() const;
-    enum class ExchangeFormat { json, csv };
-    void exportTo(ExchangeFormat format);
-    void importFrom(ExchangeFormat format);
-    void showImportDialog(std::vector<Recipe> imported);
-    // Appends, selects and marks unsaved in one refresh.
-    void appendRecipe(Recipe recipe);
+    // The view's current row follows the selection, without feeding back into it.
+    void syncViewSelection();
+    void followTouch(const RecipePtr& recipe);
 
-    Platform m_platform;
+    RecipeDocument* m_document;
+    Actions* m_actions;
 
-    // Working state.
-    RecipeList m_recipes;
     RecipePtr m_selectedRecipe;
-    std::optional<QString> m_currentFilePath;
-    bool m_hasUnsavedChanges = false;
     bool m_isLoading = false;
-    ListView m_view;
     bool m_syncingSelection = false;
     bool m_focusedOnce = false;
 
     // Header.
     QLabel* m_fileLabel = nullptr;
     QLabel* m_unsavedBadge = nullptr;
-    QToolButton* m_saveButton = nullptr;
 
     // List panel.
     QStackedWidget* m_listPages = nullptr;
     RecipeListModel* m_model = nullptr;
+    RecipeFilterModel* m_filter = nullptr;
+    QPushButton* m_driveButton = nullptr;
     // The list page, null until the first recipes arrive (ensureListPage()).
     QLineEdit* m_searchField = nullptr;
     QAction* m_clearSearchAction = nullptr;
@@ -140,5 +113,9 @@ private:
 
     Notice* m_notice = nullptr;
 };
+
+// Makes `button` stand for `action`: a click triggers it, and it is enabled and described
+// as the action is.
+void bindButton(QAbstractButton* button, QAction* action);
 
 } // namespace corvalen

@@ -1,10 +1,8 @@
 #include "screens/recipe_list_model.h"
 
-#include "utils/recipe_category.h"
 #include "widgets/recipe_card.h"
 
 #include <QMimeData>
-#include <algorithm>
 
 namespace corvalen {
 
@@ -12,48 +10,43 @@ namespace {
 const QString kRowMime = QStringLiteral("application/x-corvalen-recipe-row");
 }
 
-bool ListView::isFiltered() const {
-    return !searchQuery.isEmpty() || category != QLatin1String("All") || sortBy != QLatin1String("custom");
+RecipeListModel::RecipeListModel(RecipeDocument* document, QObject* parent)
+    : QAbstractListModel(parent), m_document(document) {
+    connect(document, &RecipeDocument::rowsAboutToBeInserted, this,
+            [this](int first, int last) { beginInsertRows({}, first, last); });
+    connect(document, &RecipeDocument::rowsInserted, this, [this] { endInsertRows(); });
+    connect(document, &RecipeDocument::rowsAboutToBeRemoved, this,
+            [this](int first, int last) { beginRemoveRows({}, first, last); });
+    connect(document, &RecipeDocument::rowsRemoved, this, [this] { endRemoveRows(); });
+    connect(document, &RecipeDocument::rowAboutToBeMoved, this, [this](int from, int to) {
+        // Qt counts the destination before the move.
+        beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+    });
+    connect(document, &RecipeDocument::rowMoved, this, [this] { endMoveRows(); });
+    connect(document, &RecipeDocument::rowChanged, this, [this](int row) {
+        if (row >= 0) {
+            emit dataChanged(index(row), index(row));
+        }
+    });
+    connect(document, &RecipeDocument::aboutToBeReset, this, [this] { beginResetModel(); });
+    connect(document, &RecipeDocument::reset, this, [this] { endResetModel(); });
 }
 
-RecipeList filterRecipes(const RecipeList& recipes, const ListView& view) {
-    RecipeList visible;
-    visible.reserve(recipes.size());
-    const QString query = view.searchQuery.toLower();
-    const bool byCategory = view.category != QLatin1String("All");
-    for (const RecipePtr& recipe : recipes) {
-        if (!query.isEmpty() && !recipe->name().toLower().contains(query)) {
-            continue;
-        }
-        if (byCategory && label(RecipeCategoryUtils::getCategory(recipe->name())) != view.category) {
-            continue;
-        }
-        visible.push_back(recipe);
-    }
-    if (view.sortBy == QLatin1String("name")) {
-        std::vector<std::pair<QString, RecipePtr>> keyed;
-        keyed.reserve(visible.size());
-        for (RecipePtr& r : visible) {
-            keyed.emplace_back(r->name().toLower(), std::move(r));
-        }
-        std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (std::size_t i = 0; i < keyed.size(); ++i) {
-            visible[i] = std::move(keyed[i].second);
-        }
-    } else if (view.sortBy == QLatin1String("temp")) {
-        std::stable_sort(visible.begin(), visible.end(), [](const RecipePtr& a, const RecipePtr& b) {
-            return a->temperature() > b->temperature();
-        });
-    }
-    return visible;
-}
-
-void RecipeListModel::setRows(RecipeList rows, bool reorderable) {
-    beginResetModel();
-    m_rows = std::move(rows);
+void RecipeListModel::setReorderable(bool reorderable) {
     m_reorderable = reorderable;
-    endResetModel();
+}
+
+RecipePtr RecipeListModel::recipeAt(int row) const {
+    const RecipeList& recipes = m_document->recipes();
+    return row >= 0 && row < int(recipes.size()) ? recipes[row] : nullptr;
+}
+
+bool RecipeListModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
+                               const QModelIndex& destinationParent, int destinationChild) {
+    if (sourceParent.isValid() || destinationParent.isValid() || count != 1 || !m_reorderable) {
+        return false;
+    }
+    return m_document->moveRecipe(sourceRow, destinationChild);
 }
 
 void RecipeListModel::setSelected(const Recipe* selected) {
@@ -71,23 +64,19 @@ void RecipeListModel::setSelected(const Recipe* selected) {
 }
 
 int RecipeListModel::rowOf(const Recipe* recipe) const {
-    if (recipe == nullptr) {
-        return -1;
-    }
-    const auto it = std::find_if(m_rows.begin(), m_rows.end(),
-                                 [recipe](const RecipePtr& r) { return r.get() == recipe; });
-    return it == m_rows.end() ? -1 : int(it - m_rows.begin());
+    return m_document->indexOf(recipe);
 }
 
 int RecipeListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : int(m_document->recipes().size());
 }
 
 QVariant RecipeListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= int(m_rows.size())) {
+    const RecipePtr row = index.isValid() ? recipeAt(index.row()) : nullptr;
+    if (!row) {
         return {};
     }
-    const Recipe& recipe = *m_rows[index.row()];
+    const Recipe& recipe = *row;
     switch (role) {
     case Qt::DisplayRole:
         return recipe.name();

@@ -1,46 +1,34 @@
 #pragma once
 
-#include "models/recipe.h"
+#include "document/recipe_document.h"
 
 #include <QAbstractListModel>
-#include <memory>
-#include <vector>
+#include <QMimeData>
 
 namespace corvalen {
 
-using RecipePtr = std::shared_ptr<Recipe>;
-using RecipeList = std::vector<RecipePtr>;
-
-// What the list shows: search text, category filter and sort order.
-struct ListView {
-    QString searchQuery;
-    QString category = QStringLiteral("All");
-    QString sortBy = QStringLiteral("custom"); // "custom", "name" or "temp"
-
-    // Any search, category or sort order other than the defaults.
-    bool isFiltered() const;
-};
-
-// The visible recipes in display order: name search (case-insensitive, text as typed),
-// category filter, then sort by lower-cased name or by temperature (highest first).
-RecipeList filterRecipes(const RecipeList& recipes, const ListView& view);
-
-// The visible rows of the home screen's list. Rows can be dragged only when the
-// view is unfiltered; the list view reports drops and the home screen applies them.
+// The recipes of the document as list rows, in list order. Follows the document's
+// changes with the proper model signals (rows inserted, removed, moved, changed), so the
+// views over it keep their state. A drag moves a row through moveRows(), which is a
+// command on the document.
 class RecipeListModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    using QAbstractListModel::QAbstractListModel;
+    explicit RecipeListModel(RecipeDocument* document, QObject* parent = nullptr);
 
-    void setRows(RecipeList rows, bool reorderable);
+    // The recipe painted as selected.
     void setSelected(const Recipe* selected);
-    const RecipeList& rows() const { return m_rows; }
+    // Rows can be dragged only while the list shows every recipe in its own order.
+    void setReorderable(bool reorderable);
+    RecipePtr recipeAt(int row) const;
     // Row of this very recipe object, or -1.
     int rowOf(const Recipe* recipe) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
+                  const QModelIndex& destinationParent, int destinationChild) override;
     Qt::DropActions supportedDropActions() const override;
     QStringList mimeTypes() const override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
@@ -50,9 +38,9 @@ public:
     static int draggedRow(const QMimeData* data);
 
 private:
-    RecipeList m_rows;
+    RecipeDocument* m_document;
     const Recipe* m_selected = nullptr;
-    bool m_reorderable = false;
+    bool m_reorderable = true;
 };
 
 } // namespace corvalen

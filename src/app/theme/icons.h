@@ -45,6 +45,10 @@ inline constexpr char16_t sort = 0xe164;
 inline constexpr char16_t sortByAlpha = 0xe053;
 inline constexpr char16_t chevronRight = 0xe5cc;
 inline constexpr char16_t expandMore = 0xe5cf;
+inline constexpr char16_t undo = 0xe166;
+inline constexpr char16_t redo = 0xe15a;
+inline constexpr char16_t usb = 0xe1e0;
+inline constexpr char16_t schedule = 0xe8b5;
 
 inline QString glyph(char16_t codePoint) {
     return QString(QChar(codePoint));

@@ -1,0 +1,191 @@
+#include "document/recipe_document.h"
+
+#include "document/change_recipe.h"
+#include "document/insert_recipes.h"
+#include "document/move_recipe.h"
+#include "document/remove_recipe.h"
+#include "document/replace_recipes.h"
+
+#include <QUndoStack>
+#include <algorithm>
+
+namespace corvalen {
+
+namespace {
+
+RecipeList toPointers(std::vector<Recipe> recipes) {
+    RecipeList list;
+    list.reserve(recipes.size());
+    for (Recipe& r : recipes) {
+        list.push_back(std::make_shared<Recipe>(std::move(r)));
+    }
+    return list;
+}
+
+} // namespace
+
+QString commandName(const QString& name) {
+    constexpr qsizetype kShown = 32;
+    const QString shown = name.size() > kShown ? name.left(kShown - 1) + QChar(0x2026) : name;
+    return QLatin1Char('"') + shown + QLatin1Char('"');
+}
+
+RecipeDocument::RecipeDocument(QObject* parent) : QObject(parent), m_undoStack(new QUndoStack(this)) {
+    connect(m_undoStack, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { emit modifiedChanged(!clean); });
+}
+
+RecipeDocument::~RecipeDocument() {
+    // The commands reach into the list; they go first.
+    delete m_undoStack;
+}
+
+int RecipeDocument::indexOf(const Recipe* recipe) const {
+    const auto it = std::find_if(m_recipes.begin(), m_recipes.end(),
+                                 [recipe](const RecipePtr& r) { return r.get() == recipe; });
+    return recipe == nullptr || it == m_recipes.end() ? -1 : int(it - m_recipes.begin());
+}
+
+std::vector<Recipe> RecipeDocument::snapshot() const {
+    std::vector<Recipe> copy;
+    copy.reserve(m_recipes.size());
+    for (const RecipePtr& r : m_recipes) {
+        copy.push_back(*r);
+    }
+    return copy;
+}
+
+bool RecipeDocument::isModified() const {
+    return !m_undoStack->isClean();
+}
+
+void RecipeDocument::load(std::vector<Recipe> recipes, const QString& path) {
+    m_undoStack->clear(); // a new file starts a new history, and is its own saved state
+    RecipeList list = toPointers(std::move(recipes));
+    std::optional<QString> filePath = path;
+    swapAll(list, filePath);
+    const RecipeList& now = m_recipes;
+    touch(now.empty() ? nullptr : now.front());
+}
+
+void RecipeDocument::markSaved(const QString& path) {
+    if (m_filePath != path) {
+        m_filePath = path;
+        emit filePathChanged();
+    }
+    m_undoStack->setClean();
+}
+
+void RecipeDocument::push(QUndoCommand* command) {
+    m_undoStack->push(command);
+}
+
+RecipePtr RecipeDocument::addRecipe(Recipe recipe) {
+    auto added = std::make_shared<Recipe>(std::move(recipe));
+    push(new InsertRecipes(this, int(m_recipes.size()), {added},
+                           tr("Add %1").arg(commandName(added->name()))));
+    return added;
+}
+
+RecipePtr RecipeDocument::duplicateRecipe(const RecipePtr& source, const QString& name) {
+    auto copy = std::make_shared<Recipe>(source->copyWith(name));
+    push(new InsertRecipes(this, int(m_recipes.size()), {copy},
+                           tr("Duplicate %1").arg(commandName(source->name()))));
+    return copy;
+}
+
+RecipeList RecipeDocument::importRecipes(std::vector<Recipe> recipes) {
+    RecipeList added = toPointers(std::move(recipes));
+    if (!added.empty()) {
+        push(new InsertRecipes(this, int(m_recipes.size()), added,
+                               tr("Import %n Recipes", nullptr, int(added.size()))));
+    }
+    return added;
+}
+
+bool RecipeDocument::editRecipe(const RecipePtr& recipe, Recipe value) {
+    if (indexOf(recipe.get()) < 0 ||
+        (value.name() == recipe->name() && value.settings() == recipe->settings())) {
+        return false; // a change the user did not make never happens
+    }
+    push(new ChangeRecipe(this, recipe, std::move(value)));
+    return true;
+}
+
+void RecipeDocument::deleteRecipe(const RecipePtr& recipe) {
+    if (indexOf(recipe.get()) >= 0) {
+        push(new RemoveRecipe(this, recipe));
+    }
+}
+
+bool RecipeDocument::moveRecipe(int from, int to) {
+    const int count = int(m_recipes.size());
+    if (from < 0 || from >= count || to < 0 || to > count) {
+        return false;
+    }
+    const int target = from < to ? to - 1 : to;
+    if (target == from) {
+        return false;
+    }
+    push(new MoveRecipe(this, from, target));
+    return true;
+}
+
+RecipeList RecipeDocument::replaceRecipes(std::vector<Recipe> recipes, const QString& text) {
+    RecipeList list = toPointers(std::move(recipes));
+    push(new ReplaceRecipes(this, list, m_filePath, text));
+    return list;
+}
+
+RecipeList RecipeDocument::restoreRecipes(std::vector<Recipe> recipes) {
+    RecipeList list = toPointers(std::move(recipes));
+    push(new ReplaceRecipes(this, list, std::nullopt, tr("Restore Backup")));
+    return list;
+}
+
+void RecipeDocument::insertAt(int index, const RecipeList& recipes) {
+    const int last = index + int(recipes.size()) - 1;
+    emit rowsAboutToBeInserted(index, last);
+    m_recipes.insert(m_recipes.begin() + index, recipes.begin(), recipes.end());
+    emit rowsInserted(index, last);
+    emit recipesChanged();
+}
+
+RecipeList RecipeDocument::removeAt(int index, int count) {
+    emit rowsAboutToBeRemoved(index, index + count - 1);
+    const auto first = m_recipes.begin() + index;
+    RecipeList removed(first, first + count);
+    m_recipes.erase(first, first + count);
+    emit rowsRemoved(index, index + count - 1);
+    emit recipesChanged();
+    return removed;
+}
+
+void RecipeDocument::moveAt(int from, int to) {
+    emit rowAboutToBeMoved(from, to);
+    RecipePtr moved = std::move(m_recipes[from]);
+    m_recipes.erase(m_recipes.begin() + from);
+    m_recipes.insert(m_recipes.begin() + to, std::move(moved));
+    emit rowMoved(from, to);
+    emit recipesChanged();
+}
+
+Recipe RecipeDocument::swapValue(const RecipePtr& recipe, Recipe value) {
+    std::swap(*recipe, value);
+    emit rowChanged(indexOf(recipe.get()));
+    emit recipesChanged();
+    return value;
+}
+
+void RecipeDocument::swapAll(RecipeList& recipes, std::optional<QString>& filePath) {
+    emit aboutToBeReset();
+    std::swap(m_recipes, recipes);
+    emit reset();
+    emit recipesChanged();
+    if (filePath != m_filePath) {
+        std::swap(m_filePath, filePath);
+        emit filePathChanged();
+    }
+}
+
+} // namespace corvalen

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "models/recipe.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QUndoCommand;
+class QUndoStack;
+
+namespace corvalen {
+
+using RecipePtr = std::shared_ptr<Recipe>;
+using RecipeList = std::vector<RecipePtr>;
+
+// The recipes being edited, the file they belong to and the history of changes. Every
+// change is one command on the undo stack; "modified" means the stack is not at the
+// state that was last opened or saved. Identity is the pointer: undo gives back the very
+// objects, so a selection survives undo and redo.
+class RecipeDocument : public QObject {
+    Q_OBJECT
+public:
+    explicit RecipeDocument(QObject* parent = nullptr);
+    ~RecipeDocument() override;
+
+    const RecipeList& recipes() const { return m_recipes; }
+    bool isEmpty() const { return m_recipes.empty(); }
+    // Position of this very object, or -1.
+    int indexOf(const Recipe* recipe) const;
+    // Plain copies, in list order (what a save or an export writes).
+    std::vector<Recipe> snapshot() const;
+
+    const std::optional<QString>& filePath() const { return m_filePath; }
+    bool isModified() const;
+    QUndoStack* undoStack() const { return m_undoStack; }
+
+    // A freshly opened file: new list and path, empty history, nothing modified.
+    void load(std::vector<Recipe> recipes, const QString& path);
+    // The list was written to `path`: it becomes the current file and the saved state.
+    void markSaved(const QString& path);
+
+    // The changes a user makes; each is one undoable step, and returns what it put in the list.
+    RecipePtr addRecipe(Recipe recipe);
+    RecipePtr duplicateRecipe(const RecipePtr& source, const QString& name);
+    RecipeList importRecipes(std::vector<Recipe> recipes);
+    // Nothing happens (and nothing can be undone) when `value` equals the recipe byte for byte.
+    bool editRecipe(const RecipePtr& recipe, Recipe value);
+    void deleteRecipe(const RecipePtr& recipe);
+    // Moves the recipe at `from` so that it ends up in front of the one now at `to`
+    // (`to` may be the count: the end).
+    bool moveRecipe(int from, int to);
+    // Replaces the whole list (an import's "Replace All"); the file stays current.
+    RecipeList replaceRecipes(std::vector<Recipe> recipes, const QString& text);
+    // Replaces the whole list with a backup's recipes; the list then belongs to no file.
+    RecipeList restoreRecipes(std::vector<Recipe> recipes);
+
+    // Low-level steps for the commands; each one tells the views what it did.
+    void insertAt(int index, const RecipeList& recipes);
+    RecipeList removeAt(int index, int count);
+    void moveAt(int from, int to); // `to` is the final position
+    Recipe swapValue(const RecipePtr& recipe, Recipe value);
+    void swapAll(RecipeList& recipes, std::optional<QString>& filePath);
+    // A command has just been done or undone; views select `recipe` (nothing: their choice).
+    void touch(const RecipePtr& recipe) { emit touched(recipe); }
+
+signals:
+    void rowsAboutToBeInserted(int first, int last);
+    void rowsInserted(int first, int last);
+    void rowsAboutToBeRemoved(int first, int last);
+    void rowsRemoved(int first, int last);
+    void rowAboutToBeMoved(int from, int to);
+    void rowMoved(int from, int to);
+    void rowChanged(int row);
+    void aboutToBeReset();
+    void reset();
+    // Any of the above: the list is not what it was.
+    void recipesChanged();
+    void filePathChanged();
+    void modifiedChanged(bool modified);
+    void touched(const corvalen::RecipePtr& recipe);
+
+private:
+    void push(QUndoCommand* command);
+
+    RecipeList m_recipes;
+    std::optional<QString> m_filePath;
+    QUndoStack* m_undoStack;
+};
+
+// A name inside a command's text, quoted and kept short ("Delete “Green Tea”").
+QString commandName(const QString& name);
+
+} // namespace corvalen

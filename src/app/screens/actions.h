@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace corvalen {
+
+// What decides which commands can run.
+struct ActionState {
+    bool hasRecipes = false;
+    bool hasSelection = false;
+    bool canUndo = false;
+    bool canRedo = false;
+    QString undoText; // the command undo would take back, e.g. "Delete "Tea""
+    QString redoText;
+    bool hasRecent = false;
+    bool dialogOpen = false; // while a dialog is open over the window, no command starts
+};
+
+// Every command of the window as one action, with its text, shortcut and tooltip. Buttons
+// and menus show these very actions; update() is the one place that enables them. Each
+// action's object name is its command's name plus "Action" (e.g. "saveAsAction").
+class Actions : public QObject {
+    Q_OBJECT
+public:
+    explicit Actions(QWidget* window);
+
+    void update(const ActionState& state);
+
+    QAction* open;
+    QAction* saveAs;
+    QAction* add;
+    QAction* wizard;
+    QAction* edit;
+    QAction* duplicate;
+    QAction* remove;
+    QAction* undo;
+    QAction* redo;
+    QAction* backupHistory;
+    QAction* exportCsv;
+    QAction* exportJson;
+    QAction* importCsv;
+    QAction* importJson;
+    QAction* clearRecent;
+    QAction* about;
+    // Filled with one action per recent file by whoever keeps the list.
+    QMenu* recentMenu;
+
+private:
+    QAction* make(const char* name, const QString& text, char16_t glyph = 0);
+};
+
+} // namespace corvalen

@@ -1,0 +1,581 @@
+#include "screens/main_window.h"
+
+#include "errors.h"
+#include "screens/actions.h"
+#include "screens/home_screen.h"
+#include "services/backup_service.h"
+#include "services/export_service.h"
+#include "services/file_service.h"
+#include "widgets/about_dialog.h"
+#include "widgets/add_recipe_dialog.h"
+#include "widgets/backup_history_dialog.h"
+#include "widgets/edit_recipe_dialog.h"
+#include "widgets/import_dialog.h"
+#include "widgets/onboarding_dialog.h"
+#include "widgets/recipe_wizard_dialog.h"
+#include "widgets/save_success_dialog.h"
+#include "widgets/simple_dialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTimer>
+#include <QUndoStack>
+
+namespace corvalen {
+
+namespace {
+
+const QString kDefaultFileName = QStringLiteral("Recipes.FA1");
+const QString kRecentKey = QStringLiteral("recent_files");
+
+// The reason a notice gives for the exception being handled: ours carry a text for the
+// user; anything else gets a plain reason, never a library's own text.
+QString currentErrorText() {
+    try {
+        throw;
+    } catch (const CorvalenError& e) {
+        return e.message();
+    } catch (const std::bad_alloc&) {
+        return MainWindow::tr("not enough memory");
+    } catch (...) {
+        return MainWindow::tr("unexpected error");
+    }
+}
+
+// A name as one short line for a message: control characters made visible, long ones cut.
+QString shortName(const QString& name) {
+    constexpr qsizetype kShown = 40;
+    QString text = name.left(kShown + 1);
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20) {
+            c = QChar::ReplacementCharacter; // shown where the name holds a control character
+        }
+    }
+    return text.size() > kShown ? text.left(kShown - 1) + QChar(0x2026) : text;
+}
+
+// The folder of the loaded file joined with `name`; `name` alone when nothing is loaded.
+QString besideLoadedFile(const std::optional<QString>& loaded, const QString& name) {
+    return loaded ? QFileInfo(*loaded).dir().filePath(name) : name;
+}
+
+} // namespace
+
+std::optional<QString> droppedRecipeFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) {
+        return std::nullopt;
+    }
+    const QUrl url = data->urls().constFirst();
+    const QString path = url.toLocalFile();
+    if (!url.isLocalFile() || !path.endsWith(QLatin1String(".fa1"), Qt::CaseInsensitive)) {
+        return std::nullopt;
+    }
+    return path;
+}
+
+MainWindow::MainWindow(Platform platform, QWidget* parent)
+    : QMainWindow(parent), m_platform(std::move(platform)), m_document(new RecipeDocument(this)),
+      m_actions(new Actions(this)) {
+    m_home = new HomeScreen(m_document, m_actions, this);
+    setCentralWidget(m_home);
+    setAcceptDrops(true);
+    connectActions();
+    connect(m_document, &RecipeDocument::recipesChanged, this, &MainWindow::updateActions);
+    connect(m_document->undoStack(), &QUndoStack::indexChanged, this, &MainWindow::updateActions);
+    connect(m_home, &HomeScreen::selectionChanged, this, &MainWindow::updateActions);
+    connect(m_home, &HomeScreen::driveOfferChosen, this, [this] {
+        if (m_drive) {
+            openPath(m_drive->filePath);
+        }
+    });
+    rebuildRecentMenu();
+    updateActions();
+}
+
+MainWindow::~MainWindow() {
+    // The children go after this object; nothing of theirs may call back into it.
+    m_document->undoStack()->disconnect(this);
+    m_document->disconnect(this);
+    m_home->disconnect(this);
+    delete m_home;
+}
+
+void MainWindow::connectActions() {
+    connect(m_actions->open, &QAction::triggered, this, &MainWindow::openFile);
+    connect(m_actions->saveAs, &QAction::triggered, this, &MainWindow::saveFileAs);
+    connect(m_actions->add, &QAction::triggered, this, &MainWindow::addRecipe);
+    connect(m_actions->wizard, &QAction::triggered, this, &MainWindow::openRecipeWizard);
+    connect(m_actions->edit, &QAction::triggered, this, &MainWindow::editRecipe);
+    connect(m_actions->duplicate, &QAction::triggered, this, &MainWindow::duplicateRecipe);
+    connect(m_actions->remove, &QAction::triggered, this, &MainWindow::deleteRecipe);
+    connect(m_actions->undo, &QAction::triggered, m_document->undoStack(), &QUndoStack::undo);
+    connect(m_actions->redo, &QAction::triggered, m_document->undoStack(), &QUndoStack::redo);
+    connect(m_actions->backupHistory, &QAction::triggered, this, &MainWindow::showBackupHistory);
+    connect(m_actions->exportCsv, &QAction::triggered, this, [this] { exportTo(ExchangeFormat::csv); });
+    connect(m_actions->exportJson, &QAction::triggered, this, [this] { exportTo(ExchangeFormat::json); });
+    connect(m_actions->importCsv, &QAction::triggered, this, [this] { importFrom(ExchangeFormat::csv); });
+    connect(m_actions->importJson, &QAction::triggered, this, [this] { importFrom(ExchangeFormat::json); });
+    connect(m_actions->about, &QAction::triggered, this, &MainWindow::showAboutDialog);
+    connect(m_actions->clearRecent, &QAction::triggered, this, [this] {
+        if (m_platform.preferences) {
+            m_platform.preferences->setStringList(kRecentKey, {});
+        }
+        rebuildRecentMenu();
+    });
+}
+
+void MainWindow::updateActions() {
+    const QUndoStack* stack = m_document->undoStack();
+    ActionState state;
+    state.hasRecipes = !m_document->isEmpty();
+    state.hasSelection = m_home->selectedRecipe() != nullptr;
+    state.canUndo = stack->canUndo();
+    state.canRedo = stack->canRedo();
+    state.undoText = stack->undoText();
+    state.redoText = stack->redoText();
+    state.hasRecent = !recentFiles().isEmpty();
+    state.dialogOpen = m_dialogDepth > 0;
+    m_actions->update(state);
+}
+
+template <typename Run> auto MainWindow::withDialog(Run run) {
+    ++m_dialogDepth;
+    updateActions();
+    struct Done {
+        MainWindow* window;
+        ~Done() {
+            --window->m_dialogDepth;
+            window->updateActions();
+            window->m_home->takeFocusBack();
+        }
+    } done{this};
+    return run();
+}
+
+// ---- Open and save -----------------------------------------------------------
+
+bool MainWindow::confirmDiscardChanges() {
+    if (!m_document->isModified()) {
+        return true;
+    }
+    const int answer = withDialog([this] {
+        QMessageBox box(QMessageBox::Warning, tr("Unsaved Changes"), tr("Your recipes have unsaved changes."),
+                        QMessageBox::NoButton, this);
+        box.setObjectName(QStringLiteral("unsavedChangesDialog"));
+        // An empty list cannot be saved, so it is not offered.
+        QPushButton* save =
+            m_document->isEmpty() ? nullptr : box.addButton(tr("Save"), QMessageBox::AcceptRole);
+        QPushButton* discard = box.addButton(tr("Discard"), QMessageBox::DestructiveRole);
+        QPushButton* cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+        discard->setProperty("variant", "outlined");
+        cancel->setProperty("variant", "outlined");
+        box.setDefaultButton(save != nullptr ? save : cancel);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (save != nullptr && box.clickedButton() == save) {
+            return 1;
+        }
+        return box.clickedButton() == discard ? 2 : 0;
+    });
+    if (answer == 1) {
+        return saveFileAs();
+    }
+    return answer == 2;
+}
+
+void MainWindow::openFile() {
+    if (!confirmDiscardChanges()) {
+        return;
+    }
+    const std::optional<QString> path = withDialog([this] {
+        return m_platform.fileDialogs
+                   ? m_platform.fileDialogs->openFile(this, tr("Open Recipe File"),
+                                                      {QStringLiteral("FA1"), QStringLiteral("fa1")})
+                   : std::nullopt;
+    });
+    if (path) {
+        loadFile(*path);
+    }
+}
+
+bool MainWindow::openPath(const QString& path) {
+    return confirmDiscardChanges() && loadFile(path);
+}
+
+bool MainWindow::loadFile(const QString& path) {
+    m_home->setLoading(true);
+    try {
+        std::vector<Recipe> recipes = FileService::loadFile(path);
+        m_home->setLoading(false);
+        m_document->load(std::move(recipes), path);
+    } catch (...) {
+        m_home->setLoading(false);
+        m_home->showNotice(tr("Error loading file: ") + currentErrorText());
+        return false;
+    }
+    rememberRecent(path);
+    return true;
+}
+
+bool MainWindow::confirmDataLoss() {
+    const RecipeList& recipes = m_document->recipes();
+    const int leftOut = std::max(0, int(recipes.size()) - FileService::kMaxRecipes);
+    QStringList changed;
+    int dropped = 0;
+    const std::size_t stored = std::min<std::size_t>(recipes.size(), FileService::kMaxRecipes);
+    for (std::size_t i = 0; i < stored; ++i) {
+        const QString& name = recipes[i]->name();
+        // The name as the file gives it back: 28 bytes, one per character, up to the first NUL.
+        const QByteArray record = recipes[i]->toBytes();
+        const QString back = QString::fromLatin1(record.constData(), qstrnlen(record.constData(), kNameSize));
+        if (back.isEmpty()) {
+            ++dropped; // a record without a name is not read back
+        } else if (back != name) {
+            changed << QStringLiteral("  • %1  →  %2").arg(shortName(name), shortName(back));
+        }
+    }
+    if (leftOut == 0 && dropped == 0 && changed.isEmpty()) {
+        return true;
+    }
+    QStringList lines;
+    if (leftOut > 0) {
+        lines << tr("The cooktop file holds at most %1 recipes: the last %2 will be left out.")
+                     .arg(FileService::kMaxRecipes)
+                     .arg(leftOut);
+    }
+    if (dropped > 0) {
+        lines << (dropped == 1 ? tr("1 recipe has an empty name and will not be kept.")
+                               : tr("%1 recipes have empty names and will not be kept.").arg(dropped));
+    }
+    if (!changed.isEmpty()) {
+        lines << tr(
+            "These names are too long or hold characters the cooktop cannot store, and will be cut or "
+            "changed:");
+        constexpr int kListed = 5; // the dialog must fit on a small screen
+        lines << changed.mid(0, kListed);
+        if (changed.size() > kListed) {
+            lines << tr("  … and %1 more").arg(changed.size() - kListed);
+        }
+    }
+    return withDialog([&] {
+        QMessageBox box(QMessageBox::Warning, tr("Some Recipes Will Change"),
+                        tr("Not everything fits in the cooktop file."), QMessageBox::NoButton, this);
+        box.setObjectName(QStringLiteral("dataLossDialog"));
+        box.setTextFormat(Qt::PlainText);
+        box.setInformativeText(lines.join(QLatin1Char('\n')));
+        QPushButton* cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+        QPushButton* saveAnyway = box.addButton(tr("Save Anyway"), QMessageBox::AcceptRole);
+        cancel->setProperty("variant", "outlined");
+        box.setDefaultButton(cancel);
+        box.setEscapeButton(cancel);
+        box.exec();
+        return box.clickedButton() == saveAnyway;
+    });
+}
+
+bool MainWindow::saveFileAs() {
+    if (m_document->isEmpty() || !confirmDataLoss()) {
+        return false;
+    }
+    // Starts where the file came from, so Enter puts it back in its place.
+    const std::optional<QString> current = m_document->filePath();
+    const std::optional<QString> path = withDialog([&] {
+        return m_platform.fileDialogs
+                   ? m_platform.fileDialogs->saveFile(this, tr("Save Recipe File"), QStringLiteral("FA1"),
+                                                      current.value_or(kDefaultFileName))
+                   : std::nullopt;
+    });
+    if (!path) {
+        return false;
+    }
+    BackupService::BackupOutcome outcome;
+    try {
+        // The loaded file is backed up first; a backup that fails never stops the save.
+        const std::vector<Recipe> recipes = m_document->snapshot();
+        outcome = BackupService::saveWithBackup(current, [&] { FileService::saveFile(*path, recipes); });
+    } catch (...) {
+        m_home->showNotice(tr("Error saving file: ") + currentErrorText());
+        return false;
+    }
+    m_document->markSaved(*path);
+    withDialog([&] { SaveSuccessDialog::show(this, m_platform.urlLauncher.get(), outcome.failure); });
+    return true;
+}
+
+// ---- Recipe commands -----------------------------------------------------------
+
+void MainWindow::addRecipe() {
+    std::optional<Recipe> added =
+        withDialog([this] { return AddRecipeDialog::show(this, m_document->snapshot()); });
+    if (added) {
+        m_document->addRecipe(std::move(*added));
+    }
+}
+
+void MainWindow::openRecipeWizard() {
+    if (std::optional<Recipe> created = withDialog([this] { return RecipeWizardDialog::show(this); })) {
+        m_document->addRecipe(std::move(*created));
+    }
+}
+
+void MainWindow::editRecipe() {
+    const RecipePtr edited = m_home->selectedRecipe();
+    if (!edited) {
+        return;
+    }
+    std::optional<Recipe> result =
+        withDialog([&] { return EditRecipeDialog::show(this, *edited, m_document->snapshot()); });
+    // Nothing changed: nothing to save, nothing to undo.
+    if (result) {
+        m_document->editRecipe(edited, std::move(*result));
+    }
+}
+
+void MainWindow::duplicateRecipe() {
+    const RecipePtr source = m_home->selectedRecipe();
+    if (!source) {
+        return;
+    }
+    const std::optional<QString> name = withDialog([&] {
+        return promptText(this, tr("Copy Recipe"), tr("New recipe name"), source->name() + tr(" Copy"),
+                          tr("Copy"));
+    });
+    // Any non-empty text is taken as typed; the file decides what it can store.
+    if (name && !name->isEmpty()) {
+        m_document->duplicateRecipe(source, *name);
+    }
+}
+
+void MainWindow::deleteRecipe() {
+    const RecipePtr target = m_home->selectedRecipe();
+    if (!target) {
+        return;
+    }
+    const QString text = tr("Are you sure you want to delete \"%1\"?").arg(target->name());
+    if (withDialog([&] { return confirmAction(this, tr("Delete Recipe"), text, tr("Delete")); })) {
+        m_document->deleteRecipe(target);
+    }
+}
+
+// ---- Import, export and restore ------------------------------------------------
+
+void MainWindow::exportTo(ExchangeFormat format) {
+    const bool json = format == ExchangeFormat::json;
+    const QString name = json ? QStringLiteral("JSON") : QStringLiteral("CSV");
+    if (m_document->isEmpty()) {
+        m_home->showNotice(tr("No recipes to export"));
+        return;
+    }
+    const QString extension = json ? QStringLiteral("json") : QStringLiteral("csv");
+    const std::optional<QString> path = withDialog([&] {
+        return m_platform.fileDialogs
+                   ? m_platform.fileDialogs->saveFile(
+                         this, tr("Export to %1").arg(name), extension,
+                         besideLoadedFile(m_document->filePath(), QStringLiteral("recipes.") + extension))
+                   : std::nullopt;
+    });
+    if (!path) {
+        return;
+    }
+    try {
+        const std::vector<Recipe> recipes = m_document->snapshot();
+        ExportService::writeFile(*path,
+                                 json ? ExportService::toJSON(recipes) : ExportService::toCSV(recipes));
+    } catch (...) {
+        m_home->showNotice(tr("Error exporting: ") + currentErrorText());
+        return;
+    }
+    m_home->showNotice(tr("Exported %1 recipes to %2").arg(m_document->recipes().size()).arg(name));
+}
+
+void MainWindow::importFrom(ExchangeFormat format) {
+    const bool json = format == ExchangeFormat::json;
+    const QString extension = json ? QStringLiteral("json") : QStringLiteral("csv");
+    const std::optional<QString> path = withDialog([&] {
+        return m_platform.fileDialogs
+                   ? m_platform.fileDialogs->openFile(
+                         this, json ? tr("Import from JSON") : tr("Import from CSV"), {extension})
+                   : std::nullopt;
+    });
+    if (!path) {
+        return;
+    }
+    std::vector<Recipe> imported;
+    try {
+        const QString text = ExportService::readFile(*path);
+        imported = json ? ExportService::fromJSON(text) : ExportService::fromCSV(text);
+    } catch (...) {
+        m_home->showNotice(tr("Error importing: ") + currentErrorText());
+        return;
+    }
+    if (imported.empty()) {
+        m_home->showNotice(tr("No recipes found in file"));
+        return;
+    }
+    const int count = int(imported.size());
+    const std::optional<ImportChoice> choice = withDialog([&] { return askImportChoice(this, count); });
+    // Replacing throws the current list away: unsaved changes are asked about first.
+    if (!choice || (*choice == ImportChoice::replace && !confirmDiscardChanges())) {
+        return;
+    }
+    if (*choice == ImportChoice::add) {
+        m_document->importRecipes(std::move(imported));
+        m_home->showNotice(tr("Added %1 recipes").arg(count));
+    } else {
+        m_document->replaceRecipes(std::move(imported), tr("Replace All"));
+        m_home->showNotice(tr("Replaced with %1 recipes").arg(count));
+    }
+}
+
+void MainWindow::showBackupHistory() {
+    const std::optional<QString> path = withDialog([this] { return BackupHistoryDialog::show(this); });
+    if (path) {
+        restoreBackup(*path);
+    }
+}
+
+void MainWindow::restoreBackup(const QString& backupPath) {
+    // The restored copy takes the list's place: unsaved changes are asked about first.
+    if (!confirmDiscardChanges()) {
+        return;
+    }
+    m_home->setLoading(true);
+    std::vector<Recipe> recipes;
+    try {
+        recipes = FileService::loadFile(backupPath);
+    } catch (...) {
+        m_home->setLoading(false);
+        m_home->showNotice(tr("Error loading backup: ") + currentErrorText());
+        return;
+    }
+    m_home->setLoading(false);
+    // A restored list belongs to no file: the next save asks for a name and backs up nothing.
+    m_document->restoreRecipes(std::move(recipes));
+    m_home->showNotice(tr("Backup restored. Save to keep changes."));
+}
+
+void MainWindow::showAboutDialog() {
+    withDialog([this] { AboutDialog::show(this, m_platform.urlLauncher.get()); });
+}
+
+// ---- The window ------------------------------------------------------------------
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (confirmDiscardChanges()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        // The introduction opens over the first painted frame, once per user.
+        QTimer::singleShot(0, this, &MainWindow::checkOnboarding);
+    }
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // A stick plugged in while the window was in the background is offered on return.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        checkDrives();
+    }
+}
+
+void MainWindow::checkOnboarding() {
+    if (m_platform.preferences && OnboardingDialog::shouldShow(*m_platform.preferences)) {
+        withDialog([this] { OnboardingDialog::show(this, *m_platform.preferences); });
+    }
+}
+
+void MainWindow::checkDrives() {
+    m_drive = m_platform.drives ? m_platform.drives->findCooktopDrive() : std::nullopt;
+    m_home->setDriveOffer(m_drive ? m_drive->name : QString());
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    // Only one cooktop file is taken; anything else keeps the "no drop" cursor.
+    if (m_dialogDepth == 0 && droppedRecipeFile(event->mimeData())) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const std::optional<QString> path = droppedRecipeFile(event->mimeData());
+    if (m_dialogDepth > 0 || !path) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // Opened once the drag is over: the question about unsaved changes must not run inside it.
+    QTimer::singleShot(0, this, [this, file = *path] { openPath(file); });
+}
+
+// ---- Recent files ------------------------------------------------------------------
+
+QStringList MainWindow::recentFiles() const {
+    return m_platform.preferences ? m_platform.preferences->stringList(kRecentKey).mid(0, kRecentLimit)
+                                  : QStringList();
+}
+
+void MainWindow::rememberRecent(const QString& path) {
+    if (!m_platform.preferences) {
+        return;
+    }
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList recent = recentFiles();
+    recent.removeAll(absolute);
+    recent.prepend(absolute);
+    m_platform.preferences->setStringList(kRecentKey, recent.mid(0, kRecentLimit));
+    rebuildRecentMenu();
+}
+
+void MainWindow::rebuildRecentMenu() {
+    QMenu* menu = m_actions->recentMenu;
+    // Later, not now: this may run inside the very entry's click.
+    for (QAction* old : menu->actions()) {
+        menu->removeAction(old);
+        if (old != m_actions->clearRecent) {
+            old->deleteLater();
+        }
+    }
+    const QStringList recent = recentFiles();
+    for (const QString& path : recent) {
+        auto* entry = new QAction(QFileInfo(path).fileName(), menu);
+        entry->setObjectName(QStringLiteral("recentFileAction"));
+        entry->setToolTip(QDir::toNativeSeparators(path));
+        entry->setData(path);
+        connect(entry, &QAction::triggered, this, [this, path] {
+            if (!QFileInfo(path).isFile()) {
+                // Gone since it was opened: say so, and forget it.
+                QStringList kept = recentFiles();
+                kept.removeAll(path);
+                m_platform.preferences->setStringList(kRecentKey, kept);
+                rebuildRecentMenu();
+                m_home->showNotice(tr("File not found: %1").arg(QDir::toNativeSeparators(path)));
+                return;
+            }
+            openPath(path);
+        });
+        menu->addAction(entry);
+    }
+    menu->addSeparator();
+    menu->addAction(m_actions->clearRecent);
+    updateActions();
+}
+
+} // namespace corvalen

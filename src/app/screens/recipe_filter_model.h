@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QSortFilterProxyModel>
+
+namespace corvalen {
+
+// What the list shows of the recipes: name search (case-insensitive, text as typed),
+// category filter, then sort by lower-cased name or by temperature (highest first); in
+// custom order the rows keep the list's order. A keystroke filters the rows in place:
+// the list model underneath is never reset, so the selection stays by itself.
+class RecipeFilterModel : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    explicit RecipeFilterModel(QObject* parent = nullptr);
+
+    QString searchQuery() const { return m_searchQuery; }
+    QString category() const { return m_category; }
+    QString sortBy() const { return m_sortBy; }
+    void setSearchQuery(const QString& query);
+    void setCategory(const QString& category);
+    // "custom", "name" or "temp".
+    void setSortBy(const QString& sortBy);
+    // Back to all recipes in custom order.
+    void clear();
+    // Any search, category or sort order other than the defaults.
+    bool isFiltered() const;
+
+signals:
+    void viewChanged();
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+private:
+    QString m_searchQuery;
+    QString m_lowerQuery;
+    QString m_category = QStringLiteral("All");
+    QString m_sortBy = QStringLiteral("custom");
+};
+
+} // namespace corvalen

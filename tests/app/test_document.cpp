@@ -1,0 +1,161 @@
+#include "document/recipe_document.h"
+#include "support/app_fixtures.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QUndoStack>
+
+using namespace corvalen;
+
+namespace {
+
+// What a list is, byte for byte and object for object.
+struct ListState {
+    RecipeList pointers;
+    QList<QByteArray> records;
+    friend bool operator==(const ListState&, const ListState&) = default;
+};
+
+ListState stateOf(const RecipeDocument& document) {
+    ListState state{document.recipes(), {}};
+    for (const RecipePtr& r : document.recipes()) {
+        state.records << r->toBytes() + r->settings(); // settings byte 7 is not in the record
+    }
+    return state;
+}
+
+using Change = std::function<void(RecipeDocument&)>;
+
+} // namespace
+Q_DECLARE_METATYPE(Change)
+
+// Every change is one undoable step: undo gives back the very objects, bytes and places,
+// redo does it again, and "modified" follows the saved state.
+class TestDocument : public QObject {
+    Q_OBJECT
+
+    // Three recipes whose settings carry bytes a recomposition would lose.
+    static std::vector<Recipe> fixture() {
+        return {Recipe(QStringLiteral("Tea"), QByteArray::fromHex("0102b421011e2d55")),
+                Recipe(QStringLiteral("Steak"), QByteArray::fromHex("0000f5ab00000000")),
+                Recipe(QStringLiteral("Egg"), QByteArray::fromHex("0000c80800002d00"))};
+    }
+
+private slots:
+    void undoRedoEachKind_data() {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("add") << Change([](RecipeDocument& d) { d.addRecipe(Recipe(QStringLiteral("Soup"))); })
+                             << "Add \"Soup\"" << QStringList{"Tea", "Steak", "Egg", "Soup"};
+        QTest::newRow("duplicate") << Change([](RecipeDocument& d) {
+            d.duplicateRecipe(d.recipes()[1], QStringLiteral("Steak 2"));
+        }) << "Duplicate \"Steak\"" << QStringList{"Tea", "Steak", "Egg", "Steak 2"};
+        QTest::newRow("edit") << Change([](RecipeDocument& d) {
+            QVERIFY(d.editRecipe(d.recipes()[0], Recipe(QStringLiteral("Green Tea"))));
+        }) << "Edit \"Green Tea\""
+                              << QStringList{"Green Tea", "Steak", "Egg"};
+        QTest::newRow("delete middle") << Change([](RecipeDocument& d) { d.deleteRecipe(d.recipes()[1]); })
+                                       << "Delete \"Steak\"" << QStringList{"Tea", "Egg"};
+        QTest::newRow("move first to end") << Change([](RecipeDocument& d) { QVERIFY(d.moveRecipe(0, 3)); })
+                                           << "Move \"Tea\"" << QStringList{"Steak", "Egg", "Tea"};
+        QTest::newRow("move last to front") << Change([](RecipeDocument& d) { QVERIFY(d.moveRecipe(2, 0)); })
+                                            << "Move \"Egg\"" << QStringList{"Egg", "Tea", "Steak"};
+        QTest::newRow("import add") << Change([](RecipeDocument& d) {
+            d.importRecipes(makeRecipes({"A", "B"}));
+        }) << "Import 2 Recipes" << QStringList{"Tea", "Steak", "Egg", "A", "B"};
+        QTest::newRow("replace all") << Change([](RecipeDocument& d) {
+            d.replaceRecipes(makeRecipes({"New"}), QStringLiteral("Replace All"));
+        }) << "Replace All" << QStringList{"New"};
+        QTest::newRow("restore") << Change([](RecipeDocument& d) { d.restoreRecipes(makeRecipes({"Old"})); })
+                                 << "Restore Backup" << QStringList{"Old"};
+    }
+    void undoRedoEachKind() {
+        QFETCH(Change, change);
+        QFETCH(QString, text);
+        QFETCH(QStringList, names);
+        RecipeDocument document;
+        document.load(fixture(), QStringLiteral("/stick/Recipes.FA1"));
+        const ListState before = stateOf(document);
+        QSignalSpy modified(&document, &RecipeDocument::modifiedChanged);
+        QVERIFY(!document.isModified());
+
+        change(document);
+        QStringList now;
+        for (const RecipePtr& r : document.recipes()) {
+            now << r->name();
+        }
+        QCOMPARE(now, names);
+        QVERIFY(document.isModified());
+        QCOMPARE(document.undoStack()->undoText(), text);
+        const ListState after = stateOf(document);
+        const std::optional<QString> pathAfter = document.filePath();
+
+        document.undoStack()->undo();
+        QVERIFY(stateOf(document) == before);
+        QVERIFY(!document.isModified()); // back at the saved state: nothing unsaved
+        QCOMPARE(document.filePath(), std::optional<QString>(QStringLiteral("/stick/Recipes.FA1")));
+        QCOMPARE(document.undoStack()->redoText(), text);
+
+        document.undoStack()->redo();
+        QVERIFY(stateOf(document) == after);
+        QCOMPARE(document.filePath(), pathAfter);
+        QVERIFY(document.isModified());
+        QCOMPARE(modified.size(), 3);
+    }
+
+    // Undo selects what it touched: the deleted recipe comes back selected.
+    void undoTouchesTheRecipe() {
+        RecipeDocument document;
+        document.load(fixture(), QStringLiteral("Recipes.FA1"));
+        const RecipePtr steak = document.recipes()[1];
+        QSignalSpy touched(&document, &RecipeDocument::touched);
+        document.deleteRecipe(steak);
+        QCOMPARE(touched.takeLast().at(0).value<RecipePtr>(), RecipePtr());
+        document.undoStack()->undo();
+        QCOMPARE(touched.takeLast().at(0).value<RecipePtr>(), steak);
+        QCOMPARE(document.recipes()[1], steak);
+        QVERIFY(document.editRecipe(steak, Recipe(QStringLiteral("Rib"))));
+        document.undoStack()->undo();
+        QCOMPARE(touched.takeLast().at(0).value<RecipePtr>(), steak);
+        QCOMPARE(steak->name(), QStringLiteral("Steak"));
+    }
+
+    // Nothing the user did not change is recorded; a no-op never marks the file modified.
+    void noChangeNoStep() {
+        RecipeDocument document;
+        document.load(fixture(), QStringLiteral("Recipes.FA1"));
+        const RecipePtr tea = document.recipes()[0];
+        QVERIFY(!document.editRecipe(tea, Recipe(tea->name(), tea->settings())));
+        QVERIFY(!document.moveRecipe(1, 1));
+        QVERIFY(!document.moveRecipe(1, 2)); // in front of the next one: where it is
+        QVERIFY(!document.moveRecipe(0, 9));
+        QVERIFY(document.importRecipes({}).empty());
+        QCOMPARE(document.undoStack()->count(), 0);
+        QVERIFY(!document.isModified());
+    }
+
+    // Saving marks the clean state; a new file clears the history.
+    void saveAndLoad() {
+        RecipeDocument document;
+        document.load(fixture(), QStringLiteral("a.FA1"));
+        document.deleteRecipe(document.recipes()[0]);
+        document.markSaved(QStringLiteral("b.FA1"));
+        QVERIFY(!document.isModified());
+        QCOMPARE(*document.filePath(), QStringLiteral("b.FA1"));
+        document.undoStack()->undo(); // away from the saved state
+        QVERIFY(document.isModified());
+        document.undoStack()->redo();
+        QVERIFY(!document.isModified());
+        document.addRecipe(Recipe(QStringLiteral("X")));
+        QSignalSpy modified(&document, &RecipeDocument::modifiedChanged);
+        document.load(makeRecipes({"Other"}), QStringLiteral("c.FA1"));
+        QVERIFY(!document.isModified());
+        QCOMPARE(modified.size(), 1);
+        QVERIFY(!document.undoStack()->canUndo());
+        QCOMPARE(document.recipes().size(), std::size_t(1));
+    }
+};
+
+QTEST_MAIN(TestDocument)
+#include "test_document.moc"
