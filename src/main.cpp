@@ -2,13 +2,11 @@
 #include "corvalen_app.h"
 #include "first_frame_probe.h"
 #include "platform/platform.h"
-#include "screens/main_window.h"
 #include "theme/corvalen_theme.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLocale>
-#include <QTimer>
 
 int main(int argc, char* argv[]) {
     const corvalen::FirstFrameProbe probe; // inert unless CORVALEN_FIRST_FRAME_EXIT=1
@@ -29,12 +27,7 @@ int main(int argc, char* argv[]) {
 
     corvalen::applyCorvalenTheme(app);
     const corvalen::Platform platform = corvalen::registerPlatform();
-    auto window = corvalen::CorvalenApp::createMainWindow(platform);
-    window->show();
+    auto window = corvalen::CorvalenApp::startMainWindow(platform, parser.positionalArguments());
     probe.watch(window.get());
-    if (const QStringList files = parser.positionalArguments(); !files.isEmpty()) {
-        auto* main = static_cast<corvalen::MainWindow*>(window.get());
-        QTimer::singleShot(0, main, [main, file = files.constFirst()] { main->openPath(file); });
-    }
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include "theme/corvalen_theme.h"
 
 #include <QIcon>
+#include <QTimer>
 
 namespace corvalen::CorvalenApp {
 
@@ -13,6 +14,16 @@ std::unique_ptr<QMainWindow> createMainWindow(const Platform& platform) {
     window->setWindowIcon(QIcon(logoPixmap()));
     window->setMinimumSize(960, 640);
     window->resize(1280, 820);
+    return window;
+}
+
+std::unique_ptr<QMainWindow> startMainWindow(const Platform& platform, const QStringList& files) {
+    auto window = createMainWindow(platform);
+    window->show();
+    if (!files.isEmpty()) {
+        auto* main = static_cast<MainWindow*>(window.get());
+        QTimer::singleShot(0, main, [main, file = files.constFirst()] { main->openPath(file); });
+    }
     return window;
 }
 

@@ -481,6 +481,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!m_shownOnce) {
         m_shownOnce = true;
+        checkDrives();
         // The introduction opens over the first painted frame, once per user.
         QTimer::singleShot(0, this, &MainWindow::checkOnboarding);
     }

@@ -1,0 +1,335 @@
+#include "corvalen_app.h"
+#include "screens/recipe_list_model.h"
+#include "services/export_service.h"
+#include "support/dialog_fixtures.h"
+#include "support/home_fixtures.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QUrl>
+
+using namespace corvalen;
+
+namespace {
+
+// Each recipe's full record and settings block, in list order.
+QList<QByteArray> bytesOf(const RecipeDocument& document) {
+    QList<QByteArray> bytes;
+    for (const RecipePtr& r : document.recipes()) {
+        bytes << r->toBytes() + r->settings();
+    }
+    return bytes;
+}
+
+QMimeData* urlData(const QStringList& paths) {
+    auto* data = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString& p : paths) {
+        urls << QUrl::fromLocalFile(p);
+    }
+    data->setUrls(urls);
+    return data;
+}
+
+} // namespace
+
+// The window's commands as the user reaches them: undo and redo, which commands can run,
+// and the ways a file comes in from the desktop.
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    std::shared_ptr<FakeFileDialogs> m_dialogs;
+    std::shared_ptr<FakePreferences> m_prefs;
+    std::shared_ptr<FakeDrives> m_drives;
+    std::unique_ptr<MainWindow> m_window;
+
+    MainWindow& window() { return *m_window; }
+    HomeScreen& screen() { return m_window->homeScreen(); }
+    RecipeDocument& document() { return m_window->document(); }
+    QAction* action(const char* name) {
+        return m_window->findChild<QAction*>(QString::fromLatin1(name) + QStringLiteral("Action"));
+    }
+    bool badgeShown() { return !m_window->findChild<QLabel*>("unsavedBadge")->isHidden(); }
+    QString fixture(const QString& name, const QStringList& names) {
+        return writeFile(m_home.filePath(name), FileService::buildFileData(makeRecipes(names)));
+    }
+    void showActive() {
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+    // Drags the data over the window and drops it; true when the window took the drag.
+    bool dropOnWindow(QMimeData* data) {
+        const QPoint at = m_window->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_window.get(), &enter);
+        const bool taken = enter.isAccepted();
+        if (taken) {
+            QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(m_window.get(), &drop);
+        }
+        delete data;
+        return taken;
+    }
+
+private slots:
+    void initTestCase() { useTemporaryHome(m_home); }
+    void init() {
+        m_dialogs = std::make_shared<FakeFileDialogs>();
+        m_prefs = std::make_shared<FakePreferences>();
+        m_drives = std::make_shared<FakeDrives>();
+        m_window = makeMainWindow(m_dialogs, m_prefs, m_drives);
+    }
+    void cleanup() { m_window.reset(); }
+
+    // Each kind of change taken back with the keys: the exact bytes at their places, the
+    // touched recipe selected, and the badge following the saved state.
+    void undoRedoFromTheKeyboard_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("undoText");
+        QTest::newRow("delete") << "delete"
+                                << "Undo Delete \"Steak\"";
+        QTest::newRow("edit") << "edit"
+                              << "Undo Edit \"Rib Eye\"";
+        QTest::newRow("duplicate") << "duplicate"
+                                   << "Undo Duplicate \"Steak\"";
+        QTest::newRow("replace all") << "replace"
+                                     << "Undo Replace All";
+        QTest::newRow("move") << "move"
+                              << "Undo Move \"Tea\"";
+    }
+    void undoRedoFromTheKeyboard() {
+        QFETCH(QString, kind);
+        QFETCH(QString, undoText);
+        // Settings with bytes a recomposition would lose.
+        const std::vector<Recipe> recipes{
+            Recipe(QStringLiteral("Tea"), QByteArray::fromHex("0102b421011e2d00")),
+            Recipe(QStringLiteral("Steak"), QByteArray::fromHex("0000f5ab00000000")),
+            Recipe(QStringLiteral("Egg"), QByteArray::fromHex("0000c80800002d00"))};
+        m_dialogs->openAnswers.push_back(
+            writeFile(m_home.filePath("Recipes.FA1"), FileService::buildFileData(recipes)));
+        window().openFile();
+        const QList<QByteArray> before = bytesOf(document());
+        const RecipePtr steak = document().recipes()[1];
+        screen().selectRecipe(steak);
+        showActive();
+        if (kind == "delete") {
+            onNextDialog([](QWidget* d) { clickButton(d, "Delete"); });
+            QTest::keyClick(&screen(), Qt::Key_Delete);
+        } else if (kind == "edit") {
+            onNextDialog([](QWidget* d) {
+                replaceText(d->findChild<QLineEdit*>("nameField"), QStringLiteral("Rib Eye"));
+                clickButton(d, "Save Changes");
+            });
+            QTest::keyClick(&screen(), Qt::Key_Return);
+        } else if (kind == "duplicate") {
+            onNextDialog([](QWidget* d) { clickButton(d, "Copy"); });
+            QTest::keyClick(&screen(), Qt::Key_D, Qt::ControlModifier);
+        } else if (kind == "replace") {
+            document().replaceRecipes(makeRecipes({"New"}), QStringLiteral("Replace All"));
+        } else {
+            QVERIFY(document().moveRecipe(0, 3));
+        }
+        QVERIFY(bytesOf(document()) != before);
+        QVERIFY(badgeShown());
+        QCOMPARE(action("undo")->text(), undoText);
+        QVERIFY(action("undo")->isEnabled());
+        const QList<QByteArray> after = bytesOf(document());
+
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get())); // the window has the keys again
+        QTest::keyClick(&screen(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(bytesOf(document()), before);
+        QVERIFY(!badgeShown()); // back at the state that was opened
+        QVERIFY(action("redo")->isEnabled());
+        QVERIFY(!action("undo")->isEnabled());
+        if (kind == "delete" || kind == "edit") {
+            QCOMPARE(screen().selectedRecipe(), steak); // the very object, back and selected
+        }
+
+        QTest::keyClick(&screen(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(bytesOf(document()), after);
+        QVERIFY(badgeShown());
+    }
+
+    // Saving is the new clean state; undoing past it shows the badge again.
+    void badgeFollowsTheSavedState() {
+        m_dialogs->openAnswers.push_back(fixture("Recipes.FA1", {"A", "B"}));
+        window().openFile();
+        document().moveRecipe(0, 2);
+        m_dialogs->saveAnswers.push_back(m_home.filePath("Saved.FA1"));
+        onNextDialog([](QWidget* d) { clickButton(d, "Close"); });
+        QVERIFY(window().saveFileAs());
+        QVERIFY(!badgeShown());
+        trigger(window(), "undo");
+        QVERIFY(badgeShown());
+        trigger(window(), "redo");
+        QVERIFY(!badgeShown());
+        // Opening another file starts a new history.
+        m_dialogs->openAnswers.push_back(fixture("Other.FA1", {"X"}));
+        window().openFile();
+        QVERIFY(!action("undo")->isEnabled());
+        QCOMPARE(action("undo")->text(), QStringLiteral("Undo"));
+    }
+
+    // One place decides which commands can run: nothing loaded, nothing selected, a dialog open.
+    void actionsFollowTheState() {
+        const auto enabled = [this](std::initializer_list<const char*> names) {
+            QStringList on;
+            for (const char* name : names) {
+                if (action(name)->isEnabled()) {
+                    on << QString::fromLatin1(name);
+                }
+            }
+            return on;
+        };
+        const auto all = {"open", "saveAs", "add",           "wizard",    "edit",       "duplicate", "remove",
+                          "undo", "redo",   "backupHistory", "exportCsv", "importJson", "about"};
+        QCOMPARE(enabled(all),
+                 (QStringList{"open", "add", "wizard", "backupHistory", "exportCsv", "importJson", "about"}));
+        m_dialogs->openAnswers.push_back(fixture("Recipes.FA1", {"A", "B"}));
+        window().openFile();
+        QCOMPARE(enabled({"saveAs", "edit", "duplicate", "remove", "undo"}),
+                 (QStringList{"saveAs", "edit", "duplicate", "remove"}));
+        screen().selectRecipe(nullptr);
+        QCOMPARE(enabled({"edit", "duplicate", "remove"}), QStringList());
+        // While a dialog is open over the window, no command starts.
+        QStringList duringDialog{"<not seen>"};
+        onNextDialog([&](QWidget* d) {
+            duringDialog = enabled(all);
+            clickButton(d, "Cancel");
+        });
+        trigger(window(), "add");
+        QCOMPARE(duringDialog, QStringList());
+        QCOMPARE(enabled({"open", "add"}), (QStringList{"open", "add"}));
+        // Buttons show their action's state.
+        QCOMPARE(m_window->findChild<QToolButton*>("saveButton")->isEnabled(), action("saveAs")->isEnabled());
+        QCOMPARE(m_window->findChild<QToolButton*>("saveButton")->toolTip(),
+                 QStringLiteral("Save As (Ctrl+S)"));
+    }
+
+    // The program opens the file its command line names, as "Open With" passes it.
+    void opensTheFileFromTheCommandLine() {
+        const QString path = fixture("Given.FA1", {"From", "Desktop"});
+        const auto started = CorvalenApp::startMainWindow(
+            Platform{m_dialogs, m_prefs, std::make_shared<FakeUrlLauncher>(), m_drives}, {path});
+        auto* main = static_cast<MainWindow*>(started.get());
+        QTRY_COMPARE(main->document().filePath(), std::optional<QString>(path));
+        QCOMPARE(main->document().recipes().size(), std::size_t(2));
+        QCOMPARE(m_dialogs->openCalls, 0);
+    }
+
+    // A dropped cooktop file opens (after the question about unsaved changes); other drops are refused.
+    void dropOpensACooktopFile_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("one .FA1") << QStringList{"Dropped.FA1"} << true;
+        QTest::newRow("lower case") << QStringList{"dropped.fa1"} << true;
+        QTest::newRow("text file") << QStringList{"notes.txt"} << false;
+        QTest::newRow("two files") << QStringList{"A.FA1", "B.FA1"} << false;
+    }
+    void dropOpensACooktopFile() {
+        QFETCH(QStringList, files);
+        QFETCH(bool, taken);
+        QStringList paths;
+        for (const QString& f : files) {
+            paths << fixture(f, {"Dropped"});
+        }
+        m_dialogs->openAnswers.push_back(fixture("Recipes.FA1", {"Mine"}));
+        window().openFile();
+        document().addRecipe(Recipe(QStringLiteral("Unsaved")));
+        QString asked;
+        onNextDialog([&](QWidget* d) {
+            asked = d->windowTitle();
+            clickButton(d, "Discard");
+        });
+        QCOMPARE(dropOnWindow(urlData(paths)), taken);
+        if (taken) {
+            QTRY_COMPARE(document().filePath(), std::optional<QString>(paths.first()));
+            QCOMPARE(asked, QStringLiteral("Unsaved Changes"));
+        } else {
+            QTest::qWait(50);
+            QCOMPARE(document().recipes().size(), std::size_t(2));
+        }
+    }
+
+    // "Open Recent": the last 8 files that opened, newest first; a missing one is dropped
+    // with a notice; Clear Recent empties it.
+    void recentFiles() {
+        for (int i = 0; i < 9; ++i) {
+            QVERIFY(window().openPath(fixture(QStringLiteral("R%1.FA1").arg(i), {"X"})));
+        }
+        QStringList recent = window().recentFiles();
+        QCOMPARE(recent.size(), MainWindow::kRecentLimit);
+        QCOMPARE(QFileInfo(recent.first()).fileName(), QStringLiteral("R8.FA1"));
+        QCOMPARE(QFileInfo(recent.last()).fileName(), QStringLiteral("R1.FA1"));
+        QVERIFY(QFile::remove(recent[1]));
+        auto* menu = m_window->findChild<QMenu*>("recentMenu");
+        QAction* missing = nullptr;
+        for (QAction* entry : menu->actions()) {
+            if (entry->data().toString() == recent[1]) {
+                missing = entry;
+            }
+        }
+        QVERIFY(missing != nullptr);
+        missing->trigger();
+        QCOMPARE(screen().noticeText(),
+                 QStringLiteral("File not found: %1").arg(QDir::toNativeSeparators(recent[1])));
+        QCOMPARE(window().recentFiles().size(), MainWindow::kRecentLimit - 1);
+        QVERIFY(!window().recentFiles().contains(recent[1]));
+        QCOMPARE(*document().filePath(), recent[0]); // the open file stays
+        trigger(window(), "clearRecent");
+        QVERIFY(window().recentFiles().isEmpty());
+        QVERIFY(!menu->isEnabled());
+    }
+
+    // A keystroke filters the rows in place: the list model is never reset, and the selection
+    // stays what it was, hidden or not.
+    void searchKeepsModelAndSelection() {
+        m_dialogs->openAnswers.push_back(fixture("Recipes.FA1", {"Green Tea", "Steak", "Black Tea"}));
+        window().openFile();
+        const RecipePtr steak = document().recipes()[1];
+        screen().selectRecipe(steak);
+        auto* model = m_window->findChild<RecipeListModel*>();
+        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+        auto* search = m_window->findChild<QLineEdit*>("searchField");
+        showActive();
+        QTest::keyClicks(search, "green");
+        QCOMPARE(screen().filteredRecipes().size(), std::size_t(1));
+        QCOMPARE(screen().selectedRecipe(), steak);
+        search->clear();
+        QCOMPARE(screen().filteredRecipes().size(), std::size_t(3));
+        QCOMPARE(screen().selectedRecipe(), steak);
+        QCOMPARE(resets.size(), 0);
+    }
+
+    // A plugged-in drive with the cooktop's file is offered on the empty page.
+    void offersTheDrivesFile() {
+        const QString onStick = fixture("Recipes.FA1", {"From", "Stick"});
+        auto* offer = m_window->findChild<QPushButton*>("driveOpenButton");
+        showActive();
+        QVERIFY(offer->isHidden());
+        m_drives->drive = CooktopDrive{QStringLiteral("COOKTOP"), onStick};
+        // Checked again when the window becomes active, not by polling.
+        const int scans = m_drives->scans;
+        QEvent activation(QEvent::ActivationChange);
+        QApplication::sendEvent(m_window.get(), &activation);
+        QCOMPARE(m_drives->scans, scans + 1);
+        QVERIFY(!offer->isHidden());
+        QCOMPARE(offer->text(), QStringLiteral("Open Recipes.FA1 from COOKTOP"));
+        offer->click();
+        QCOMPARE(document().filePath(), std::optional<QString>(onStick));
+        QCOMPARE(document().recipes().size(), std::size_t(2));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"
