@@ -4,6 +4,7 @@
 #include "widgets/donation_button.h"
 #include "widgets/simple_dialogs.h"
 
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +57,62 @@ private slots:
         QCOMPARE(dialog->width(), 360);
         dialog->findChild<QPushButton*>(QStringLiteral("closeButton"))->click();
         QTRY_VERIFY(parent.findChild<QDialog*>(QStringLiteral("aboutDialog")) == nullptr);
+    }
+
+    // The about box lists each command with the keys that really trigger it on this platform.
+    void aboutDialogShortcuts_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("keys");
+#ifdef Q_OS_MACOS
+        const QString cmd = QStringLiteral("Cmd");
+#else
+        const QString cmd = QStringLiteral("Ctrl");
+#endif
+        const bool ctrlY =
+            QKeySequence::keyBindings(QKeySequence::Redo).contains(QKeySequence(QStringLiteral("Ctrl+Y")));
+        QTest::newRow("open") << "Open a recipe file" << cmd + "+O";
+        QTest::newRow("undo") << "Undo" << cmd + "+Z";
+        QTest::newRow("redo") << "Redo" << (ctrlY ? cmd + "+Shift+Z or " + cmd + "+Y" : cmd + "+Shift+Z");
+        QTest::newRow("wizard") << "Recipe wizard" << cmd + "+Shift+N";
+        QTest::newRow("escape") << "Clear the search, category and sort"
+                                << "Escape";
+    }
+    void aboutDialogShortcuts() {
+        QFETCH(QString, action);
+        QFETCH(QString, keys);
+        FakeUrlLauncher launcher;
+        QWidget parent;
+        parent.resize(800, 600);
+        parent.show();
+        AboutDialog::show(&parent, &launcher);
+        auto* dialog = parent.findChild<QDialog*>(QStringLiteral("aboutDialog"));
+        QVERIFY(dialog != nullptr);
+        auto* section = dialog->findChild<QWidget*>(QStringLiteral("shortcutSection"));
+        QVERIFY(section != nullptr);
+        auto* grid = section->findChild<QGridLayout*>();
+        QVERIFY(grid != nullptr);
+        int found = -1;
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            auto* label = qobject_cast<QLabel*>(grid->itemAtPosition(row, 1)->widget());
+            if (label != nullptr && label->text() == action) {
+                QVERIFY2(found < 0, "listed twice");
+                found = row;
+            }
+        }
+        QVERIFY2(found >= 0, "not listed");
+        auto* keyLabel = qobject_cast<QLabel*>(grid->itemAtPosition(found, 0)->widget());
+        QVERIFY(keyLabel != nullptr);
+        QCOMPARE(keyLabel->text(), keys);
+        QCOMPARE(keyLabel->accessibleName(), keys + ": " + action);
+        // Nothing is cut off: a description that wraps gets the lines it needs, within the width.
+        QCOMPARE(dialog->width(), 360);
+        for (auto* label : {keyLabel, qobject_cast<QLabel*>(grid->itemAtPosition(found, 1)->widget())}) {
+            QVERIFY(label->isVisible());
+            QVERIFY(label->width() >= (label->wordWrap() ? 1 : label->sizeHint().width()));
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                     qPrintable(label->text() + " is cut off"));
+        }
+        dialog->close();
     }
 
     void confirmAndPrompt() {

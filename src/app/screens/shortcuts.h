@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QKeySequence>
+#include <QList>
 #include <QString>
 
 namespace corvalen {
@@ -22,6 +24,41 @@ inline QString commandKeyName() {
 // "Open (Ctrl+O)" on Windows and Linux, "Open (Cmd+O)" on macOS.
 inline QString withShortcut(const QString& action, const QString& key) {
     return QStringLiteral("%1 (%2+%3)").arg(action, commandKeyName(), key);
+}
+
+// One line of the shortcut table: the keys as users read them and what they do.
+struct ShortcutRow {
+    QString keys;
+    QString action;
+};
+
+// Whether this platform's Redo keys include Ctrl+Y (Windows does, Linux and macOS do not).
+inline bool redoHasCtrlY() {
+    return QKeySequence::keyBindings(QKeySequence::Redo).contains(QKeySequence(kCommandModifier | Qt::Key_Y));
+}
+
+// Every keyboard shortcut, in the order the about box and the README list them. Kept here so
+// that the texts follow the platform's command key and Redo keys.
+inline QList<ShortcutRow> shortcutTable() {
+    const QString cmd = commandKeyName();
+    const auto tr = [](const char* text) { return QCoreApplication::translate("Shortcuts", text); };
+    const QString redoKeys = redoHasCtrlY() ? QStringLiteral("%1+Shift+Z or %1+Y").arg(cmd)
+                                            : QStringLiteral("%1+Shift+Z").arg(cmd);
+    return {
+        {QStringLiteral("%1+O").arg(cmd), tr("Open a recipe file")},
+        {QStringLiteral("%1+S").arg(cmd), tr("Save As")},
+        {QStringLiteral("%1+N").arg(cmd), tr("Add a recipe")},
+        {QStringLiteral("%1+Shift+N").arg(cmd), tr("Recipe wizard")},
+        {QStringLiteral("%1+Z").arg(cmd), tr("Undo")},
+        {redoKeys, tr("Redo")},
+        {QStringLiteral("%1+D").arg(cmd), tr("Duplicate the selected recipe")},
+        {QStringLiteral("%1+B").arg(cmd), tr("Backup history")},
+        {QStringLiteral("%1+F").arg(cmd), tr("Find")},
+        {tr("Up / Down"), tr("Previous / next recipe")},
+        {tr("Enter"), tr("Edit the selected recipe")},
+        {tr("Delete or Backspace"), tr("Delete the selected recipe")},
+        {tr("Escape"), tr("Clear the search, category and sort")},
+    };
 }
 
 } // namespace corvalen

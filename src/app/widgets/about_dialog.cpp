@@ -1,9 +1,11 @@
 #include "widgets/about_dialog.h"
 
 #include "build_config.h"
+#include "screens/shortcuts.h"
 #include "theme/corvalen_theme.h"
 #include "widgets/donation_button.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -34,6 +36,46 @@ QLabel* centred(const QString& text, const QString& css, QWidget* parent) {
     label->setWordWrap(true);
     label->setStyleSheet(css);
     return label;
+}
+
+// The shortcut table as two aligned columns: keys left, what they do right.
+QWidget* shortcutSection(QWidget* parent) {
+    auto* section = new QWidget(parent);
+    section->setObjectName(QStringLiteral("shortcutSection"));
+    auto* column = new QVBoxLayout(section);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+
+    auto* heading = new QLabel(AboutDialog::tr("Keyboard Shortcuts"), section);
+    heading->setProperty("textStyle", QStringLiteral("labelSmall"));
+    heading->setAlignment(Qt::AlignCenter);
+    column->addWidget(heading);
+
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(14);
+    grid->setVerticalSpacing(2);
+    const QString keyCss = QStringLiteral("color: %1;").arg(cssColor(palette::secondaryText));
+    const QString actionCss = QStringLiteral("color: %1; font-size: 11px;").arg(cssColor(palette::hintText));
+    int row = 0;
+    for (const ShortcutRow& shortcut : shortcutTable()) {
+        auto* keys = new QLabel(shortcut.keys, section);
+        keys->setObjectName(QStringLiteral("shortcutKeys"));
+        keys->setFont(monoFont(11));
+        keys->setStyleSheet(keyCss);
+        // Read as one line: "Ctrl+Z: Undo".
+        keys->setAccessibleName(QStringLiteral("%1: %2").arg(shortcut.keys, shortcut.action));
+        auto* action = new QLabel(shortcut.action, section);
+        action->setObjectName(QStringLiteral("shortcutAction"));
+        action->setStyleSheet(actionCss);
+        action->setWordWrap(true);
+        grid->addWidget(keys, row, 0, Qt::AlignRight | Qt::AlignTop);
+        grid->addWidget(action, row, 1);
+        ++row;
+    }
+    grid->setColumnStretch(1, 1);
+    column->addLayout(grid);
+    return section;
 }
 
 } // namespace
@@ -85,7 +127,9 @@ AboutDialog::AboutDialog(QWidget* parent, UrlLauncher* launcher)
     maker->setTextFormat(Qt::RichText);
     maker->setAccessibleName(tr("Built by Quintrel"));
     layout->addWidget(maker);
-    layout->addSpacing(12);
+    layout->addSpacing(14);
+    layout->addWidget(shortcutSection(this));
+    layout->addSpacing(14);
 
     if (QPushButton* donate = createDonationButton(launcher, this)) {
         layout->addWidget(donate, 0, Qt::AlignHCenter);
@@ -102,7 +146,10 @@ AboutDialog::AboutDialog(QWidget* parent, UrlLauncher* launcher)
 void AboutDialog::show(QWidget* parent, UrlLauncher* launcher) {
     auto* dialog = new AboutDialog(parent, launcher);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->adjustSize();
+    // adjustSize() would cap the height at two thirds of the screen and squeeze the shortcut
+    // rows on an ordinary laptop screen; the box needs its full height at its fixed width.
+    const int height = dialog->layout()->totalHeightForWidth(dialog->width());
+    dialog->resize(dialog->width(), height > 0 ? height : dialog->sizeHint().height());
     if (parent != nullptr) {
         const QPoint centre = parent->mapToGlobal(parent->rect().center());
         dialog->move(centre - QPoint(dialog->width() / 2, dialog->height() / 2));

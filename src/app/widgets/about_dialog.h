@@ -6,7 +6,8 @@ namespace corvalen {
 
 class UrlLauncher;
 
-// About the program: logo, name, version, maker and the donation button.
+// About the program: logo, name, version, maker, the keyboard shortcuts and the donation
+// button.
 // Closed by "Close", Escape or a click outside.
 class AboutDialog : public QDialog {
     Q_OBJECT
