@@ -226,7 +226,9 @@ std::vector<OnboardingDialog::Page> OnboardingDialog::pages() {
         {kDragHandle, 0xFFFF8A65, tr("Organize"),
          tr("Drag and drop to reorder recipes. Search and filter by category. Export to CSV or JSON.")},
         {kKeyboard, 0xFFBA68C8, tr("Keyboard Shortcuts"),
-         tr("Use %1+O to open, %1+S to save, %1+N to add recipes, and arrow keys to navigate.").arg(key)},
+         tr("Use %1+O to open, %1+S to save, %1+N to add recipes, %1+Z to undo, and arrow keys to "
+            "navigate.")
+             .arg(key)},
         {kSaveAlt, palette::accent, tr("Save & Transfer"),
          tr("Save your recipes as an .FA1 file and copy it to your Corvalen's USB drive. That's it!")},
     };
