@@ -126,7 +126,11 @@ public:
             }
             const QString file = QDir(volume.rootPath()).filePath(QStringLiteral("Recipes.FA1"));
             if (QFileInfo(file).isFile()) {
-                const QString name = volume.displayName();
+                // The volume's label, else the name of the folder it is mounted on ("COOKTOP", "E:").
+                QString name = volume.name();
+                if (name.isEmpty()) {
+                    name = QDir(volume.rootPath()).dirName();
+                }
                 return CooktopDrive{name.isEmpty() ? volume.rootPath() : name, file};
             }
         }
