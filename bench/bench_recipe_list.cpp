@@ -1,6 +1,10 @@
-#include "screens/home_screen.h"
+#include "document/recipe_document.h"
+#include "full_list.h"
+#include "screens/main_window.h"
+#include "screens/recipe_filter_model.h"
 #include "screens/recipe_list_model.h"
 #include "theme/corvalen_theme.h"
+#include "widgets/recipe_card.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -8,52 +12,43 @@
 #include <benchmark/benchmark.h>
 
 using namespace corvalen;
+using corvalen::bench::fullList;
 
 namespace {
 
-const QStringList kWords{"Perfect Steak", "Green Tea", "Poached Eggs", "Salmon",  "Brown Butter",
-                         "Chicken Stock", "Caramel",   "Fried Rice",   "Risotto", "Chocolate",
-                         "Asparagus",     "Pancakes",  "Misc"};
-
-std::vector<Recipe> fullList() {
-    std::vector<Recipe> recipes;
-    for (int i = 0; i < 224; ++i) {
-        recipes.emplace_back(kWords[i % kWords.size()] + QStringLiteral(" %1").arg(i),
-                             composeSettings(75 + (i * 37) % 400, std::chrono::minutes(i % 7),
-                                             Intensity::medHigh, TimerStart::atTemp, TimerEnd::off));
-    }
-    return recipes;
-}
-
-RecipeList fullPtrList() {
-    RecipeList list;
-    for (Recipe& r : fullList()) {
-        list.push_back(std::make_shared<Recipe>(std::move(r)));
-    }
-    return list;
-}
-
+// One full pass of search, category and sort over 224 recipes, and reading the rows it shows.
 void BM_FilterAndSort(benchmark::State& state) {
-    const RecipeList recipes = fullPtrList();
-    ListView view;
-    view.searchQuery = QStringLiteral("e");
-    view.category = QStringLiteral("Proteins");
-    view.sortBy = QStringLiteral("name");
+    RecipeDocument document;
+    document.load(fullList(), QStringLiteral("x.FA1"));
+    RecipeListModel model(&document);
+    RecipeFilterModel filter;
+    filter.setSourceModel(&model);
+    filter.setSearchQuery(QStringLiteral("e"));
+    filter.setCategory(QStringLiteral("Proteins"));
+    filter.setSortBy(QStringLiteral("name"));
     for (auto _ : state) {
-        RecipeList visible = filterRecipes(recipes, view);
-        benchmark::DoNotOptimize(visible.data());
+        filter.invalidate();
+        const int rows = filter.rowCount();
+        for (int row = 0; row < rows; ++row) {
+            benchmark::DoNotOptimize(filter.index(row, 0).data(RecipeRole).value<const Recipe*>());
+        }
     }
+    state.counters["shown"] = filter.rowCount();
 }
 BENCHMARK(BM_FilterAndSort)->Unit(benchmark::kMicrosecond);
 
 void BM_SearchKeystroke(benchmark::State& state) {
-    HomeScreen screen(Platform{});
-    screen.resize(1280, 820);
-    screen.replaceAllRecipes(fullList());
-    screen.show();
+    MainWindow window(Platform{});
+    window.resize(1280, 820);
+    window.document().load(fullList(), QStringLiteral("x.FA1"));
+    window.show();
     QApplication::processEvents();
-    auto* search = screen.findChild<QLineEdit*>(QStringLiteral("searchField"));
-    auto* list = screen.findChild<QListView*>(QStringLiteral("recipeList"));
+    auto* search = window.findChild<QLineEdit*>(QStringLiteral("searchField"));
+    auto* list = window.findChild<QListView*>(QStringLiteral("recipeList"));
+    if (search == nullptr || list == nullptr) {
+        state.SkipWithError("search field or recipe list not found");
+        return;
+    }
     bool toggle = false;
     for (auto _ : state) {
         // One keystroke: filter, sort, relayout and repaint of the visible rows.
