@@ -322,7 +322,7 @@ private slots:
             openAfterAnswer = shown->isVisible();
             shown->close();
         });
-        const std::optional<QString> path = BackupHistoryDialog::show(&window);
+        const std::optional<QString> path = BackupHistoryDialog::getRestorePath(&window);
 
         QVERIFY(asked.contains(QStringLiteral("Restore Backup")));
         QVERIFY(asked.contains(
@@ -375,7 +375,7 @@ private slots:
             closed = !shown->isVisible();
             shown->close();
         });
-        QCOMPARE(BackupHistoryDialog::show(&window), std::nullopt);
+        QCOMPARE(BackupHistoryDialog::getRestorePath(&window), std::nullopt);
         QCOMPARE(closed, closes);
         QCOMPARE(covered, window.size()); // the dimmed area is the whole window behind
     }

@@ -204,7 +204,7 @@ private slots:
             closed = !shown->isVisible();
             shown->close();
         });
-        OnboardingDialog::show(&window, prefs);
+        OnboardingDialog::introduce(&window, prefs);
         QVERIFY(!storedEarly);
         QVERIFY(closed);
         QCOMPARE(prefs.values.value(kFlag), true);

@@ -16,7 +16,7 @@ using namespace corvalen;
 namespace {
 
 std::optional<Recipe> runWizard(DialogAct act, QWidget* parent = nullptr) {
-    return runDialog([parent] { return RecipeWizardDialog::show(parent); }, std::move(act));
+    return runDialog([parent] { return RecipeWizardDialog::getRecipe(parent); }, std::move(act));
 }
 
 QPushButton* nextButton(QWidget* d) {
@@ -346,22 +346,31 @@ private slots:
         QVERIFY(stepFocused);
     }
 
-    // Neither Escape nor a click outside ends the wizard; the close button does, with nothing.
-    void onlyCloseButtonEnds() {
+    // A click outside does not end the wizard; Escape and the close button do, with nothing.
+    void endsByEscapeOrCloseOnly_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("escape") << true;
+        QTest::newRow("close button") << false;
+    }
+    void endsByEscapeOrCloseOnly() {
+        QFETCH(bool, escape);
         WindowBehind behind;
         QList<bool> open;
         const auto result = runWizard(
             [&](QWidget* d) {
                 next(d);
-                QTest::keyClick(d, Qt::Key_Escape);
-                open << d->isVisible();
                 behind.clickButton();
                 open << d->isVisible();
-                d->findChild<QToolButton*>(QStringLiteral("closeButton"))->click();
+                if (escape) {
+                    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d,
+                                    Qt::Key_Escape);
+                } else {
+                    d->findChild<QToolButton*>(QStringLiteral("closeButton"))->click();
+                }
                 open << d->isVisible();
             },
             &behind.window);
-        QCOMPARE(open, (QList<bool>{true, true, false}));
+        QCOMPARE(open, (QList<bool>{true, false}));
         QCOMPARE(behind.clicks, 0);
         QVERIFY(!result.has_value());
     }

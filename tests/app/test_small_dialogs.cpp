@@ -15,6 +15,54 @@ using namespace corvalen;
 
 class TestSmallDialogs : public QObject {
     Q_OBJECT
+    static void checkAboutTexts(QWidget* dialog) {
+        QCOMPARE(dialog->objectName(), QStringLiteral("aboutDialog"));
+        QStringList texts;
+        for (auto* label : dialog->findChildren<QLabel*>()) {
+            texts << label->text();
+        }
+        QVERIFY(texts.contains(QStringLiteral("Recipe Manager")));
+        QVERIFY(texts.contains(QStringLiteral("for Corvalen")));
+        QVERIFY(texts.contains(QStringLiteral("Version 1.0.2")));
+        QVERIFY(
+            texts.contains(QStringLiteral("Create, edit, and organize your .FA1 recipe files for the Velmora "
+                                          "Corvalen induction cooktop.\n\nNot affiliated with Velmora.")));
+        const QString builtBy = dialog->findChild<QLabel*>(QStringLiteral("builtBy"))->text();
+        QVERIFY(builtBy.contains(QStringLiteral("Built by ")) &&
+                builtBy.contains(QStringLiteral("Quintrel")));
+        QCOMPARE(dialog->findChild<QPushButton*>(QStringLiteral("donationButton")) != nullptr,
+                 !donationUrl().isEmpty());
+        QCOMPARE(dialog->width(), 360);
+    }
+
+    static void checkShortcutRow(QWidget* dialog, const QString& action, const QString& keys) {
+        auto* section = dialog->findChild<QWidget*>(QStringLiteral("shortcutSection"));
+        QVERIFY(section != nullptr);
+        auto* grid = section->findChild<QGridLayout*>();
+        QVERIFY(grid != nullptr);
+        int found = -1;
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            auto* label = qobject_cast<QLabel*>(grid->itemAtPosition(row, 1)->widget());
+            if (label != nullptr && label->text() == action) {
+                QVERIFY2(found < 0, "listed twice");
+                found = row;
+            }
+        }
+        QVERIFY2(found >= 0, "not listed");
+        auto* keyLabel = qobject_cast<QLabel*>(grid->itemAtPosition(found, 0)->widget());
+        QVERIFY(keyLabel != nullptr);
+        QCOMPARE(keyLabel->text(), keys);
+        QCOMPARE(keyLabel->accessibleName(), keys + ": " + action);
+        // Nothing is cut off: a description that wraps gets the lines it needs, within the width.
+        QCOMPARE(dialog->width(), 360);
+        for (auto* label : {keyLabel, qobject_cast<QLabel*>(grid->itemAtPosition(found, 1)->widget())}) {
+            QVERIFY(label->isVisible());
+            QVERIFY(label->width() >= (label->wordWrap() ? 1 : label->sizeHint().width()));
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                     qPrintable(label->text() + " is cut off"));
+        }
+    }
+
 private slots:
     void initTestCase() { applyCorvalenTheme(*qApp); }
 
@@ -36,27 +84,15 @@ private slots:
         QWidget parent;
         parent.resize(800, 600);
         parent.show();
-        AboutDialog::show(&parent, &launcher);
-        auto* dialog = parent.findChild<QDialog*>(QStringLiteral("aboutDialog"));
-        QVERIFY(dialog != nullptr);
-        QStringList texts;
-        for (auto* label : dialog->findChildren<QLabel*>()) {
-            texts << label->text();
-        }
-        QVERIFY(texts.contains(QStringLiteral("Recipe Manager")));
-        QVERIFY(texts.contains(QStringLiteral("for Corvalen")));
-        QVERIFY(texts.contains(QStringLiteral("Version 1.0.2")));
-        QVERIFY(
-            texts.contains(QStringLiteral("Create, edit, and organize your .FA1 recipe files for the Velmora "
-                                          "Corvalen induction cooktop.\n\nNot affiliated with Velmora.")));
-        const QString builtBy = dialog->findChild<QLabel*>(QStringLiteral("builtBy"))->text();
-        QVERIFY(builtBy.contains(QStringLiteral("Built by ")) &&
-                builtBy.contains(QStringLiteral("Quintrel")));
-        QCOMPARE(dialog->findChild<QPushButton*>(QStringLiteral("donationButton")) != nullptr,
-                 !donationUrl().isEmpty());
-        QCOMPARE(dialog->width(), 360);
-        dialog->findChild<QPushButton*>(QStringLiteral("closeButton"))->click();
-        QTRY_VERIFY(parent.findChild<QDialog*>(QStringLiteral("aboutDialog")) == nullptr);
+        bool checked = false;
+        onNextDialog([&](QWidget* dialog) {
+            checkAboutTexts(dialog);
+            checked = true;
+            dialog->findChild<QPushButton*>(QStringLiteral("closeButton"))->click();
+        });
+        AboutDialog::about(&parent, &launcher);
+        QVERIFY(checked);
+        QVERIFY(parent.findChild<QDialog*>(QStringLiteral("aboutDialog")) == nullptr);
     }
 
     // The about box lists each command with the keys that really trigger it on this platform.
@@ -84,44 +120,23 @@ private slots:
         QWidget parent;
         parent.resize(800, 600);
         parent.show();
-        AboutDialog::show(&parent, &launcher);
-        auto* dialog = parent.findChild<QDialog*>(QStringLiteral("aboutDialog"));
-        QVERIFY(dialog != nullptr);
-        auto* section = dialog->findChild<QWidget*>(QStringLiteral("shortcutSection"));
-        QVERIFY(section != nullptr);
-        auto* grid = section->findChild<QGridLayout*>();
-        QVERIFY(grid != nullptr);
-        int found = -1;
-        for (int row = 0; row < grid->rowCount(); ++row) {
-            auto* label = qobject_cast<QLabel*>(grid->itemAtPosition(row, 1)->widget());
-            if (label != nullptr && label->text() == action) {
-                QVERIFY2(found < 0, "listed twice");
-                found = row;
-            }
-        }
-        QVERIFY2(found >= 0, "not listed");
-        auto* keyLabel = qobject_cast<QLabel*>(grid->itemAtPosition(found, 0)->widget());
-        QVERIFY(keyLabel != nullptr);
-        QCOMPARE(keyLabel->text(), keys);
-        QCOMPARE(keyLabel->accessibleName(), keys + ": " + action);
-        // Nothing is cut off: a description that wraps gets the lines it needs, within the width.
-        QCOMPARE(dialog->width(), 360);
-        for (auto* label : {keyLabel, qobject_cast<QLabel*>(grid->itemAtPosition(found, 1)->widget())}) {
-            QVERIFY(label->isVisible());
-            QVERIFY(label->width() >= (label->wordWrap() ? 1 : label->sizeHint().width()));
-            QVERIFY2(label->height() >= label->heightForWidth(label->width()),
-                     qPrintable(label->text() + " is cut off"));
-        }
-        dialog->close();
+        bool checked = false;
+        onNextDialog([&](QWidget* dialog) {
+            checkShortcutRow(dialog, action, keys);
+            checked = true;
+            dialog->close();
+        });
+        AboutDialog::about(&parent, &launcher);
+        QVERIFY(checked);
     }
 
     void confirmAndPrompt() {
         onNextDialog([](QWidget* dialog) { clickButton(dialog, QStringLiteral("Delete")); });
-        QVERIFY(confirmAction(nullptr, QStringLiteral("Delete Recipe"), QStringLiteral("Sure?"),
-                              QStringLiteral("Delete")));
+        QVERIFY(question(nullptr, QStringLiteral("Delete Recipe"), QStringLiteral("Sure?"),
+                         QStringLiteral("Delete")));
         onNextDialog([](QWidget* dialog) { clickButton(dialog, QStringLiteral("Cancel")); });
-        QVERIFY(!confirmAction(nullptr, QStringLiteral("Delete Recipe"), QStringLiteral("Sure?"),
-                               QStringLiteral("Delete")));
+        QVERIFY(!question(nullptr, QStringLiteral("Delete Recipe"), QStringLiteral("Sure?"),
+                          QStringLiteral("Delete")));
 
         onNextDialog([](QWidget* dialog) {
             auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("promptField"));
@@ -134,7 +149,7 @@ private slots:
             }
             clickButton(dialog, QStringLiteral("Copy"));
         });
-        QCOMPARE(promptText(nullptr, "Copy Recipe", "New recipe name", "x", "Copy"),
+        QCOMPARE(getText(nullptr, "Copy Recipe", "New recipe name", "x", "Copy"),
                  std::optional<QString>("Café"));
     }
 };

@@ -88,18 +88,24 @@ public:
     }
 };
 
+// The dialog on top: the active one (dialogs that a click outside closes do their own blocking
+// and are not Qt-modal, so a modal one may still sit under them), else the modal one.
+inline QWidget* topDialog() {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        return popup;
+    }
+    if (auto* active = qobject_cast<QDialog*>(QApplication::activeWindow());
+        active != nullptr && active->isVisible()) {
+        return active;
+    }
+    return QApplication::activeModalWidget();
+}
+
 // The dialog that opens next (modal or popup): `act` runs on it once it is shown.
 // Records the dialog's window title and texts of its labels for the test to inspect.
 inline void onNextDialog(std::function<void(QWidget*)> act, int attempts = 200) {
     QTimer::singleShot(10, [act = std::move(act), attempts]() mutable {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w == nullptr) {
-            w = QApplication::activePopupWidget();
-        }
-        if (w == nullptr) {
-            // Dialogs that a click outside closes do their own blocking and are not Qt-modal.
-            w = qobject_cast<QDialog*>(QApplication::activeWindow());
-        }
+        QWidget* w = topDialog();
         if (w == nullptr) {
             if (attempts > 0) {
                 onNextDialog(std::move(act), attempts - 1);
@@ -137,13 +143,7 @@ private:
             if (state->stopped) {
                 return;
             }
-            QWidget* w = QApplication::activeModalWidget();
-            if (w == nullptr) {
-                w = QApplication::activePopupWidget();
-            }
-            if (w == nullptr) {
-                w = qobject_cast<QDialog*>(QApplication::activeWindow());
-            }
+            QWidget* w = topDialog();
             if (w != nullptr && w->isVisible()) {
                 ++state->seen;
                 if (auto* dialog = qobject_cast<QDialog*>(w)) {

@@ -24,7 +24,6 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
@@ -167,25 +166,15 @@ bool MainWindow::confirmDiscardChanges() {
     if (!m_document->isModified()) {
         return true;
     }
-    const int answer = withDialog([this] {
-        QMessageBox box(QMessageBox::Warning, tr("Unsaved Changes"), tr("Your recipes have unsaved changes."),
-                        QMessageBox::NoButton, this);
-        box.setObjectName(QStringLiteral("unsavedChangesDialog"));
-        // An empty list cannot be saved, so it is not offered.
-        QPushButton* save =
-            m_document->isEmpty() ? nullptr : box.addButton(tr("Save"), QMessageBox::AcceptRole);
-        QPushButton* discard = box.addButton(tr("Discard"), QMessageBox::DestructiveRole);
-        QPushButton* cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
-        discard->setProperty("variant", "outlined");
-        cancel->setProperty("variant", "outlined");
-        box.setDefaultButton(save != nullptr ? save : cancel);
-        box.setEscapeButton(cancel);
-        box.exec();
-        if (save != nullptr && box.clickedButton() == save) {
-            return 1;
-        }
-        return box.clickedButton() == discard ? 2 : 0;
+    // An empty list cannot be saved, so it is not offered.
+    const bool canSave = !m_document->isEmpty();
+    const QStringList buttons = canSave ? QStringList{tr("Discard"), tr("Cancel"), tr("Save")}
+                                        : QStringList{tr("Discard"), tr("Cancel")};
+    const std::optional<int> chosen = withDialog([&] {
+        return choose(this, tr("Unsaved Changes"), tr("Your recipes have unsaved changes."), QString(),
+                      buttons, canSave ? 2 : 1, QStringLiteral("unsavedChangesDialog"));
     });
+    const int answer = !chosen ? 0 : (*chosen == 2 ? 1 : (*chosen == 0 ? 2 : 0));
     if (answer == 1) {
         return saveFileAs();
     }
@@ -266,20 +255,12 @@ bool MainWindow::confirmDataLoss() {
             lines << tr("  … and %1 more").arg(changed.size() - kListed);
         }
     }
-    return withDialog([&] {
-        QMessageBox box(QMessageBox::Warning, tr("Some Recipes Will Change"),
-                        tr("Not everything fits in the cooktop file."), QMessageBox::NoButton, this);
-        box.setObjectName(QStringLiteral("dataLossDialog"));
-        box.setTextFormat(Qt::PlainText);
-        box.setInformativeText(lines.join(QLatin1Char('\n')));
-        QPushButton* cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
-        QPushButton* saveAnyway = box.addButton(tr("Save Anyway"), QMessageBox::AcceptRole);
-        cancel->setProperty("variant", "outlined");
-        box.setDefaultButton(cancel);
-        box.setEscapeButton(cancel);
-        box.exec();
-        return box.clickedButton() == saveAnyway;
+    const std::optional<int> chosen = withDialog([&] {
+        return choose(this, tr("Some Recipes Will Change"), tr("Not everything fits in the cooktop file."),
+                      lines.join(QLatin1Char('\n')), {tr("Cancel"), tr("Save Anyway")}, 0,
+                      QStringLiteral("dataLossDialog"));
     });
+    return chosen == 1;
 }
 
 bool MainWindow::saveFileAs() {
@@ -307,7 +288,7 @@ bool MainWindow::saveFileAs() {
         return false;
     }
     m_document->markSaved(*path);
-    withDialog([&] { SaveSuccessDialog::show(this, m_platform.urlLauncher.get(), outcome.failure); });
+    withDialog([&] { SaveSuccessDialog::inform(this, m_platform.urlLauncher.get(), outcome.failure); });
     return true;
 }
 
@@ -315,14 +296,14 @@ bool MainWindow::saveFileAs() {
 
 void MainWindow::addRecipe() {
     std::optional<Recipe> added =
-        withDialog([this] { return AddRecipeDialog::show(this, m_document->snapshot()); });
+        withDialog([this] { return AddRecipeDialog::getRecipe(this, m_document->snapshot()); });
     if (added) {
         m_document->addRecipe(std::move(*added));
     }
 }
 
 void MainWindow::openRecipeWizard() {
-    if (std::optional<Recipe> created = withDialog([this] { return RecipeWizardDialog::show(this); })) {
+    if (std::optional<Recipe> created = withDialog([this] { return RecipeWizardDialog::getRecipe(this); })) {
         m_document->addRecipe(std::move(*created));
     }
 }
@@ -333,7 +314,7 @@ void MainWindow::editRecipe() {
         return;
     }
     std::optional<Recipe> result =
-        withDialog([&] { return EditRecipeDialog::show(this, *edited, m_document->snapshot()); });
+        withDialog([&] { return EditRecipeDialog::getRecipe(this, *edited, m_document->snapshot()); });
     // Nothing changed: nothing to save, nothing to undo.
     if (result) {
         m_document->editRecipe(edited, std::move(*result));
@@ -346,8 +327,8 @@ void MainWindow::duplicateRecipe() {
         return;
     }
     const std::optional<QString> name = withDialog([&] {
-        return promptText(this, tr("Copy Recipe"), tr("New recipe name"), source->name() + tr(" Copy"),
-                          tr("Copy"));
+        return getText(this, tr("Copy Recipe"), tr("New recipe name"), source->name() + tr(" Copy"),
+                       tr("Copy"));
     });
     // Any non-empty text is taken as typed; the file decides what it can store.
     if (name && !name->isEmpty()) {
@@ -361,7 +342,7 @@ void MainWindow::deleteRecipe() {
         return;
     }
     const QString text = tr("Are you sure you want to delete \"%1\"?").arg(target->name());
-    if (withDialog([&] { return confirmAction(this, tr("Delete Recipe"), text, tr("Delete")); })) {
+    if (withDialog([&] { return question(this, tr("Delete Recipe"), text, tr("Delete")); })) {
         m_document->deleteRecipe(target);
     }
 }
@@ -422,7 +403,7 @@ void MainWindow::importFrom(ExchangeFormat format) {
         return;
     }
     const int count = int(imported.size());
-    const std::optional<ImportChoice> choice = withDialog([&] { return askImportChoice(this, count); });
+    const std::optional<ImportChoice> choice = withDialog([&] { return getImportChoice(this, count); });
     // Replacing throws the current list away: unsaved changes are asked about first.
     if (!choice || (*choice == ImportChoice::replace && !confirmDiscardChanges())) {
         return;
@@ -437,7 +418,8 @@ void MainWindow::importFrom(ExchangeFormat format) {
 }
 
 void MainWindow::showBackupHistory() {
-    const std::optional<QString> path = withDialog([this] { return BackupHistoryDialog::show(this); });
+    const std::optional<QString> path =
+        withDialog([this] { return BackupHistoryDialog::getRestorePath(this); });
     if (path) {
         restoreBackup(*path);
     }
@@ -464,7 +446,7 @@ void MainWindow::restoreBackup(const QString& backupPath) {
 }
 
 void MainWindow::showAboutDialog() {
-    withDialog([this] { AboutDialog::show(this, m_platform.urlLauncher.get()); });
+    withDialog([this] { AboutDialog::about(this, m_platform.urlLauncher.get()); });
 }
 
 // ---- The window ------------------------------------------------------------------
@@ -497,7 +479,7 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::checkOnboarding() {
     if (m_platform.preferences && OnboardingDialog::shouldShow(*m_platform.preferences)) {
-        withDialog([this] { OnboardingDialog::show(this, *m_platform.preferences); });
+        withDialog([this] { OnboardingDialog::introduce(this, *m_platform.preferences); });
     }
 }
 

@@ -204,8 +204,18 @@ QLabel[textStyle="bodySmall"] { color: @dim; font-size: 12px; }
 QLabel[textStyle="labelLarge"] { color: @text; }
 QLabel[textStyle="labelMedium"] { color: @secondary; }
 QLabel[textStyle="labelSmall"] { color: @dim; font-size: 11px; letter-spacing: 1px; }
+
+/* Dialogs */
+QLabel[role="dialogTitle"] { color: @text; font-size: 18px; font-weight: 600; }
+QLabel[role="dialogMessage"] { color: @secondary; }
+QLabel[role="dialogWarning"] { color: @warning; }
+QPushButton[variant="danger"] { background: @error; color: @text; }
+QPushButton[variant="danger"]:hover { background: @errorHover; }
 )CSS");
-    const std::array<std::pair<const char*, QString>, 14> tokens{{
+    const std::array<std::pair<const char*, QString>, 17> tokens{{
+        {"@errorHover", cssColor(palette::errorHover)},
+        {"@error", cssColor(palette::error)},
+        {"@warning", cssColor(palette::warning)},
         {"@background", cssColor(palette::background)},
         {"@surface", cssColor(palette::surface)},
         {"@border", cssColor(palette::border)},

@@ -81,14 +81,9 @@ QWidget* shortcutSection(QWidget* parent) {
 } // namespace
 
 AboutDialog::AboutDialog(QWidget* parent, UrlLauncher* launcher)
-    : QDialog(parent, Qt::Popup | Qt::FramelessWindowHint) {
+    : ThemedDialog(parent, tr("About Recipe Manager"), ClickOutside::closes) {
     setObjectName(QStringLiteral("aboutDialog"));
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(
-        QStringLiteral("QDialog#aboutDialog { background: %1; border: 1px solid %2; border-radius: 12px; }")
-            .arg(cssColor(palette::surface), cssColor(palette::border)));
     setFixedWidth(360);
-    setAccessibleName(tr("About Recipe Manager"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(28, 28, 28, 22);
@@ -143,19 +138,9 @@ AboutDialog::AboutDialog(QWidget* parent, UrlLauncher* launcher)
     close->setFocus();
 }
 
-void AboutDialog::show(QWidget* parent, UrlLauncher* launcher) {
-    auto* dialog = new AboutDialog(parent, launcher);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    // adjustSize() would cap the height at two thirds of the screen and squeeze the shortcut
-    // rows on an ordinary laptop screen; the box needs its full height at its fixed width.
-    const int height = dialog->layout()->totalHeightForWidth(dialog->width());
-    dialog->resize(dialog->width(), height > 0 ? height : dialog->sizeHint().height());
-    if (parent != nullptr) {
-        const QPoint centre = parent->mapToGlobal(parent->rect().center());
-        dialog->move(centre - QPoint(dialog->width() / 2, dialog->height() / 2));
-    }
-    // Not waited for: the about box changes nothing.
-    dialog->open();
+void AboutDialog::about(QWidget* parent, UrlLauncher* launcher) {
+    AboutDialog dialog(parent, launcher);
+    dialog.run();
 }
 
 } // namespace corvalen

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/themed_dialog.h"
 
 namespace corvalen {
 
@@ -9,10 +9,10 @@ class UrlLauncher;
 // About the program: logo, name, version, maker, the keyboard shortcuts and the donation
 // button.
 // Closed by "Close", Escape or a click outside.
-class AboutDialog : public QDialog {
+class AboutDialog : public ThemedDialog {
     Q_OBJECT
 public:
-    static void show(QWidget* parent, UrlLauncher* launcher);
+    static void about(QWidget* parent, UrlLauncher* launcher);
 
 private:
     AboutDialog(QWidget* parent, UrlLauncher* launcher);

@@ -92,9 +92,8 @@ QListWidget* makeList(const QString& accessibleName, QWidget* parent) {
 } // namespace
 
 AddRecipeDialog::AddRecipeDialog(QWidget* parent, const std::vector<Recipe>& existingRecipes)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_existingRecipes(existingRecipes) {
-    styleDialogSurface(this, QStringLiteral("addRecipeDialog"));
-    setAccessibleName(tr("Add Recipe"));
+    : ThemedDialog(parent, tr("Add Recipe"), ClickOutside::closes), m_existingRecipes(existingRecipes) {
+    setObjectName(QStringLiteral("addRecipeDialog"));
     setFixedSize(500, 500);
 
     auto* column = new QVBoxLayout(this);
@@ -252,11 +251,10 @@ void AddRecipeDialog::createRecipe() {
     accept();
 }
 
-std::optional<Recipe> AddRecipeDialog::show(QWidget* parent, const std::vector<Recipe>& existingRecipes) {
+std::optional<Recipe> AddRecipeDialog::getRecipe(QWidget* parent,
+                                                 const std::vector<Recipe>& existingRecipes) {
     AddRecipeDialog dialog(parent, existingRecipes);
-    centreOnParent(&dialog);
-    // A click outside closes it like Cancel.
-    execDismissible(&dialog);
+    dialog.run();
     return dialog.m_result;
 }
 

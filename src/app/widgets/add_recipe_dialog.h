@@ -3,7 +3,7 @@
 #include "models/preset.h"
 #include "models/recipe.h"
 
-#include <QDialog>
+#include "widgets/themed_dialog.h"
 #include <optional>
 #include <vector>
 
@@ -20,11 +20,11 @@ class SlidingPages;
 // Makes a new recipe from a built-in preset or as a copy of a loaded recipe, one way per tab.
 // "Add Recipe" looks only at the active tab; switching tabs clears no choice. Cancel, the close
 // button, Escape and a click outside return nothing.
-class AddRecipeDialog : public QDialog {
+class AddRecipeDialog : public ThemedDialog {
     Q_OBJECT
 public:
     // Runs the dialog modally over `parent`. `existingRecipes` are listed on the copy tab.
-    static std::optional<Recipe> show(QWidget* parent, const std::vector<Recipe>& existingRecipes);
+    static std::optional<Recipe> getRecipe(QWidget* parent, const std::vector<Recipe>& existingRecipes);
 
 private:
     AddRecipeDialog(QWidget* parent, const std::vector<Recipe>& existingRecipes);

@@ -88,9 +88,9 @@ QToolButton* iconButton(char16_t codePoint, QRgb color, const QString& name, QWi
 
 } // namespace
 
-BackupHistoryDialog::BackupHistoryDialog(QWidget* parent) : OverlayDialog(parent, QSize(500, 500), true) {
+BackupHistoryDialog::BackupHistoryDialog(QWidget* parent)
+    : OverlayDialog(parent, tr("Backup History"), QSize(500, 500), ClickOutside::closes) {
     setObjectName(QStringLiteral("backupHistoryDialog"));
-    setAccessibleName(tr("Backup History"));
     // Holds focus itself when no control should look selected.
     setFocusPolicy(Qt::ClickFocus);
 
@@ -314,9 +314,9 @@ void BackupHistoryDialog::applyBackups(std::vector<BackupInfo> backups, qint64 t
 
 void BackupHistoryDialog::deleteBackup(const BackupInfo& backup) {
     const QPointer<BackupHistoryDialog> self(this);
-    const bool confirmed = confirmAction(
-        this, tr("Delete Backup"),
-        tr("Delete backup from ") + backup.formattedTimestamp() + QStringLiteral("?"), tr("Delete"));
+    const bool confirmed =
+        question(this, tr("Delete Backup"),
+                 tr("Delete backup from ") + backup.formattedTimestamp() + QStringLiteral("?"), tr("Delete"));
     if (!confirmed || self.isNull()) {
         return;
     }
@@ -329,7 +329,7 @@ void BackupHistoryDialog::restoreBackup(const BackupInfo& backup) {
     const QString text = tr("Restore \"%1\" from %2?").arg(backup.originalName, backup.formattedTimestamp()) +
                          QStringLiteral("\n\n") +
                          tr("This will open the backup file. Save it to replace your current file.");
-    const bool confirmed = confirmAction(this, tr("Restore Backup"), text, tr("Restore"), false);
+    const bool confirmed = question(this, tr("Restore Backup"), text, tr("Restore"), false);
     if (!confirmed || self.isNull() || !isVisible()) {
         return;
     }
@@ -339,9 +339,8 @@ void BackupHistoryDialog::restoreBackup(const BackupInfo& backup) {
 
 void BackupHistoryDialog::clearAllBackups() {
     const QPointer<BackupHistoryDialog> self(this);
-    const bool confirmed =
-        confirmAction(this, tr("Clear All Backups"), tr("Delete all backup files? This cannot be undone."),
-                      tr("Clear All"));
+    const bool confirmed = question(this, tr("Clear All Backups"),
+                                    tr("Delete all backup files? This cannot be undone."), tr("Clear All"));
     if (!confirmed || self.isNull()) {
         return;
     }
@@ -410,10 +409,10 @@ void BackupHistoryDialog::refresh() {
     }
 }
 
-std::optional<QString> BackupHistoryDialog::show(QWidget* parent) {
+std::optional<QString> BackupHistoryDialog::getRestorePath(QWidget* parent) {
     // On the heap: the parent may go away while the dialog runs.
     QPointer<BackupHistoryDialog> dialog = new BackupHistoryDialog(parent);
-    dialog->exec();
+    dialog->run();
     if (dialog.isNull() || !dialog->restorePath()) {
         delete dialog.data();
         return std::nullopt;

@@ -22,7 +22,7 @@ class BackupHistoryDialog : public OverlayDialog {
     Q_OBJECT
 public:
     // Modal. The path of the ".backup" file whose restore was confirmed, or nothing.
-    static std::optional<QString> show(QWidget* parent);
+    static std::optional<QString> getRestorePath(QWidget* parent);
 
     explicit BackupHistoryDialog(QWidget* parent = nullptr);
 

@@ -28,16 +28,6 @@ inline constexpr int kCaptionWidth = 100;
 // Longest name the name fields take as typed.
 inline constexpr int kMaxNameLength = 27;
 
-// Gives a frameless dialog the raised surface, border and rounded corners.
-void styleDialogSurface(QDialog* dialog, const QString& objectName);
-// Places a dialog over the centre of its parent's window (or of the screen).
-void centreOnParent(QDialog* dialog);
-// Runs `dialog` modally, and a mouse press on any other window of the application rejects it.
-// Qt's own modality drops such presses before anyone sees them, so the blocking is done here:
-// while the dialog runs, input to every other window of the application is swallowed. Unlike
-// a popup, the dialog stays open when another application takes the focus, so nothing typed is
-// lost by switching away. Returns the dialog's result code.
-int execDismissible(QDialog* dialog);
 // The cross button that closes a dialog with no result.
 QToolButton* makeCloseButton(QWidget* parent);
 // Header row: the glyph in the accent colour, the title, and the close button at the right.

@@ -110,11 +110,10 @@ qint64 parseWholeNumber(const QString& text) {
 
 EditRecipeDialog::EditRecipeDialog(QWidget* parent, const Recipe& recipe,
                                    const std::vector<Recipe>& existingRecipes)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_original(recipe),
+    : ThemedDialog(parent, tr("Edit Recipe"), ClickOutside::closes), m_original(recipe),
       m_temperature(recipe.temperature()),
       m_timerMinutes(std::chrono::duration_cast<std::chrono::minutes>(recipe.timer()).count()) {
-    styleDialogSurface(this, QStringLiteral("editRecipeDialog"));
-    setAccessibleName(tr("Edit Recipe"));
+    setObjectName(QStringLiteral("editRecipeDialog"));
     setFixedSize(500, 580);
     for (const Recipe& r : existingRecipes) {
         m_existingNames << r.name();
@@ -303,12 +302,10 @@ Recipe EditRecipeDialog::composeResult(const QString& name) const {
     return Recipe(name, settings);
 }
 
-std::optional<Recipe> EditRecipeDialog::show(QWidget* parent, const Recipe& recipe,
-                                             const std::vector<Recipe>& existingRecipes) {
+std::optional<Recipe> EditRecipeDialog::getRecipe(QWidget* parent, const Recipe& recipe,
+                                                  const std::vector<Recipe>& existingRecipes) {
     EditRecipeDialog dialog(parent, recipe, existingRecipes);
-    centreOnParent(&dialog);
-    // A click outside closes it like Cancel.
-    execDismissible(&dialog);
+    dialog.run();
     return dialog.m_result;
 }
 

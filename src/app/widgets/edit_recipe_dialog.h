@@ -2,7 +2,7 @@
 
 #include "models/recipe.h"
 
-#include <QDialog>
+#include "widgets/themed_dialog.h"
 #include <QStringList>
 #include <optional>
 #include <vector>
@@ -23,7 +23,7 @@ class TemperatureDial;
 // on screen, which keeps bytes 0 and 1, a temperature the slider never moved, and the timer's
 // seconds while its minutes stay. Cancel, the close button, Escape and a click outside return
 // nothing.
-class EditRecipeDialog : public QDialog {
+class EditRecipeDialog : public ThemedDialog {
     Q_OBJECT
 public:
     // Longest timer a record holds: 255 h 59 min.
@@ -31,8 +31,8 @@ public:
 
     // Runs the dialog modally over `parent`. `existingRecipes` are all loaded recipes, the
     // edited one included; they serve only the duplicate-name test.
-    static std::optional<Recipe> show(QWidget* parent, const Recipe& recipe,
-                                      const std::vector<Recipe>& existingRecipes);
+    static std::optional<Recipe> getRecipe(QWidget* parent, const Recipe& recipe,
+                                           const std::vector<Recipe>& existingRecipes);
 
 private:
     EditRecipeDialog(QWidget* parent, const Recipe& recipe, const std::vector<Recipe>& existingRecipes);

@@ -1,8 +1,7 @@
 #include "widgets/import_dialog.h"
 
-#include "theme/corvalen_theme.h"
+#include "widgets/themed_dialog.h"
 
-#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -10,26 +9,25 @@
 
 namespace corvalen {
 
-std::optional<ImportChoice> askImportChoice(QWidget* parent, int count) {
-    QDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("importDialog"));
+std::optional<ImportChoice> getImportChoice(QWidget* parent, int count) {
     const QString title = QObject::tr("Import %1 Recipes").arg(count);
-    dialog.setWindowTitle(title);
-    dialog.setAccessibleName(title);
+    ThemedDialog dialog(parent, title, ThemedDialog::ClickOutside::closes);
+    dialog.setObjectName(QStringLiteral("importDialog"));
     dialog.setMinimumWidth(420);
 
     auto* layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(24, 20, 24, 18);
     layout->setSpacing(10);
     auto* heading = new QLabel(title, &dialog);
-    heading->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
+    heading->setProperty("role", "dialogTitle");
     layout->addWidget(heading);
     auto* found = new QLabel(QObject::tr("Found %1 recipes to import.").arg(count), &dialog);
     auto* question = new QLabel(QObject::tr("How would you like to import them?"), &dialog);
-    question->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(palette::secondaryText)));
+    question->setProperty("role", "dialogMessage");
     layout->addWidget(found);
     layout->addWidget(question);
     layout->addSpacing(8);
+    dialog.setAccessibleDescription(found->text() + QLatin1Char(' ') + question->text());
 
     std::optional<ImportChoice> choice;
     auto* buttons = new QHBoxLayout;
@@ -54,7 +52,7 @@ std::optional<ImportChoice> askImportChoice(QWidget* parent, int count) {
         dialog.accept();
     });
     cancel->setFocus();
-    dialog.exec();
+    dialog.run();
     return choice;
 }
 

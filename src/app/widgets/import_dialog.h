@@ -9,7 +9,7 @@ namespace corvalen {
 enum class ImportChoice { add, replace };
 
 // "Import N Recipes": asks whether to add the imported recipes or replace the list.
-// Nothing when cancelled or closed otherwise.
-std::optional<ImportChoice> askImportChoice(QWidget* parent, int count);
+// Nothing when cancelled, on Escape or on a click outside.
+std::optional<ImportChoice> getImportChoice(QWidget* parent, int count);
 
 } // namespace corvalen

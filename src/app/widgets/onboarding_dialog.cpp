@@ -235,9 +235,10 @@ std::vector<OnboardingDialog::Page> OnboardingDialog::pages() {
 }
 
 OnboardingDialog::OnboardingDialog(PreferenceStore& prefs, QWidget* parent)
-    : OverlayDialog(parent, QSize(480, 400), false), m_prefs(prefs) {
+    // Only Skip and Get Started end it: Escape would close it without storing the flag.
+    : OverlayDialog(parent, tr("Introduction"), QSize(480, 400), ClickOutside::staysOpen, Escape::ignored),
+      m_prefs(prefs) {
     setObjectName(QStringLiteral("onboardingDialog"));
-    setAccessibleName(tr("Introduction"));
     // Holds focus itself, so no button looks selected; Enter still presses the main button.
     setFocusPolicy(Qt::ClickFocus);
 
@@ -331,24 +332,15 @@ void OnboardingDialog::refresh() {
     m_mainButton->setText(m_currentPage < last ? tr("Next") : tr("Get Started"));
 }
 
-void OnboardingDialog::keyPressEvent(QKeyEvent* event) {
-    // Escape would close it without storing the flag; only Skip and Get Started end it.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    OverlayDialog::keyPressEvent(event);
-}
-
 bool OnboardingDialog::shouldShow(const PreferenceStore& prefs) {
     // Preferences that cannot be read must not bring the introduction back on every start.
     return prefs.isReadable() && !prefs.boolValue(QString::fromLatin1(kCompletedKey), false);
 }
 
-void OnboardingDialog::show(QWidget* parent, PreferenceStore& prefs) {
+void OnboardingDialog::introduce(QWidget* parent, PreferenceStore& prefs) {
     // On the heap: the parent may go away while the dialog runs.
     QPointer<OnboardingDialog> dialog = new OnboardingDialog(prefs, parent);
-    dialog->exec();
+    dialog->run();
     delete dialog.data();
 }
 

@@ -31,7 +31,7 @@ public:
     // True while the introduction has been neither skipped nor finished.
     static bool shouldShow(const PreferenceStore& prefs);
     // Modal; returns when the user skips or finishes.
-    static void show(QWidget* parent, PreferenceStore& prefs);
+    static void introduce(QWidget* parent, PreferenceStore& prefs);
     static void markCompleted(PreferenceStore& prefs);
 
     // The six pages in order; the shortcut page names this platform's command key.
@@ -45,8 +45,6 @@ public:
     int targetPage() const;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     class PageView;
 

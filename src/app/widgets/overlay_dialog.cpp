@@ -14,9 +14,9 @@ namespace {
 constexpr QRgb kScrim = 0x8A000000;
 } // namespace
 
-OverlayDialog::OverlayDialog(QWidget* parent, QSize cardSize, bool closeOnClickOutside)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_card(new QFrame(this)),
-      m_closeOnClickOutside(closeOnClickOutside) {
+OverlayDialog::OverlayDialog(QWidget* parent, const QString& title, QSize cardSize, ClickOutside outside,
+                             Escape escape)
+    : ThemedDialog(parent, title, outside, escape), m_card(new QFrame(this)) {
     m_card->setObjectName(QStringLiteral("overlayCard"));
     m_card->setFixedSize(cardSize);
     m_card->setStyleSheet(QStringLiteral("QFrame#overlayCard { background: %1; border: 1px solid %2; "
@@ -44,12 +44,12 @@ void OverlayDialog::coverHost() {
 void OverlayDialog::showEvent(QShowEvent* event) {
     // The window behind as it looks now, not as it looked when the dialog was built.
     coverHost();
-    QDialog::showEvent(event);
+    ThemedDialog::showEvent(event);
 }
 
 void OverlayDialog::resizeEvent(QResizeEvent* event) {
     m_card->move((width() - m_card->width()) / 2, (height() - m_card->height()) / 2);
-    QDialog::resizeEvent(event);
+    ThemedDialog::resizeEvent(event);
 }
 
 void OverlayDialog::paintEvent(QPaintEvent*) {
@@ -62,12 +62,12 @@ void OverlayDialog::paintEvent(QPaintEvent*) {
 }
 
 void OverlayDialog::mousePressEvent(QMouseEvent* event) {
-    if (m_closeOnClickOutside && event->button() == Qt::LeftButton &&
+    if (closesOnClickOutside() && event->button() == Qt::LeftButton &&
         !m_card->geometry().contains(event->position().toPoint())) {
         reject();
         return;
     }
-    QDialog::mousePressEvent(event);
+    ThemedDialog::mousePressEvent(event);
 }
 
 bool OverlayDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -76,7 +76,7 @@ bool OverlayDialog::eventFilter(QObject* watched, QEvent* event) {
         (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
         coverHost();
     }
-    return QDialog::eventFilter(watched, event);
+    return ThemedDialog::eventFilter(watched, event);
 }
 
 } // namespace corvalen

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/themed_dialog.h"
+
 #include <QPixmap>
 #include <QPointer>
 
@@ -12,16 +13,18 @@ namespace corvalen {
 // an in-window sheet looks. When allowed, a click on the dimmed area closes it with no
 // result. Unlike a Qt::Popup it stays open while it shows a modal dialog of its own
 // (Qt closes every popup as soon as a modal window appears).
-class OverlayDialog : public QDialog {
+class OverlayDialog : public ThemedDialog {
     Q_OBJECT
 public:
-    OverlayDialog(QWidget* parent, QSize cardSize, bool closeOnClickOutside);
+    OverlayDialog(QWidget* parent, const QString& title, QSize cardSize, ClickOutside outside,
+                  Escape escape = Escape::closes);
 
     // Holds the content; lay it out on this widget.
     QFrame* card() const { return m_card; }
-    bool closesOnClickOutside() const { return m_closeOnClickOutside; }
 
 protected:
+    bool drawsSurface() const override { return false; }
+    void place() override { coverHost(); }
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -33,7 +36,6 @@ private:
     void coverHost();
 
     QFrame* m_card;
-    bool m_closeOnClickOutside;
     QPointer<QWidget> m_host;
     QPixmap m_backdrop;
 };

@@ -84,12 +84,11 @@ QString RecipeWizardDialog::formatDuration(int minutes) {
 }
 
 RecipeWizardDialog::RecipeWizardDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+    : ThemedDialog(parent, tr("Recipe Wizard"), ClickOutside::staysOpen),
       m_steps{{{tr("Set Temperature"), tr("Choose the cooking temperature"), icons::thermostat},
                {tr("Timer Settings"), tr("Configure the cooking timer"), icons::timer},
                {tr("Final Details"), tr("Name your recipe and review"), icons::checkCircle}}} {
-    styleDialogSurface(this, QStringLiteral("recipeWizardDialog"));
-    setAccessibleName(tr("Recipe Wizard"));
+    setObjectName(QStringLiteral("recipeWizardDialog"));
     setFixedSize(550, 550);
 
     auto* column = new QVBoxLayout(this);
@@ -605,22 +604,12 @@ bool RecipeWizardDialog::eventFilter(QObject* watched, QEvent* event) {
         setTemperature(m_temperature + step);
         return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return ThemedDialog::eventFilter(watched, event);
 }
 
-void RecipeWizardDialog::keyPressEvent(QKeyEvent* event) {
-    // Only the close button ends the wizard without a result.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-std::optional<Recipe> RecipeWizardDialog::show(QWidget* parent) {
+std::optional<Recipe> RecipeWizardDialog::getRecipe(QWidget* parent) {
     RecipeWizardDialog dialog(parent);
-    centreOnParent(&dialog);
-    dialog.exec();
+    dialog.run();
     return dialog.m_result;
 }
 

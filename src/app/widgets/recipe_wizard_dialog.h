@@ -2,7 +2,7 @@
 
 #include "models/recipe.h"
 
-#include <QDialog>
+#include "widgets/themed_dialog.h"
 #include <array>
 #include <optional>
 
@@ -24,7 +24,7 @@ class ToggleSwitch;
 // Creates a recipe in three steps: temperature and intensity, timer, then name and review.
 // Starts from fixed defaults and knows nothing of the loaded recipes. Only the close button
 // ends it without a result: a click outside and Escape do not, so no choice is lost by accident.
-class RecipeWizardDialog : public QDialog {
+class RecipeWizardDialog : public ThemedDialog {
     Q_OBJECT
 public:
     static constexpr int kMinTemperature = 75;
@@ -33,14 +33,13 @@ public:
     static constexpr int kMaxTimerMinutes = 1440;
 
     // Runs the wizard modally over `parent`; the created recipe, or nothing when closed.
-    static std::optional<Recipe> show(QWidget* parent);
+    static std::optional<Recipe> getRecipe(QWidget* parent);
 
     // "10m", "1h 30m", "24h 0m".
     static QString formatDuration(int minutes);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct WizardStep {

@@ -16,15 +16,9 @@ constexpr QRgb kWarningOrange = 0xFFFF9800;
 } // namespace
 
 SaveSuccessDialog::SaveSuccessDialog(QWidget* parent, UrlLauncher* launcher, const QString& backupFailure)
-    : QDialog(parent, Qt::Popup | Qt::FramelessWindowHint) {
+    : ThemedDialog(parent, tr("File Saved!"), ClickOutside::closes) {
     setObjectName(QStringLiteral("saveSuccessDialog"));
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(
-        QStringLiteral(
-            "QDialog#saveSuccessDialog { background: %1; border: 1px solid %2; border-radius: 12px; }")
-            .arg(cssColor(palette::surface), cssColor(palette::border)));
     setFixedWidth(320);
-    setAccessibleName(tr("File Saved!"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 16);
@@ -73,14 +67,9 @@ SaveSuccessDialog::SaveSuccessDialog(QWidget* parent, UrlLauncher* launcher, con
     close->setFocus();
 }
 
-void SaveSuccessDialog::show(QWidget* parent, UrlLauncher* launcher, const QString& backupFailure) {
+void SaveSuccessDialog::inform(QWidget* parent, UrlLauncher* launcher, const QString& backupFailure) {
     SaveSuccessDialog dialog(parent, launcher, backupFailure);
-    dialog.adjustSize();
-    if (parent != nullptr) {
-        const QPoint centre = parent->mapToGlobal(parent->rect().center());
-        dialog.move(centre - QPoint(dialog.width() / 2, dialog.height() / 2));
-    }
-    dialog.exec();
+    dialog.run();
 }
 
 } // namespace corvalen

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/themed_dialog.h"
 
 namespace corvalen {
 
@@ -9,10 +9,10 @@ class UrlLauncher;
 // Confirmation after a save: "File Saved!" with the donation button and "Close", or, when
 // no backup could be made, with that warning and its reason instead of the donation.
 // Closed by its button, Escape or a click outside.
-class SaveSuccessDialog : public QDialog {
+class SaveSuccessDialog : public ThemedDialog {
     Q_OBJECT
 public:
-    static void show(QWidget* parent, UrlLauncher* launcher, const QString& backupFailure = {});
+    static void inform(QWidget* parent, UrlLauncher* launcher, const QString& backupFailure = {});
 
 private:
     SaveSuccessDialog(QWidget* parent, UrlLauncher* launcher, const QString& backupFailure);

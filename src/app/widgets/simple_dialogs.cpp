@@ -1,8 +1,7 @@
 #include "widgets/simple_dialogs.h"
 
-#include "theme/corvalen_theme.h"
+#include "widgets/themed_dialog.h"
 
-#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,67 +21,72 @@ QValidator::State Latin1Validator::validate(QString& input, int&) const {
 
 namespace {
 
-struct DialogFrame {
-    QDialog* dialog;
-    QVBoxLayout* content;
-    QPushButton* cancel;
-    QPushButton* accept;
-};
-
-DialogFrame makeDialog(QDialog& dialog, const QString& title, const QString& acceptText,
-                       const QString& cancelText, bool danger) {
-    dialog.setWindowTitle(title);
-    dialog.setMinimumWidth(380);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->setContentsMargins(24, 20, 24, 18);
-    layout->setSpacing(14);
-    auto* heading = new QLabel(title, &dialog);
-    heading->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
-    layout->addWidget(heading);
-    auto* content = new QVBoxLayout;
-    content->setSpacing(8);
-    layout->addLayout(content);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* cancel = new QPushButton(cancelText, &dialog);
-    cancel->setProperty("variant", "text");
-    cancel->setAutoDefault(false);
-    auto* accept = new QPushButton(acceptText, &dialog);
-    accept->setAutoDefault(false);
-    if (danger) {
-        accept->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; }"
-                                             "QPushButton:hover { background: %2; }")
-                                  .arg(cssColor(palette::error), cssColor(0xFFE53935)));
+// Title, content and a row of buttons at the bottom right.
+class SimpleDialog : public ThemedDialog {
+public:
+    SimpleDialog(QWidget* parent, const QString& title, ClickOutside outside)
+        : ThemedDialog(parent, title, outside) {
+        setMinimumWidth(380);
+        setMaximumWidth(560);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(24, 20, 24, 18);
+        layout->setSpacing(14);
+        auto* heading = new QLabel(title, this);
+        heading->setProperty("role", "dialogTitle");
+        heading->setObjectName(QStringLiteral("dialogTitle"));
+        layout->addWidget(heading);
+        content = new QVBoxLayout;
+        content->setSpacing(8);
+        layout->addLayout(content);
+        buttons = new QHBoxLayout;
+        buttons->addStretch();
+        layout->addLayout(buttons);
     }
-    buttons->addWidget(cancel);
-    buttons->addWidget(accept);
-    layout->addLayout(buttons);
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    QObject::connect(accept, &QPushButton::clicked, &dialog, &QDialog::accept);
-    return {&dialog, content, cancel, accept};
-}
+
+    QPushButton* addButton(const QString& text, const char* variant) {
+        auto* button = new QPushButton(text, this);
+        if (variant != nullptr) {
+            button->setProperty("variant", variant);
+        }
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+        return button;
+    }
+
+    QLabel* addMessage(const QString& text) {
+        auto* message = new QLabel(text, this);
+        message->setProperty("role", "dialogMessage");
+        message->setObjectName(QStringLiteral("dialogMessage"));
+        message->setTextFormat(Qt::PlainText);
+        message->setWordWrap(true);
+        content->addWidget(message);
+        return message;
+    }
+
+    QVBoxLayout* content;
+    QHBoxLayout* buttons;
+};
 
 } // namespace
 
-bool confirmAction(QWidget* parent, const QString& title, const QString& text, const QString& acceptText,
-                   bool danger, const QString& cancelText) {
-    QDialog dialog(parent);
-    const DialogFrame frame = makeDialog(dialog, title, acceptText, cancelText, danger);
-    auto* message = new QLabel(text, &dialog);
-    message->setWordWrap(true);
-    message->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(palette::secondaryText)));
-    frame.content->addWidget(message);
-    dialog.setAccessibleName(title);
+bool question(QWidget* parent, const QString& title, const QString& text, const QString& acceptText,
+              bool danger, const QString& cancelText) {
+    SimpleDialog dialog(parent, title, ThemedDialog::ClickOutside::closes);
+    dialog.addMessage(text);
     dialog.setAccessibleDescription(text);
-    frame.cancel->setFocus();
-    return dialog.exec() == QDialog::Accepted;
+    QPushButton* cancel = dialog.addButton(cancelText, "text");
+    QPushButton* accept = dialog.addButton(acceptText, danger ? "danger" : nullptr);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    QObject::connect(accept, &QPushButton::clicked, &dialog, &QDialog::accept);
+    // A destructive answer is never one Enter away.
+    (danger ? cancel : accept)->setDefault(true);
+    cancel->setFocus();
+    return dialog.run() == QDialog::Accepted;
 }
 
-std::optional<QString> promptText(QWidget* parent, const QString& title, const QString& fieldLabel,
-                                  const QString& initialText, const QString& acceptText) {
-    QDialog dialog(parent);
-    const DialogFrame frame = makeDialog(dialog, title, acceptText, QStringLiteral("Cancel"), false);
+std::optional<QString> getText(QWidget* parent, const QString& title, const QString& fieldLabel,
+                               const QString& initialText, const QString& acceptText) {
+    SimpleDialog dialog(parent, title, ThemedDialog::ClickOutside::closes);
     auto* label = new QLabel(fieldLabel, &dialog);
     label->setProperty("role", "fieldLabel");
     auto* field = new QLineEdit(initialText, &dialog);
@@ -90,14 +94,48 @@ std::optional<QString> promptText(QWidget* parent, const QString& title, const Q
     field->setAccessibleName(fieldLabel);
     field->setValidator(new Latin1Validator(field));
     label->setBuddy(field);
-    frame.content->addWidget(label);
-    frame.content->addWidget(field);
+    dialog.content->addWidget(label);
+    dialog.content->addWidget(field);
+    QPushButton* cancel = dialog.addButton(QObject::tr("Cancel"), "text");
+    QPushButton* accept = dialog.addButton(acceptText, nullptr);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    QObject::connect(accept, &QPushButton::clicked, &dialog, &QDialog::accept);
     field->setFocus();
     field->selectAll();
-    if (dialog.exec() != QDialog::Accepted) {
+    if (dialog.run() != QDialog::Accepted) {
         return std::nullopt;
     }
     return field->text();
+}
+
+std::optional<int> choose(QWidget* parent, const QString& title, const QString& text, const QString& detail,
+                          const QStringList& buttons, int defaultButton, const QString& objectName) {
+    SimpleDialog dialog(parent, title, ThemedDialog::ClickOutside::staysOpen);
+    if (!objectName.isEmpty()) {
+        dialog.setObjectName(objectName);
+    }
+    dialog.addMessage(text);
+    QString description = text;
+    if (!detail.isEmpty()) {
+        QLabel* more = dialog.addMessage(detail);
+        more->setObjectName(QStringLiteral("dialogDetail"));
+        description += QLatin1Char('\n') + detail;
+    }
+    dialog.setAccessibleDescription(description);
+    std::optional<int> chosen;
+    for (int i = 0; i < buttons.size(); ++i) {
+        QPushButton* button = dialog.addButton(buttons[i], i == defaultButton ? nullptr : "outlined");
+        QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, &chosen, i] {
+            chosen = i;
+            dialog.accept();
+        });
+        if (i == defaultButton) {
+            button->setDefault(true);
+            button->setFocus();
+        }
+    }
+    dialog.run();
+    return chosen;
 }
 
 } // namespace corvalen
