@@ -99,6 +99,19 @@ QByteArray jsonWithNames(const QStringList& names) {
         .toUtf8();
 }
 
+// The line check gives for the record at `offset` of `image` when its checksum is wrong.
+QString checksumLine(const QString& which, const QByteArray& image, qsizetype offset) {
+    unsigned sum = 0;
+    for (qsizetype i = offset; i < offset + 35; ++i) {
+        sum += quint8(image[i]);
+    }
+    auto hex = [](unsigned b) {
+        return QString::number(b & 0xFF, 16).rightJustified(2, QLatin1Char('0')).toUpper();
+    };
+    return QStringLiteral("%1: wrong checksum (stored 0x%2, expected 0x%3)")
+        .arg(which, hex(quint8(image[offset + 35])), hex(sum));
+}
+
 QStringList lines(const QByteArray& text) {
     return QString::fromUtf8(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
@@ -339,6 +352,20 @@ private slots:
                            "reads out "
                            "of step with the blocks",
                            "8 recipes, 2 warnings"}
+            << 1;
+
+        // One marker byte off is enough: the app reads the marker and what follows as a record
+        // ("\xFF\xFF\xFF" is its name), then the rest out of step.
+        QByteArray markerByte = FileService::buildFileData(plainRecipes(8));
+        markerByte[255] = 0;
+        QTest::newRow("last marker byte wrong")
+            << markerByte
+            << QStringList{"Byte 252: a record stands where a block marker belongs; from here on the app "
+                           "reads out "
+                           "of step with the blocks",
+                           checksumLine(QStringLiteral("Recipe 8 \"\u00FF\u00FF\u00FF\""), markerByte, 252),
+                           "Byte 288: a record without a name (the app skips it)",
+                           checksumLine(QStringLiteral("Byte 288"), markerByte, 288), "8 recipes, 4 warnings"}
             << 1;
 
         // A recipe in the fourth slot after an empty third: the app never sees it.
