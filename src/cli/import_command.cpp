@@ -10,6 +10,13 @@ namespace corvalen::cli {
 
 namespace {
 
+// The name as the file gives it back: 28 bytes, one per character, up to the first NUL.
+QString storedName(const Recipe& recipe) {
+    const QByteArray record = recipe.toBytes();
+    const auto end = std::find(record.cbegin(), record.cbegin() + kNameSize, '\0');
+    return QString::fromLatin1(record.constData(), end - record.cbegin());
+}
+
 // What saving would lose, in the words of the app's warning before a save; empty when
 // every recipe comes back from the file as it is.
 QStringList dataLoss(const std::vector<Recipe>& recipes) {
@@ -19,9 +26,7 @@ QStringList dataLoss(const std::vector<Recipe>& recipes) {
     const std::size_t stored = std::min<std::size_t>(recipes.size(), FileService::kMaxRecipes);
     for (std::size_t i = 0; i < stored; ++i) {
         const QString& name = recipes[i].name();
-        // The name as the file gives it back: 28 bytes, one per character, up to the first NUL.
-        const QByteArray record = recipes[i].toBytes();
-        const QString back = QString::fromLatin1(record.constData(), qstrnlen(record.constData(), kNameSize));
+        const QString back = storedName(recipes[i]);
         if (back.isEmpty()) {
             ++dropped;
         } else if (back != name) {
@@ -47,13 +52,11 @@ QStringList dataLoss(const std::vector<Recipe>& recipes) {
     return lines;
 }
 
+// Recipes the written file will hold: the first 224, less those whose name comes back empty.
 int storedCount(const std::vector<Recipe>& recipes) {
-    return int(std::count_if(
-        recipes.begin(), recipes.begin() + std::min<std::size_t>(recipes.size(), FileService::kMaxRecipes),
-        [](const Recipe& r) {
-            const QByteArray record = r.toBytes();
-            return record.at(0) != '\0';
-        }));
+    const auto stored = recipes.begin() + std::min<std::size_t>(recipes.size(), FileService::kMaxRecipes);
+    return int(
+        std::count_if(recipes.begin(), stored, [](const Recipe& r) { return !storedName(r).isEmpty(); }));
 }
 
 } // namespace
