@@ -40,7 +40,7 @@ startup: deps
 # Debian package (and a tarball) of a Release build, in build-package/.
 package: deps
 	@cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCORVALEN_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
-	@cmake --build build-package -j $(JOBS) --target corvalen-recipe-manager
+	@cmake --build build-package -j $(JOBS) --target corvalen-recipe-manager corvalen-recipes
 	cd build-package && cpack -G DEB && cpack -G TGZ
 
 # Each fuzz target runs FUZZ_TIME seconds with AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -1,0 +1,168 @@
+#include "cli_support.h"
+
+#include "errors.h"
+#include "services/export_service.h"
+#include "services/file_service.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <new>
+
+namespace corvalen::cli {
+
+namespace {
+
+constexpr qint64 kRecipeFileSize = FileService::kFileSize;
+// The app refuses exchange files above this before reading them.
+constexpr qint64 kMaxExchangeBytes = 16 * 1024 * 1024;
+
+[[noreturn]] void wrongSize(const QString& got) {
+    throw FormatError(QStringLiteral("Invalid file size: expected %1, got %2").arg(kRecipeFileSize).arg(got));
+}
+
+} // namespace
+
+QString currentErrorText() {
+    try {
+        throw;
+    } catch (const CorvalenError& e) {
+        return e.message();
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("not enough memory");
+    } catch (...) {
+        return QStringLiteral("unexpected error");
+    }
+}
+
+QByteArray readAtMost(QIODevice& device, qint64 limit) {
+    QByteArray bytes;
+    // A pipe hands its data over in pieces; read until it ends or the bound is passed.
+    while (bytes.size() <= limit) {
+        const QByteArray piece = device.read(limit + 1 - bytes.size());
+        if (piece.isEmpty()) {
+            break;
+        }
+        bytes += piece;
+    }
+    return bytes;
+}
+
+QByteArray readRecipeBytes(const QString& path, QIODevice& in) {
+    if (isStdio(path)) {
+        const QByteArray bytes = readAtMost(in, kRecipeFileSize);
+        if (bytes.size() > kRecipeFileSize) {
+            wrongSize(QStringLiteral("more than %1").arg(kRecipeFileSize));
+        }
+        if (bytes.size() != kRecipeFileSize) {
+            wrongSize(QString::number(bytes.size()));
+        }
+        return bytes;
+    }
+    // The same checks, in the same order, as FileService::loadFile.
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir()) {
+        throw FileSystemError(QStringLiteral("File not found"), path);
+    }
+    if (info.size() != kRecipeFileSize) {
+        wrongSize(QString::number(info.size()));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw FileSystemError(file.errorString(), path);
+    }
+    const QByteArray bytes = file.read(kRecipeFileSize + 1);
+    if (file.error() != QFileDevice::NoError) {
+        throw FileSystemError(file.errorString(), path);
+    }
+    if (bytes.size() != kRecipeFileSize) {
+        wrongSize(QString::number(bytes.size()));
+    }
+    return bytes;
+}
+
+std::vector<Recipe> loadRecipes(const QString& path, QIODevice& in) {
+    if (isStdio(path)) {
+        return FileService::parseRecipes(readRecipeBytes(path, in));
+    }
+    return FileService::loadFile(path);
+}
+
+QString readExchangeText(const QString& path, QIODevice& in) {
+    if (!isStdio(path)) {
+        return ExportService::readFile(path);
+    }
+    const QByteArray bytes = readAtMost(in, kMaxExchangeBytes);
+    if (bytes.size() > kMaxExchangeBytes) {
+        throw FormatError(QStringLiteral("file is too large (more than %1 MB)").arg(kMaxExchangeBytes >> 20));
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder(bytes);
+    if (decoder.hasError()) {
+        throw FormatError(QStringLiteral("File is not valid UTF-8"));
+    }
+    return text;
+}
+
+void write(QIODevice& device, const QString& text) {
+    device.write(text.toUtf8());
+}
+
+ExchangeFormat exchangeFormat(const QCommandLineParser& parser, const QCommandLineOption& option,
+                              const QString& path) {
+    QString name = parser.value(option).toLower();
+    if (!parser.isSet(option)) {
+        name = QFileInfo(path).suffix().toLower();
+        if (name != QLatin1String("json") && name != QLatin1String("csv")) {
+            throw UsageError(QStringLiteral("Cannot tell the format from \"%1\": give --format json or "
+                                            "--format csv")
+                                 .arg(path));
+        }
+    }
+    if (name == QLatin1String("json")) {
+        return ExchangeFormat::json;
+    }
+    if (name == QLatin1String("csv")) {
+        return ExchangeFormat::csv;
+    }
+    throw UsageError(QStringLiteral("Unknown format \"%1\": use json or csv").arg(parser.value(option)));
+}
+
+bool parseCommand(QCommandLineParser& parser, const QStringList& arguments, const QString& usage,
+                  int positionalCount, Io& io) {
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows this help."));
+    parser.addOption(help);
+    if (!parser.parse(arguments)) {
+        throw UsageError(parser.errorText());
+    }
+    if (parser.isSet(help)) {
+        // Qt names the program and "[options]" itself; our usage line names the command too.
+        QString text = parser.helpText();
+        text.replace(0, text.indexOf(QLatin1Char('\n')),
+                     QStringLiteral("Usage: %1 %2").arg(kProgramName, usage));
+        write(io.out, text);
+        return false;
+    }
+    const qsizetype given = parser.positionalArguments().size();
+    if (given < positionalCount) {
+        throw UsageError(QStringLiteral("Missing argument; usage: %1 %2").arg(kProgramName, usage));
+    }
+    if (given > positionalCount) {
+        throw UsageError(QStringLiteral("Unexpected argument \"%1\"")
+                             .arg(parser.positionalArguments().at(positionalCount)));
+    }
+    return true;
+}
+
+QString printableName(const QString& name) {
+    QString text = name;
+    for (QChar& c : text) {
+        if (!c.isPrint()) {
+            c = QChar::ReplacementCharacter;
+        }
+    }
+    return text;
+}
+
+} // namespace corvalen::cli

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "cli.h"
+#include "models/recipe.h"
+
+#include <QByteArray>
+#include <QCommandLineParser>
+#include <QString>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace corvalen::cli {
+
+inline constexpr auto kProgramName = "corvalen-recipes";
+
+// A command line that cannot be run as given; exit code 2.
+class UsageError : public std::runtime_error {
+public:
+    explicit UsageError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+// A failure already phrased for the user with the notice prefix of the app; exit code 1.
+class Failure : public std::runtime_error {
+public:
+    explicit Failure(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+// The reason for the exception being handled, as the app's notices give it: ours carry a
+// text for the user, anything else a plain reason.
+QString currentErrorText();
+
+// Runs `step`; any exception becomes a Failure reading prefix + reason.
+template <typename Step> auto attempt(const QString& prefix, Step step) -> decltype(step()) {
+    try {
+        return step();
+    } catch (...) {
+        throw Failure(prefix + currentErrorText());
+    }
+}
+
+inline const QString kLoadPrefix = QStringLiteral("Error loading file: ");
+inline const QString kImportPrefix = QStringLiteral("Error importing: ");
+inline const QString kExportPrefix = QStringLiteral("Error exporting: ");
+inline const QString kSavePrefix = QStringLiteral("Error saving file: ");
+
+// "-" names standard input (or output).
+inline bool isStdio(const QString& path) {
+    return path == QLatin1String("-");
+}
+
+// Reads at most limit + 1 bytes, so a caller can tell "more than the limit" without
+// holding more of it.
+QByteArray readAtMost(QIODevice& device, qint64 limit);
+
+// The bytes of a recipe file, from a path or standard input; FormatError for any size but
+// 8192 (checked before reading a file), FileSystemError when unreadable.
+QByteArray readRecipeBytes(const QString& path, QIODevice& in);
+
+// The recipes of a recipe file as the app loads them.
+std::vector<Recipe> loadRecipes(const QString& path, QIODevice& in);
+
+// An exchange file as text, bounded and decoded as the app's import does.
+QString readExchangeText(const QString& path, QIODevice& in);
+
+void write(QIODevice& device, const QString& text);
+
+enum class ExchangeFormat { json, csv };
+
+// The --format value, else the extension of `path`; UsageError when neither names one.
+ExchangeFormat exchangeFormat(const QCommandLineParser& parser, const QCommandLineOption& option,
+                              const QString& path);
+
+// Parses a command's arguments (the command word removed). Returns false when --help was
+// asked for and has been printed; UsageError for a bad command line or a wrong number of
+// positional arguments.
+bool parseCommand(QCommandLineParser& parser, const QStringList& arguments, const QString& usage,
+                  int positionalCount, Io& io);
+
+// The name as one line of text: characters that would move the cursor or switch a
+// terminal's mode are shown as the replacement character.
+QString printableName(const QString& name);
+
+} // namespace corvalen::cli

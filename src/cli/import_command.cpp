@@ -1,0 +1,152 @@
+#include "cli_support.h"
+#include "commands.h"
+#include "services/backup_service.h"
+#include "services/export_service.h"
+#include "services/file_service.h"
+
+#include <algorithm>
+
+namespace corvalen::cli {
+
+namespace {
+
+// The name as the file gives it back: 28 bytes, one per character, up to the first NUL.
+QString storedName(const Recipe& recipe) {
+    const QByteArray record = recipe.toBytes();
+    const auto end = std::find(record.cbegin(), record.cbegin() + kNameSize, '\0');
+    return QString::fromLatin1(record.constData(), end - record.cbegin());
+}
+
+// What saving would lose, in the words of the app's warning before a save; empty when
+// every recipe comes back from the file as it is.
+QStringList dataLoss(const std::vector<Recipe>& recipes) {
+    const int leftOut = std::max(0, int(recipes.size()) - FileService::kMaxRecipes);
+    QStringList changed;
+    int dropped = 0;
+    const std::size_t stored = std::min<std::size_t>(recipes.size(), FileService::kMaxRecipes);
+    for (std::size_t i = 0; i < stored; ++i) {
+        const QString& name = recipes[i].name();
+        const QString back = storedName(recipes[i]);
+        if (back.isEmpty()) {
+            ++dropped;
+        } else if (back != name) {
+            changed << QStringLiteral("  • %1  →  %2").arg(printableName(name), printableName(back));
+        }
+    }
+    QStringList lines;
+    if (leftOut > 0) {
+        lines << QStringLiteral("The cooktop file holds at most %1 recipes: the last %2 will be left out.")
+                     .arg(FileService::kMaxRecipes)
+                     .arg(leftOut);
+    }
+    if (dropped > 0) {
+        lines << (dropped == 1
+                      ? QStringLiteral("1 recipe has an empty name and will not be kept.")
+                      : QStringLiteral("%1 recipes have empty names and will not be kept.").arg(dropped));
+    }
+    if (!changed.isEmpty()) {
+        lines << QStringLiteral("These names are too long or hold characters the cooktop cannot store, "
+                                "and will be cut or changed:");
+        lines << changed;
+    }
+    return lines;
+}
+
+// Recipes the written file will hold: the first 224, less those whose name comes back empty.
+int storedCount(const std::vector<Recipe>& recipes) {
+    const auto stored = recipes.begin() + std::min<std::size_t>(recipes.size(), FileService::kMaxRecipes);
+    return int(
+        std::count_if(recipes.begin(), stored, [](const Recipe& r) { return !storedName(r).isEmpty(); }));
+}
+
+} // namespace
+
+int importCommand(const QStringList& arguments, Io& io) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Builds a recipe file from a JSON or CSV exchange file with the app's import rules.\n"
+        "Without --append OUT.FA1 is replaced (the app's \"Replace All\"); with it the imported\n"
+        "recipes follow those already in OUT.FA1 (\"Add to Existing\").\n\n"
+        "Nothing is written when more than 224 recipes would result, or when names would be\n"
+        "cut, changed or dropped (longer than 28 characters, characters outside Latin-1, empty\n"
+        "or holding NUL), unless --force is given. OUT.FA1 is replaced only once the new file\n"
+        "was written completely. An existing OUT.FA1 is first backed up to the app's backup\n"
+        "history (~/.corvalen/backups) unless --no-backup is given; when that fails, a line on\n"
+        "standard error says so and the file is still written."));
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("The recipe file to write (required)."),
+                                    QStringLiteral("OUT.FA1"));
+    const QCommandLineOption format(
+        QStringLiteral("format"),
+        QStringLiteral("json or csv; taken from the extension of IN when not given."),
+        QStringLiteral("json|csv"));
+    const QCommandLineOption append(QStringLiteral("append"),
+                                    QStringLiteral("Adds the recipes after those already in OUT.FA1."));
+    const QCommandLineOption force(QStringLiteral("force"),
+                                   QStringLiteral("Writes even when recipes or names would not survive."));
+    const QCommandLineOption noBackup(QStringLiteral("no-backup"),
+                                      QStringLiteral("Does not back up OUT.FA1 before replacing it."));
+    parser.addOptions({output, format, append, force, noBackup});
+    parser.addPositionalArgument(
+        QStringLiteral("IN"), QStringLiteral("The .json or .csv file to import; \"-\" reads standard input "
+                                             "(then --format is required)."));
+    if (!parseCommand(parser, arguments,
+                      QStringLiteral("import IN.json|IN.csv -o OUT.FA1 [--append] [--force] [--no-backup]"),
+                      1, io)) {
+        return kSuccess;
+    }
+    const QString inPath = parser.positionalArguments().at(0);
+    const QString outPath = parser.value(output);
+    if (outPath.isEmpty()) {
+        throw UsageError(QStringLiteral("Missing -o OUT.FA1"));
+    }
+    if (isStdio(outPath)) {
+        throw UsageError(QStringLiteral("A recipe file cannot be written to standard output"));
+    }
+    const bool json = exchangeFormat(parser, format, inPath) == ExchangeFormat::json;
+
+    std::vector<Recipe> imported = attempt(kImportPrefix, [&] {
+        const QString text = readExchangeText(inPath, io.in);
+        return json ? ExportService::fromJSON(text) : ExportService::fromCSV(text);
+    });
+    if (imported.empty()) {
+        throw Failure(QStringLiteral("No recipes found in file"));
+    }
+    std::vector<Recipe> recipes;
+    if (parser.isSet(append)) {
+        recipes = attempt(kLoadPrefix, [&] { return FileService::loadFile(outPath); });
+    }
+    recipes.insert(recipes.end(), std::make_move_iterator(imported.begin()),
+                   std::make_move_iterator(imported.end()));
+
+    const QStringList loss = dataLoss(recipes);
+    if (!loss.isEmpty()) {
+        QString text = QStringLiteral("Not everything fits in the cooktop file.\n") +
+                       loss.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        if (!parser.isSet(force)) {
+            write(io.err, text + QStringLiteral("Nothing was written; --force writes it anyway.\n"));
+            return kDataProblem;
+        }
+        write(io.err, text);
+    }
+
+    // The file about to be replaced is backed up first, into the app's own backup history.
+    const std::optional<QString> source =
+        parser.isSet(noBackup) ? std::nullopt : std::optional<QString>(outPath);
+    const BackupOutcome outcome = attempt(kSavePrefix, [&] {
+        return BackupService::saveWithBackup(source, [&] { FileService::saveFile(outPath, recipes); });
+    });
+    if (!outcome.failure.isEmpty()) {
+        write(io.err, QStringLiteral("No backup could be made: %1\n").arg(outcome.failure));
+    }
+    const int saved = storedCount(recipes);
+    write(io.out, QStringLiteral("Saved %1 %2 to %3\n")
+                      .arg(saved)
+                      .arg(saved == 1 ? QStringLiteral("recipe") : QStringLiteral("recipes"), outPath));
+    if (outcome.backupPath) {
+        write(io.out, QStringLiteral("Backup: %1\n").arg(*outcome.backupPath));
+    }
+    return kSuccess;
+}
+
+} // namespace corvalen::cli
