@@ -225,7 +225,8 @@ bool MainWindow::confirmDataLoss() {
         const QString& name = recipes[i]->name();
         // The name as the file gives it back: 28 bytes, one per character, up to the first NUL.
         const QByteArray record = recipes[i]->toBytes();
-        const QString back = QString::fromLatin1(record.constData(), qstrnlen(record.constData(), kNameSize));
+        const auto nameEnd = std::find(record.cbegin(), record.cbegin() + kNameSize, '\0');
+        const QString back = QString::fromLatin1(record.constData(), nameEnd - record.cbegin());
         if (back.isEmpty()) {
             ++dropped; // a record without a name is not read back
         } else if (back != name) {

@@ -20,6 +20,37 @@ RecipeFilterModel::RecipeFilterModel(QObject* parent) : QSortFilterProxyModel(pa
     setDynamicSortFilter(true);
 }
 
+void RecipeFilterModel::setSourceModel(QAbstractItemModel* model) {
+    if (sourceModel() != nullptr) {
+        sourceModel()->disconnect(this);
+    }
+    m_keys.clear();
+    // Connected before the proxy's own handlers, so a changed recipe is filtered on fresh keys.
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to) { forgetRows(from.row(), to.row()); });
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) { forgetRows(first, last); });
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_keys.clear(); });
+    QSortFilterProxyModel::setSourceModel(model);
+}
+
+void RecipeFilterModel::forgetRows(int first, int last) {
+    for (int row = first; row <= last; ++row) {
+        m_keys.erase(recipeAt(sourceModel()->index(row, 0)));
+    }
+}
+
+const RecipeFilterModel::Keys& RecipeFilterModel::keysOf(const QModelIndex& sourceIndex) const {
+    const Recipe* recipe = recipeAt(sourceIndex);
+    auto it = m_keys.find(recipe);
+    if (it == m_keys.end()) {
+        const QString& name = recipe->name();
+        it =
+            m_keys.emplace(recipe, Keys{name.toLower(), label(RecipeCategoryUtils::getCategory(name))}).first;
+    }
+    return it->second;
+}
+
 void RecipeFilterModel::setSearchQuery(const QString& query) {
     if (query == m_searchQuery) {
         return;
@@ -71,24 +102,25 @@ bool RecipeFilterModel::isFiltered() const {
 }
 
 bool RecipeFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
-    const Recipe* recipe = recipeAt(sourceModel()->index(sourceRow, 0, sourceParent));
-    if (recipe == nullptr) {
+    const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
+    if (recipeAt(index) == nullptr) {
         return false;
     }
-    if (!m_lowerQuery.isEmpty() && !recipe->name().toLower().contains(m_lowerQuery)) {
+    if (m_lowerQuery.isEmpty() && m_category == QLatin1String("All")) {
+        return true;
+    }
+    const Keys& keys = keysOf(index);
+    if (!m_lowerQuery.isEmpty() && !keys.lowerName.contains(m_lowerQuery)) {
         return false;
     }
-    return m_category == QLatin1String("All") ||
-           label(RecipeCategoryUtils::getCategory(recipe->name())) == m_category;
+    return m_category == QLatin1String("All") || keys.category == m_category;
 }
 
 bool RecipeFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
-    const Recipe* a = recipeAt(left);
-    const Recipe* b = recipeAt(right);
     if (m_sortBy == QLatin1String("temp")) {
-        return a->temperature() > b->temperature(); // hottest first
+        return recipeAt(left)->temperature() > recipeAt(right)->temperature(); // hottest first
     }
-    return a->name().toLower() < b->name().toLower();
+    return keysOf(left).lowerName < keysOf(right).lowerName;
 }
 
 } // namespace corvalen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSortFilterProxyModel>
+#include <unordered_map>
 
 namespace corvalen {
 
@@ -12,6 +13,7 @@ class RecipeFilterModel : public QSortFilterProxyModel {
     Q_OBJECT
 public:
     explicit RecipeFilterModel(QObject* parent = nullptr);
+    void setSourceModel(QAbstractItemModel* model) override;
 
     QString searchQuery() const { return m_searchQuery; }
     QString category() const { return m_category; }
@@ -33,6 +35,16 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    // What filtering and sorting compare, worked out once per recipe instead of on every
+    // keystroke and every comparison; forgotten when the recipe changes or leaves.
+    struct Keys {
+        QString lowerName;
+        QString category;
+    };
+    const Keys& keysOf(const QModelIndex& sourceIndex) const;
+    void forgetRows(int first, int last);
+
+    mutable std::unordered_map<const void*, Keys> m_keys;
     QString m_searchQuery;
     QString m_lowerQuery;
     QString m_category = QStringLiteral("All");
