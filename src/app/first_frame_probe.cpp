@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 #ifdef Q_OS_LINUX
 #include <ctime>
@@ -49,15 +50,22 @@ qint64 nsSinceProcessStart() {
 #endif
 }
 
-// Waits for the window's first paint, then lets that frame finish before it reports.
+// Waits for the first paint of the window that counts, then lets that frame finish before it reports.
 class FirstPaintFilter final : public QObject {
 public:
-    FirstPaintFilter(qint64 mainEnteredNs, QWidget* window)
-        : QObject(window), m_mainEnteredNs(mainEnteredNs) {}
+    FirstPaintFilter(qint64 mainEnteredNs, QWidget* window, QString targetName)
+        : QObject(window), m_mainEnteredNs(mainEnteredNs), m_window(window),
+          m_targetName(std::move(targetName)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !m_painted) {
+        if (event->type() != QEvent::Paint || m_painted) {
+            return QObject::eventFilter(watched, event);
+        }
+        if (watched == m_window && m_windowPaintNs == 0) {
+            m_windowPaintNs = steadyNs();
+        }
+        if (isTarget(watched)) {
             m_painted = true;
             // Queued: runs once the whole frame is painted and flushed.
             QMetaObject::invokeMethod(this, &FirstPaintFilter::report, Qt::QueuedConnection);
@@ -66,17 +74,36 @@ protected:
     }
 
 private:
+    bool isTarget(QObject* watched) const {
+        if (m_targetName.isEmpty()) {
+            return watched == m_window;
+        }
+        return watched->isWidgetType() &&
+               static_cast<QWidget*>(watched)->window()->objectName() == m_targetName;
+    }
+
     void report() {
         const double sinceMainMs = double(steadyNs() - m_mainEnteredNs) / 1e6;
         const double sinceStartMs = double(nsSinceProcessStart()) / 1e6;
-        std::printf("first-frame since_process_start_ms=%.1f since_main_ms=%.1f "
+        QByteArray also;
+        if (!m_targetName.isEmpty()) {
+            // When the watched window got its first paint event (a grab of it counts too), for comparison.
+            also = QByteArray(" window=") + m_targetName.toUtf8() + " watched_window_paint_since_main_ms=" +
+                   (m_windowPaintNs == 0
+                        ? QByteArray("-1")
+                        : QByteArray::number(double(m_windowPaintNs - m_mainEnteredNs) / 1e6, 'f', 1));
+        }
+        std::printf("first-frame since_process_start_ms=%.1f since_main_ms=%.1f%s "
                     "(process start: /proc/self/stat, 10 ms ticks; main: steady clock)\n",
-                    sinceStartMs, sinceMainMs);
+                    sinceStartMs, sinceMainMs, also.constData());
         std::fflush(stdout);
         QCoreApplication::quit();
     }
 
     qint64 m_mainEnteredNs;
+    QWidget* m_window;
+    QString m_targetName;
+    qint64 m_windowPaintNs = 0;
     bool m_painted = false;
 };
 
@@ -86,12 +113,19 @@ FirstFrameProbe::FirstFrameProbe()
     : m_enabled(qEnvironmentVariableIntValue("CORVALEN_FIRST_FRAME_EXIT") == 1) {
     if (m_enabled) {
         m_mainEnteredNs = steadyNs();
+        m_windowName = qEnvironmentVariable("CORVALEN_FIRST_FRAME_WINDOW");
     }
 }
 
 void FirstFrameProbe::watch(QWidget* window) const {
     if (m_enabled && window != nullptr) {
-        window->installEventFilter(new FirstPaintFilter(m_mainEnteredNs, window));
+        auto* filter = new FirstPaintFilter(m_mainEnteredNs, window, m_windowName);
+        if (m_windowName.isEmpty()) {
+            window->installEventFilter(filter);
+        } else {
+            // The named window does not exist yet: watch every paint, the watched window's too.
+            QCoreApplication::instance()->installEventFilter(filter);
+        }
     }
 }
 

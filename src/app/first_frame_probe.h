@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 class QWidget;
@@ -9,6 +10,9 @@ namespace corvalen {
 // Start-up measurement. With CORVALEN_FIRST_FRAME_EXIT=1 in the environment, prints the time from
 // process start to the first painted frame of a window on stdout and quits the application;
 // otherwise it does nothing. Construct it first thing in main, watch the window once shown.
+// With CORVALEN_FIRST_FRAME_WINDOW=<object name> as well, the frame that counts is the first one
+// painted into the top-level window of that name (a dialog opened over the watched window, say);
+// the watched window's own first frame is then reported beside it.
 class FirstFrameProbe {
 public:
     FirstFrameProbe();
@@ -17,6 +21,7 @@ public:
 private:
     bool m_enabled = false;
     qint64 m_mainEnteredNs = 0; // on the steady clock
+    QString m_windowName;       // the top-level window whose first frame counts; empty: the watched one
 };
 
 } // namespace corvalen
