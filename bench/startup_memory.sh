@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Time to the first painted frame and peak memory of our program beside a bare Qt Widgets
-# window, with the ratios. Usage: bench/startup_memory.sh [runs]   (default 10 runs each)
+# window, with the ratios, for two starts of ours:
+#   usual start: the introduction was seen before; the frame is the main window's first frame;
+#   first run:   no settings at all; the introduction opens over the window, and the frame is the
+#                first one painted with the introduction on it (what the user first sees).
+# Usage: bench/startup_memory.sh [runs]   (default 10 runs of each program)
 # Runs under the current DISPLAY, else under a private Xvfb, else offscreen.
 set -euo pipefail
 
@@ -41,19 +45,31 @@ else
   SURFACE="offscreen platform (no X server: paints into memory only)"
 fi
 
-# Settings of their own, with the first-run introduction already seen: a usual start.
-export XDG_CONFIG_HOME=$WORK/config
+# Settings of their own. The usual start has the introduction marked as seen; each first run
+# starts from an empty settings folder.
 export XDG_RUNTIME_DIR=$WORK/runtime
-mkdir -p "$XDG_CONFIG_HOME/Corvalen" "$XDG_RUNTIME_DIR"
+mkdir -p "$WORK/usual/Corvalen" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-printf '[General]\nonboarding_completed=true\n' >"$XDG_CONFIG_HOME/Corvalen/Recipe Manager.conf"
+printf '[General]\nonboarding_completed=true\n' >"$WORK/usual/Corvalen/Recipe Manager.conf"
 
-# One run: appends "since_start_ms since_main_ms max_rss_kb" to $2.
+# The window whose first frame counts on a first run (the introduction's object name).
+INTRO_WINDOW=onboardingDialog
+
+# One run: appends "since_start_ms since_main_ms max_rss_kb window_paint_ms" to $2; $3 is
+# usual|first (ignored for the bare window). window_paint_ms is when the main window got its
+# first paint event on a first run, -1 otherwise.
 run_once() {
-  local program=$1 out=$2
-  CORVALEN_FIRST_FRAME_EXIT=1 timeout 60 /usr/bin/time -v -o "$WORK/time.txt" "$program" \
-    >"$WORK/stdout.txt" 2>"$WORK/stderr.txt" || {
-    echo "$(basename "$program") failed:" >&2
+  local program=$1 out=$2 start=${3:-usual} window=""
+  export XDG_CONFIG_HOME=$WORK/usual
+  if [ "$start" = first ]; then
+    rm -rf "$WORK/first"
+    mkdir -p "$WORK/first"
+    export XDG_CONFIG_HOME=$WORK/first
+    window=$INTRO_WINDOW
+  fi
+  CORVALEN_FIRST_FRAME_EXIT=1 CORVALEN_FIRST_FRAME_WINDOW=$window timeout 60 \
+    /usr/bin/time -v -o "$WORK/time.txt" "$program" >"$WORK/stdout.txt" 2>"$WORK/stderr.txt" || {
+    echo "$(basename "$program") ($start start) failed or painted no frame within 60 s:" >&2
     cat "$WORK/stderr.txt" >&2
     exit 1
   }
@@ -63,8 +79,15 @@ run_once() {
     exit 1
   }
   rss=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$WORK/time.txt")
-  echo "$line" | sed -E 's/.*since_process_start_ms=([0-9.]+) since_main_ms=([0-9.]+).*/\1 \2/' |
-    awk -v rss="$rss" '{print $1, $2, rss}' >>"$out"
+  echo "$line" | awk -v rss="$rss" '{
+    s = m = "nan"; w = -1
+    for (i = 2; i <= NF; i++) {
+      split($i, kv, "=")
+      if (kv[1] == "since_process_start_ms") s = kv[2]
+      else if (kv[1] == "since_main_ms") m = kv[2]
+      else if (kv[1] == "watched_window_paint_since_main_ms") w = kv[2]
+    }
+    print s, m, rss, w }' >>"$out"
 }
 
 median() { # column $1 of file $2
@@ -72,15 +95,17 @@ median() { # column $1 of file $2
     if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-echo "Start-up and peak memory, Release build, $RUNS runs each, on $SURFACE"
+echo "Start-up and peak memory, Release build, $RUNS runs of each, on $SURFACE"
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 
-# A warm-up run each fills the page cache; then the two alternate so load hits both alike.
+# A warm-up run each fills the page cache; then the three alternate so load hits all alike.
 run_once "$BARE" "$WORK/warmup"
-run_once "$OURS" "$WORK/warmup"
+run_once "$OURS" "$WORK/warmup" usual
+run_once "$OURS" "$WORK/warmup" first
 for _ in $(seq "$RUNS"); do
   run_once "$BARE" "$WORK/bare"
-  run_once "$OURS" "$WORK/ours"
+  run_once "$OURS" "$WORK/usual.txt" usual
+  run_once "$OURS" "$WORK/first.txt" first
 done
 
 echo "load average after:  $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -88,15 +113,27 @@ echo
 echo "first frame = median ms from process start (kernel start time, 10 ms ticks) to the first"
 echo "painted frame; in main = the same from the top of main (steady clock);"
 echo "peak memory = median of maximum resident set size (GNU time -v)."
+echo "usual start = introduction already seen: the main window's first frame."
+echo "first run   = no settings: the first frame with the introduction on it (the first paint of its"
+echo "              window, flushed). The main window got its first paint event $(median 4 "$WORK/first.txt") ms into main"
+echo "              (on a first run that is the introduction taking a picture of it for its backdrop)."
 echo
-b_start=$(median 1 "$WORK/bare") o_start=$(median 1 "$WORK/ours")
-b_main=$(median 2 "$WORK/bare") o_main=$(median 2 "$WORK/ours")
-b_rss=$(median 3 "$WORK/bare") o_rss=$(median 3 "$WORK/ours")
-awk -v bs="$b_start" -v os="$o_start" -v bm="$b_main" -v om="$o_main" -v br="$b_rss" -v or="$o_rss" 'BEGIN {
-  printf "%-24s %16s %12s %18s\n", "program", "first frame ms", "in main ms", "peak memory MiB"
-  printf "%-24s %16.1f %12.1f %18.1f\n", "bare-window", bs, bm, br / 1024
-  printf "%-24s %16.1f %12.1f %18.1f\n", "corvalen-recipe-manager", os, om, or / 1024
-  printf "%-24s %15.2fx %11.2fx %17.2fx\n", "ratio", os / bs, om / bm, or / br
-  printf "\ngoals: start <= 1.5x: %s (%.2fx); peak memory <= 1.3x: %s (%.2fx)\n",
-    (os / bs <= 1.5 ? "met" : "MISSED"), os / bs, (or / br <= 1.3 ? "met" : "MISSED"), or / br
+b_start=$(median 1 "$WORK/bare") b_main=$(median 2 "$WORK/bare") b_rss=$(median 3 "$WORK/bare")
+u_start=$(median 1 "$WORK/usual.txt") u_main=$(median 2 "$WORK/usual.txt") u_rss=$(median 3 "$WORK/usual.txt")
+f_start=$(median 1 "$WORK/first.txt") f_main=$(median 2 "$WORK/first.txt") f_rss=$(median 3 "$WORK/first.txt")
+awk -v bs="$b_start" -v bm="$b_main" -v br="$b_rss" \
+  -v us="$u_start" -v um="$u_main" -v ur="$u_rss" \
+  -v fs="$f_start" -v fm="$f_main" -v fr="$f_rss" 'BEGIN {
+  printf "%-30s %15s %11s %17s %12s %12s\n", "program", "first frame ms", "in main ms", "peak memory MiB",
+    "time ratio", "memory ratio"
+  printf "%-30s %15.1f %11.1f %17.1f\n", "bare-window", bs, bm, br / 1024
+  printf "%-30s %15.1f %11.1f %17.1f %11.2fx %11.2fx\n", "ours, usual start", us, um, ur / 1024, us / bs, ur / br
+  printf "%-30s %15.1f %11.1f %17.1f %11.2fx %11.2fx\n", "ours, first run (introduction)", fs, fm, fr / 1024,
+    fs / bs, fr / br
+  printf "(ratios from process start; from main: usual %.2fx, first run %.2fx)\n", um / bm, fm / bm
+  printf "\ngoals: start <= 1.5x, peak memory <= 1.3x\n"
+  printf "  usual start: start %s (%.2fx), memory %s (%.2fx)\n", (us / bs <= 1.5 ? "met" : "MISSED"), us / bs,
+    (ur / br <= 1.3 ? "met" : "MISSED"), ur / br
+  printf "  first run:   start %s (%.2fx), memory %s (%.2fx)\n", (fs / bs <= 1.5 ? "met" : "MISSED"), fs / bs,
+    (fr / br <= 1.3 ? "met" : "MISSED"), fr / br
 }'
