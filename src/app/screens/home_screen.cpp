@@ -214,7 +214,9 @@ QWidget* HomeScreen::buildHeader() {
         QStringLiteral("color: %1; background: %2; border-radius: 4px; padding: 3px 8px;")
             .arg(cssColor(0xFFFF9800), cssColor(withOpacity(0xFFFF9800, 20).rgba())));
     m_unsavedBadge->setAccessibleName(tr("Unsaved changes"));
-    row->addWidget(m_unsavedBadge);
+    // A small pill beside the file name, not a block as high as the header.
+    m_unsavedBadge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    row->addWidget(m_unsavedBadge, 0, Qt::AlignVCenter);
     row->addStretch(1);
 
     auto* open = iconButton(icons::folderOpen, tr("Open"), QString(), header);
@@ -400,12 +402,13 @@ void HomeScreen::ensureListPage() {
     // Drags happen only in the list's own order, where a view row is a list row.
     connect(m_listView, &RecipeListView::moveRequested, this,
             [this](int from, int to) { m_model->moveRows({}, from, 1, {}, to); });
-    connect(m_listView->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& index) {
-                if (!m_syncingSelection && index.isValid()) {
-                    selectRecipe(m_model->recipeAt(m_filter->mapToSource(index).row()));
-                }
-            });
+    // Only a click selects from the view (the arrow keys belong to the screen): focus coming in
+    // by Tab, or rows filtered away, move the view's current row but never the selection.
+    connect(m_listView, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) {
+        if (index.isValid()) {
+            selectRecipe(m_model->recipeAt(m_filter->mapToSource(index).row()));
+        }
+    });
     m_listPages->addWidget(list);
 
     // Tab order follows the screen: search, category, sort, clear, list.

@@ -161,7 +161,13 @@ QWidget* AddRecipeDialog::buildPresetTab() {
     m_category->setCurrentIndex(-1); // no category yet: an empty field
     m_category->setMaxVisibleItems(12);
     m_category->setCursor(Qt::PointingHandCursor);
-    connect(m_category, &QComboBox::currentIndexChanged, this, &AddRecipeDialog::selectCategory);
+    // Every choice counts, the one already shown too: choosing a category clears the preset.
+    connect(m_category, &QComboBox::activated, this, &AddRecipeDialog::selectCategory);
+    connect(m_category, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0 && m_category->itemText(index) != m_selectedCategory) {
+            selectCategory(index);
+        }
+    });
     column->addLayout(makeCaptionedRow(tr("Category"), m_category, page));
 
     m_presetArea = new QStackedWidget(page);

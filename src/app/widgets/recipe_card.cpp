@@ -50,14 +50,14 @@ int intensityLevels(Intensity intensity) {
     return value(intensity) + 1;
 }
 
-void paintIntensityBadge(QPainter& painter, QPoint topLeft, Intensity intensity, bool onSelected) {
+void paintIntensityBadge(QPainter& painter, QPoint topLeft, Intensity intensity) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     const int lit = intensityLevels(intensity);
     for (int i = 0; i < 4; ++i) {
-        const QRgb unlit = onSelected ? 0xFF555555 : palette::border;
-        painter.setBrush(QColor::fromRgba(i < lit ? palette::accent : unlit));
+        // Unlit bars are the border colour on every card, the selected one too.
+        painter.setBrush(QColor::fromRgba(i < lit ? palette::accent : palette::border));
         painter.drawRoundedRect(QRectF(topLeft.x() + i * 6, topLeft.y(), 4, 10), 1, 1);
     }
     painter.restore();
@@ -128,7 +128,7 @@ void RecipeCard::paint(QPainter& painter, const QRect& rowRect, const Recipe& re
                      nameMetrics.elidedText(recipe.name(), Qt::ElideRight, textWidth));
 
     const int detailTop = midY + 4;
-    paintIntensityBadge(painter, QPoint(textLeft, detailTop + 2), recipe.controlInfo().intensity, selected);
+    paintIntensityBadge(painter, QPoint(textLeft, detailTop + 2), recipe.controlInfo().intensity);
     if (recipe.hasTimer()) {
         int x = textLeft + kIntensityBadgeWidth + 8;
         painter.setPen(QColor::fromRgba(palette::hintText));

@@ -24,9 +24,9 @@ void paint(QPainter& painter, const QRect& rowRect, const Recipe& recipe, bool s
 
 // Number of lit bars for an intensity: 1 for low up to 4 for high.
 int intensityLevels(Intensity intensity);
-// Four bars, each 4 x 10 with a gap of 2, the first `intensityLevels` lit. On a
-// selected row (whose background has the unlit colour) unlit bars are drawn lighter.
-void paintIntensityBadge(QPainter& painter, QPoint topLeft, Intensity intensity, bool onSelected = false);
+// Four bars, each 4 x 10 with a gap of 2, the first `intensityLevels` lit; unlit bars are
+// the border colour on every row.
+void paintIntensityBadge(QPainter& painter, QPoint topLeft, Intensity intensity);
 inline constexpr int kIntensityBadgeWidth = 4 * 6;
 
 // The coloured temperature label ("350°F").

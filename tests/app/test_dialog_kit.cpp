@@ -1,0 +1,275 @@
+#include "models/preset.h"
+#include "screens/home_screen.h"
+#include "support/dialog_fixtures.h"
+#include "support/home_fixtures.h"
+#include "theme/corvalen_theme.h"
+#include "widgets/about_dialog.h"
+#include "widgets/add_recipe_dialog.h"
+#include "widgets/backup_history_dialog.h"
+#include "widgets/edit_recipe_dialog.h"
+#include "widgets/import_dialog.h"
+#include "widgets/onboarding_dialog.h"
+#include "widgets/overlay_dialog.h"
+#include "widgets/recipe_card.h"
+#include "widgets/recipe_wizard_dialog.h"
+#include "widgets/save_success_dialog.h"
+#include "widgets/simple_dialogs.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace corvalen;
+
+namespace {
+
+using Open = std::function<bool(QWidget* parent)>; // true when the dialog gave a result
+
+// Every kind of dialog the window shows, opened over `parent`.
+Open opener(const QString& kind) {
+    static const Recipe tea(QStringLiteral("Tea"), QByteArray::fromHex("0000b42100050000"));
+    static FakeUrlLauncher launcher;
+    static FakePreferences prefs(false);
+    if (kind == "add") {
+        return [](QWidget* p) { return AddRecipeDialog::getRecipe(p, {tea}).has_value(); };
+    }
+    if (kind == "edit") {
+        return [](QWidget* p) { return EditRecipeDialog::getRecipe(p, tea, {tea}).has_value(); };
+    }
+    if (kind == "wizard") {
+        return [](QWidget* p) { return RecipeWizardDialog::getRecipe(p).has_value(); };
+    }
+    if (kind == "copy") {
+        return [](QWidget* p) {
+            return getText(p, "Copy Recipe", "New recipe name", "Tea Copy", "Copy").has_value();
+        };
+    }
+    if (kind == "delete") {
+        return [](QWidget* p) { return question(p, "Delete Recipe", "Are you sure?", "Delete"); };
+    }
+    if (kind == "import") {
+        return [](QWidget* p) { return getImportChoice(p, 3).has_value(); };
+    }
+    if (kind == "unsaved") {
+        return [](QWidget* p) {
+            return choose(p, "Unsaved Changes", "Your recipes have unsaved changes.", {},
+                          {"Discard", "Cancel", "Save"}, 2)
+                .has_value();
+        };
+    }
+    if (kind == "history") {
+        return [](QWidget* p) { return BackupHistoryDialog::getRestorePath(p).has_value(); };
+    }
+    if (kind == "about") {
+        return [](QWidget* p) {
+            AboutDialog::about(p, &launcher);
+            return false;
+        };
+    }
+    if (kind == "saved") {
+        return [](QWidget* p) {
+            SaveSuccessDialog::inform(p, &launcher);
+            return false;
+        };
+    }
+    return [](QWidget* p) {
+        OnboardingDialog::introduce(p, prefs);
+        return false;
+    };
+}
+
+// A window with a focused field, as the main window is when a dialog opens over it.
+struct FocusedWindow : WindowBehind {
+    QLineEdit* field = new QLineEdit(&window);
+    FocusedWindow() {
+        field->setGeometry(10, 80, 200, 30);
+        field->show();
+        window.activateWindow();
+        field->setFocus();
+    }
+};
+
+} // namespace
+Q_DECLARE_METATYPE(Open)
+
+// Every dialog behaves the same way: Escape closes with no result (the introduction excepted),
+// a click outside follows its dialog's rule, the keyboard goes back to the window, and a screen
+// reader meets a dialog named by its title.
+class TestDialogKit : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+
+private slots:
+    void initTestCase() {
+        useTemporaryHome(m_home);
+        quietPopupWarnings();
+    }
+
+    void dialogs_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("escapeCloses");
+        QTest::addColumn<bool>("outsideCloses");
+        QTest::newRow("add") << "add"
+                             << "Add Recipe" << true << true;
+        QTest::newRow("edit") << "edit"
+                              << "Edit Recipe" << true << true;
+        QTest::newRow("wizard") << "wizard"
+                                << "Recipe Wizard" << true << false;
+        QTest::newRow("copy") << "copy"
+                              << "Copy Recipe" << true << true;
+        QTest::newRow("delete") << "delete"
+                                << "Delete Recipe" << true << true;
+        QTest::newRow("import") << "import"
+                                << "Import 3 Recipes" << true << true;
+        QTest::newRow("unsaved changes") << "unsaved"
+                                         << "Unsaved Changes" << true << false;
+        QTest::newRow("backup history") << "history"
+                                        << "Backup History" << true << true;
+        QTest::newRow("about") << "about"
+                               << "About Recipe Manager" << true << true;
+        QTest::newRow("file saved") << "saved"
+                                    << "File Saved!" << true << true;
+        QTest::newRow("introduction") << "introduction"
+                                      << "Introduction" << false << false;
+    }
+    void dialogs() {
+        QFETCH(QString, kind);
+        QFETCH(QString, title);
+        QFETCH(bool, escapeCloses);
+        QFETCH(bool, outsideCloses);
+        for (const bool byEscape : {true, false}) {
+            FocusedWindow behind;
+            QVERIFY(QTest::qWaitForWindowActive(&behind.window));
+            behind.field->setFocus();
+            QVERIFY(behind.field->hasFocus());
+            QString name;
+            int role = -1;
+            bool closed = false;
+            bool square = true;
+            onNextDialog([&](QWidget* d) {
+                QAccessibleInterface* node = QAccessible::queryAccessibleInterface(d);
+                role = node != nullptr ? int(node->role()) : -1;
+                name = node != nullptr ? node->text(QAccessible::Name) : QString();
+                // The window is cut to its rounded surface; a dialog that covers the whole window
+                // draws a rounded card instead.
+                square = qobject_cast<OverlayDialog*>(d) == nullptr &&
+                         (d->mask().isEmpty() || d->mask().contains(QPoint(0, 0)));
+                if (byEscape) {
+                    QTest::keyClick(d->focusWidget() != nullptr ? d->focusWidget() : d, Qt::Key_Escape);
+                } else if (qobject_cast<OverlayDialog*>(d) != nullptr) {
+                    // It covers the window: a click outside its card lands on its dimmed part.
+                    QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(5, 5));
+                } else {
+                    behind.clickButton();
+                }
+                closed = !d->isVisible();
+                if (!closed) {
+                    static_cast<QDialog*>(d)->reject();
+                }
+            });
+            const bool result = opener(kind)(&behind.window);
+            QCOMPARE(name, title);
+            QCOMPARE(role, int(QAccessible::Dialog));
+            QVERIFY2(closed == (byEscape ? escapeCloses : outsideCloses),
+                     byEscape ? "escape" : "click outside");
+            QVERIFY(!result);
+            QCOMPARE(behind.clicks, 0); // a click outside only ever closes the dialog
+            QVERIFY(!square);
+            // The keyboard is back where it was.
+            QTRY_VERIFY(behind.field->hasFocus());
+        }
+    }
+
+    // The selected card's unlit intensity bars keep the border colour; nothing lighter is drawn.
+    void selectedCardBars() {
+        QImage image(350, RecipeCard::kRowHeight, QImage::Format_ARGB32);
+        image.fill(palette::background);
+        QPainter painter(&image);
+        const Recipe low(QStringLiteral("Tea"), composeSettings(180, std::chrono::minutes(0), Intensity::low,
+                                                                TimerStart::atTemp, TimerEnd::off));
+        RecipeCard::paint(painter, image.rect(), low, true);
+        painter.end();
+        // Row 68 high, card inset 8/3, tile 36 after 12 of padding, colour bar 3 wide after a gap of
+        // 9, text 13 further: the bars start at x 79, 6 apart, 4 x 10 from y 39.
+        QCOMPARE(image.pixel(79 + 2, 44), palette::accent);         // the one lit bar
+        QCOMPARE(image.pixel(79 + 3 * 6 + 2, 44), palette::border); // the last, unlit
+    }
+
+    // The unsaved badge is a small pill centred beside the file name, not a block as high as the header.
+    void unsavedBadgeIsAPill() {
+        auto dialogs = std::make_shared<FakeFileDialogs>();
+        auto window = makeMainWindow(dialogs);
+        window->document().addRecipe(Recipe(QStringLiteral("Tea")));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto* badge = window->findChild<QLabel*>("unsavedBadge");
+        auto* file = window->findChild<QLabel*>("fileLabel");
+        QVERIFY(badge->isVisible());
+        QVERIFY2(badge->height() <= 24, qPrintable(QString::number(badge->height())));
+        const int badgeMiddle = badge->mapTo(window.get(), badge->rect().center()).y();
+        const int fileMiddle = file->mapTo(window.get(), file->rect().center()).y();
+        QVERIFY(std::abs(badgeMiddle - fileMiddle) <= 2);
+    }
+
+    // Choosing the category already shown clears the chosen preset.
+    void rechoosingTheCategoryClearsThePreset() {
+        QString notice;
+        const auto result = runDialog([] { return AddRecipeDialog::getRecipe(nullptr, {}); },
+                                      [&](QWidget* d) {
+                                          auto* category = d->findChild<QComboBox*>("categoryCombo");
+                                          category->setCurrentIndex(0);
+                                          emit category->activated(0);
+                                          auto* presets = d->findChild<QListWidget*>("presetList");
+                                          presets->setCurrentRow(0);
+                                          // The same category once more, as a user picks it again.
+                                          emit category->activated(0);
+                                          clickButton(d, "Add Recipe");
+                                          notice = d->isVisible() ? QStringLiteral("open") : QString();
+                                      });
+        QVERIFY(!result.has_value());
+        QCOMPARE(notice, QStringLiteral("open"));
+    }
+
+    // Tab into the list keeps the selected recipe, also when the filter hides it; only a click
+    // or the arrow keys change it.
+    void tabIntoListKeepsSelection() {
+        auto dialogs = std::make_shared<FakeFileDialogs>();
+        auto window = makeMainWindow(dialogs);
+        dialogs->openAnswers.push_back(
+            writeFile(m_home.filePath("Recipes.FA1"),
+                      FileService::buildFileData(makeRecipes({"Green Tea", "Steak", "Black Tea"}))));
+        window->openFile();
+        HomeScreen& screen = window->homeScreen();
+        const RecipePtr steak = window->document().recipes()[1];
+        screen.selectRecipe(steak);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto* search = window->findChild<QLineEdit*>("searchField");
+        auto* list = window->findChild<QListView*>("recipeList");
+        search->setFocus();
+        QTest::keyClicks(search, "black");
+        QCOMPARE(screen.filteredRecipes().size(), std::size_t(1));
+        QCOMPARE(screen.selectedRecipe(), steak);
+        for (int i = 0; i < 8 && !list->hasFocus(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QVERIFY(list->hasFocus());
+        QCOMPARE(screen.selectedRecipe(), steak);
+        // A click on a row does select it.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(0, 0)).center());
+        QCOMPARE(screen.selectedRecipe(), window->document().recipes()[2]);
+    }
+};
+
+QTEST_MAIN(TestDialogKit)
+#include "test_dialog_kit.moc"
