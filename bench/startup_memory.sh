@@ -69,8 +69,8 @@ run_once() {
   fi
   CORVALEN_FIRST_FRAME_EXIT=1 CORVALEN_FIRST_FRAME_WINDOW=$window timeout 60 \
     /usr/bin/time -v -o "$WORK/time.txt" "$program" >"$WORK/stdout.txt" 2>"$WORK/stderr.txt" || {
-    echo "$(basename "$program") ($start start) failed or painted no frame within 60 s:" >&2
-    cat "$WORK/stderr.txt" >&2
+    echo "$(basename "$program") ($start start) failed or painted no frame within 60 s; its output:" >&2
+    cat "$WORK/stdout.txt" "$WORK/stderr.txt" >&2
     exit 1
   }
   local line rss
