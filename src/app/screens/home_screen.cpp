@@ -56,10 +56,12 @@ QFrame* divider(QWidget* parent, bool vertical) {
     return line;
 }
 
-QLabel* glyphLabel(char16_t codePoint, int size, QRgb color, QWidget* parent) {
+// `tone` is the glyph's colour role in the theme: "accent" or "dim".
+QLabel* glyphLabel(char16_t codePoint, int size, const char* tone, QWidget* parent) {
     auto* label = new QLabel(icons::glyph(codePoint), parent);
     label->setFont(iconFont(size));
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cssColor(color)));
+    label->setProperty("role", "glyph");
+    label->setProperty("tone", tone);
     label->setAlignment(Qt::AlignCenter);
     label->setAccessibleName(QString());
     return label;
@@ -85,7 +87,7 @@ public:
         setCursor(Qt::PointingHandCursor);
         setAccessibleName(tr("About Recipe Manager"));
         setToolTip(tr("About"));
-        setStyleSheet(QStringLiteral("QToolButton { padding: 0; border: none; background: transparent; }"));
+        setProperty("role", "logo");
     }
 
 protected:
@@ -179,7 +181,7 @@ QWidget* HomeScreen::buildHeader() {
     row->setContentsMargins(20, 10, 16, 10);
     row->setSpacing(12);
 
-    row->addWidget(glyphLabel(icons::flame, 30, palette::accent, header));
+    row->addWidget(glyphLabel(icons::flame, 30, "accent", header));
 
     auto* titles = new QVBoxLayout;
     titles->setSpacing(0);
@@ -188,10 +190,8 @@ QWidget* HomeScreen::buildHeader() {
     QFont titleFont = monoFont(18, QFont::Bold);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 2.5);
     title->setFont(titleFont);
-    title->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(palette::text)));
     auto* subtitle = new QLabel(tr("for Corvalen"), header);
-    subtitle->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 11px;").arg(cssColor(palette::secondaryText)));
+    subtitle->setProperty("role", "appSubtitle");
     titles->addWidget(title);
     titles->addWidget(subtitle);
     row->addLayout(titles);
@@ -199,20 +199,12 @@ QWidget* HomeScreen::buildHeader() {
 
     m_fileLabel = new QLabel(header);
     m_fileLabel->setObjectName(QStringLiteral("fileLabel"));
-    m_fileLabel->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 12px;").arg(cssColor(palette::hintText)));
+    m_fileLabel->setProperty("role", "fileName");
     row->addWidget(m_fileLabel);
 
     m_unsavedBadge = new QLabel(tr("UNSAVED"), header);
     m_unsavedBadge->setObjectName(QStringLiteral("unsavedBadge"));
-    QFont badgeFont;
-    badgeFont.setPixelSize(10);
-    badgeFont.setBold(true);
-    badgeFont.setLetterSpacing(QFont::AbsoluteSpacing, 1);
-    m_unsavedBadge->setFont(badgeFont);
-    m_unsavedBadge->setStyleSheet(
-        QStringLiteral("color: %1; background: %2; border-radius: 4px; padding: 3px 8px;")
-            .arg(cssColor(0xFFFF9800), cssColor(withOpacity(0xFFFF9800, 20).rgba())));
+    m_unsavedBadge->setProperty("role", "badge");
     m_unsavedBadge->setAccessibleName(tr("Unsaved changes"));
     // A small pill beside the file name, not a block as high as the header.
     m_unsavedBadge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -291,10 +283,10 @@ QWidget* HomeScreen::buildRecipeList() {
     auto* empty = new QWidget(m_listPages);
     auto* emptyLayout = new QVBoxLayout(empty);
     emptyLayout->addStretch();
-    emptyLayout->addWidget(glyphLabel(icons::folderOpen, 64, palette::hintText, empty));
+    emptyLayout->addWidget(glyphLabel(icons::folderOpen, 64, "dim", empty));
     auto* emptyText = new QLabel(tr("No recipes loaded"), empty);
     emptyText->setAlignment(Qt::AlignCenter);
-    emptyText->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(cssColor(palette::hintText)));
+    emptyText->setProperty("role", "emptyTitle");
     emptyLayout->addWidget(emptyText);
     auto* openLink = new QPushButton(tr("Open .FA1 file"), empty);
     openLink->setObjectName(QStringLiteral("emptyOpenButton"));
@@ -380,13 +372,13 @@ void HomeScreen::ensureListPage() {
     counterFont.setBold(true);
     counterFont.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     m_counterLabel->setFont(counterFont);
-    m_counterLabel->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(palette::hintText)));
+    m_counterLabel->setProperty("role", "counter");
     counterRow->addWidget(m_counterLabel, 1);
     m_clearFiltersButton = new QPushButton(tr("Clear"), list);
     m_clearFiltersButton->setObjectName(QStringLiteral("clearFiltersButton"));
     m_clearFiltersButton->setProperty("variant", "text");
     m_clearFiltersButton->setAccessibleName(tr("Clear search and filters"));
-    m_clearFiltersButton->setStyleSheet(QStringLiteral("padding: 2px 8px; font-size: 12px;"));
+    m_clearFiltersButton->setProperty("size", "small");
     connect(m_clearFiltersButton, &QPushButton::clicked, this, &HomeScreen::clearFilters);
     counterRow->addWidget(m_clearFiltersButton);
     column->addLayout(counterRow);

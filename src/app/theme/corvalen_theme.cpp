@@ -205,14 +205,40 @@ QLabel[textStyle="labelLarge"] { color: @text; }
 QLabel[textStyle="labelMedium"] { color: @secondary; }
 QLabel[textStyle="labelSmall"] { color: @dim; font-size: 11px; letter-spacing: 1px; }
 
+/* Header and list panel */
+QToolButton[role="logo"] { padding: 0; border: none; background: transparent; }
+QLabel[role="appSubtitle"] { color: @secondary; font-size: 11px; }
+QLabel[role="fileName"] { color: @dim; font-size: 12px; }
+QLabel[role="badge"] { color: @warning; background: @warningTint; border-radius: 4px; padding: 3px 8px; font-size: 10px; font-weight: bold; letter-spacing: 1px; }
+QLabel[role="emptyTitle"] { color: @dim; font-size: 15px; }
+QLabel[role="counter"] { color: @dim; }
+QLabel[role="glyph"] { background: transparent; }
+QLabel[role="glyph"][tone="accent"] { color: @accent; }
+QLabel[role="glyph"][tone="dim"] { color: @dim; }
+QLabel[role="glyph"][tone="success"] { color: @success; }
+QPushButton[variant="text"][size="small"] { padding: 2px 8px; font-size: 12px; }
+QPushButton[variant="donation"] { background: transparent; color: @donation; border: 1px solid @donation; padding: 7px 16px; }
+QPushButton[variant="donation"]:hover { background: @hoverTint; }
+QPushButton[variant="donation"]:focus { border: 2px solid @donation; padding: 6px 15px; }
+
+/* Notices and in-window cards */
+QFrame#notice { background: @noticeFill; border: 1px solid @border; border-radius: 8px; }
+QFrame#notice QLabel { color: @text; font-size: 14px; }
+QFrame#overlayCard { background: @surface; border: 1px solid @border; border-radius: 12px; }
+
 /* Dialogs */
+QLabel[role="dialogHeadline"] { color: @text; font-size: 20px; font-weight: bold; }
 QLabel[role="dialogTitle"] { color: @text; font-size: 18px; font-weight: 600; }
 QLabel[role="dialogMessage"] { color: @secondary; }
 QLabel[role="dialogWarning"] { color: @warning; }
 QPushButton[variant="danger"] { background: @error; color: @text; }
 QPushButton[variant="danger"]:hover { background: @errorHover; }
 )CSS");
-    const std::array<std::pair<const char*, QString>, 17> tokens{{
+    const std::array<std::pair<const char*, QString>, 21> tokens{{
+        {"@warningTint", cssColor(withOpacity(palette::warning, 20).rgba())},
+        {"@success", cssColor(palette::success)},
+        {"@donation", cssColor(palette::donation)},
+        {"@noticeFill", cssColor(palette::noticeFill)},
         {"@errorHover", cssColor(palette::errorHover)},
         {"@error", cssColor(palette::error)},
         {"@warning", cssColor(palette::warning)},

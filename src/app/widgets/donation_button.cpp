@@ -9,10 +9,6 @@
 
 namespace corvalen {
 
-namespace {
-constexpr QRgb kDonationYellow = 0xFFFFDD00;
-}
-
 QString donationUrl() {
     return QString::fromUtf8(build::kDonationUrl);
 }
@@ -27,11 +23,9 @@ QPushButton* createDonationButton(UrlLauncher* launcher, QWidget* parent, const 
     if (url.isEmpty() || !url.isValid()) {
         return nullptr;
     }
-    auto* button = new QPushButton(glyphIcon(icons::coffee, kDonationYellow), label, parent);
+    auto* button = new QPushButton(glyphIcon(icons::coffee, palette::donation), label, parent);
     button->setObjectName(QStringLiteral("donationButton"));
-    button->setProperty("variant", "outlined");
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; border: 1px solid %1; }").arg(cssColor(kDonationYellow)));
+    button->setProperty("variant", "donation");
     QObject::connect(button, &QPushButton::clicked, button, [launcher, url] {
         if (launcher != nullptr) {
             launcher->openUrl(url); // the result is not shown to the user

@@ -13,9 +13,7 @@ namespace corvalen {
 Notice::Notice(QWidget* parent) : QFrame(parent), m_label(new QLabel(this)), m_timer(new QTimer(this)) {
     setObjectName(QStringLiteral("notice"));
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("QFrame#notice { background: %1; border: 1px solid %2; border-radius: 8px; }"
-                                 "QLabel { color: %3; font-size: 14px; }")
-                      .arg(cssColor(0xFF333333), cssColor(palette::border), cssColor(palette::text)));
+    // Drawn by the theme's "notice" rules.
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(18, 12, 18, 12);
     m_label->setWordWrap(true);

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 namespace corvalen {
 
@@ -19,9 +20,7 @@ OverlayDialog::OverlayDialog(QWidget* parent, const QString& title, QSize cardSi
     : ThemedDialog(parent, title, outside, escape), m_card(new QFrame(this)) {
     m_card->setObjectName(QStringLiteral("overlayCard"));
     m_card->setFixedSize(cardSize);
-    m_card->setStyleSheet(QStringLiteral("QFrame#overlayCard { background: %1; border: 1px solid %2; "
-                                         "border-radius: 12px; }")
-                              .arg(cssColor(palette::surface), cssColor(palette::border)));
+    m_card->setAttribute(Qt::WA_StyledBackground, true); // the theme's "overlayCard" surface
     if (parent != nullptr) {
         m_host = parent->window();
         m_host->installEventFilter(this);
@@ -41,9 +40,17 @@ void OverlayDialog::coverHost() {
     move(area.topLeft());
 }
 
-void OverlayDialog::showEvent(QShowEvent* event) {
-    // The window behind as it looks now, not as it looked when the dialog was built.
+void OverlayDialog::place() {
     coverHost();
+    m_placed = true;
+}
+
+void OverlayDialog::showEvent(QShowEvent* event) {
+    // The window behind as it looks now, not as it looked when the dialog was built; one
+    // picture per showing (a full-window grab costs time and memory).
+    if (!std::exchange(m_placed, false)) {
+        coverHost();
+    }
     ThemedDialog::showEvent(event);
 }
 

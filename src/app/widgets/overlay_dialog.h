@@ -24,7 +24,7 @@ public:
 
 protected:
     bool drawsSurface() const override { return false; }
-    void place() override { coverHost(); }
+    void place() override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -38,6 +38,7 @@ private:
     QFrame* m_card;
     QPointer<QWidget> m_host;
     QPixmap m_backdrop;
+    bool m_placed = false; // the backdrop was just taken for this showing
 };
 
 } // namespace corvalen

@@ -10,11 +10,6 @@
 
 namespace corvalen {
 
-namespace {
-constexpr QRgb kSuccessGreen = 0xFF4CAF50;
-constexpr QRgb kWarningOrange = 0xFFFF9800;
-} // namespace
-
 SaveSuccessDialog::SaveSuccessDialog(QWidget* parent, UrlLauncher* launcher, const QString& backupFailure)
     : ThemedDialog(parent, tr("File Saved!"), ClickOutside::closes) {
     setObjectName(QStringLiteral("saveSuccessDialog"));
@@ -26,14 +21,14 @@ SaveSuccessDialog::SaveSuccessDialog(QWidget* parent, UrlLauncher* launcher, con
 
     auto* check = new QLabel(icons::glyph(icons::checkCircle), this);
     check->setFont(iconFont(56));
-    check->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(kSuccessGreen)));
+    check->setProperty("role", "glyph");
+    check->setProperty("tone", "success");
     check->setAlignment(Qt::AlignCenter);
     check->setAccessibleName(tr("Saved"));
     layout->addWidget(check);
 
     auto* title = new QLabel(tr("File Saved!"), this);
-    title->setStyleSheet(
-        QStringLiteral("font-size: 20px; font-weight: bold; color: %1;").arg(cssColor(palette::text)));
+    title->setProperty("role", "dialogHeadline");
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
 
@@ -44,13 +39,13 @@ SaveSuccessDialog::SaveSuccessDialog(QWidget* parent, UrlLauncher* launcher, con
         warning->setTextFormat(Qt::PlainText);
         warning->setWordWrap(true);
         warning->setAlignment(Qt::AlignCenter);
-        warning->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(kWarningOrange)));
+        warning->setProperty("role", "dialogWarning");
         layout->addWidget(warning);
         setAccessibleDescription(warning->text());
         layout->addSpacing(8);
     } else {
         auto* question = new QLabel(tr("Enjoying Recipe Manager?"), this);
-        question->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(palette::secondaryText)));
+        question->setProperty("role", "dialogMessage");
         question->setAlignment(Qt::AlignCenter);
         layout->addWidget(question);
         layout->addSpacing(8);
