@@ -2,7 +2,8 @@
 
 #include "theme/corvalen_theme.h"
 #include "theme/icons.h"
-#include "widgets/dialog_parts.h"
+#include "widgets/dialog_layout.h"
+#include "widgets/name_field.h"
 #include "widgets/temperature_dial.h"
 
 #include <QComboBox>

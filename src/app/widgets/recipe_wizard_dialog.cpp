@@ -2,9 +2,12 @@
 
 #include "theme/corvalen_theme.h"
 #include "theme/icons.h"
-#include "widgets/dialog_parts.h"
+#include "widgets/dialog_layout.h"
+#include "widgets/name_field.h"
 #include "widgets/notice.h"
+#include "widgets/sliding_pages.h"
 #include "widgets/temperature_dial.h"
+#include "widgets/toggle_switch.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
