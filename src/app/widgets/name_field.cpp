@@ -27,7 +27,7 @@ NameField::NameField(const QString& caption, const QString& hint, QWidget* paren
     m_edit->setPlaceholderText(hint);
     m_edit->setAccessibleName(caption);
     m_edit->setMaxLength(kMaxNameLength);
-    m_edit->setValidator(new NameValidator(QString(), m_edit));
+    m_edit->setValidator(new NameValidator(m_edit));
     column->addWidget(m_edit);
 
     auto* under = new QHBoxLayout;

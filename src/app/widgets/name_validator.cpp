@@ -2,6 +2,8 @@
 
 namespace corvalen {
 
+NameValidator::NameValidator(QObject* parent) : QValidator(parent) {}
+
 NameValidator::NameValidator(const QString& startingName, QObject* parent) : QValidator(parent) {
     for (QChar c : startingName) {
         if (c.unicode() > 0xFF && !m_kept.contains(c)) {
