@@ -90,15 +90,6 @@ QHBoxLayout* makeButtonRow(QPushButton* cancel, QPushButton* accept) {
     return row;
 }
 
-QIcon buttonIcon(char16_t glyph, QRgb color) {
-    QIcon icon = glyphIcon(glyph, color);
-    const QIcon dim = glyphIcon(glyph, palette::hintText);
-    for (const qreal dpr : {1.0, 2.0}) {
-        icon.addPixmap(dim.pixmap(QSize(18, 18), dpr), QIcon::Disabled);
-    }
-    return icon;
-}
-
 QEasingCurve easeInOut() {
     QEasingCurve curve(QEasingCurve::BezierSpline);
     curve.addCubicBezierSegment(QPointF(0.42, 0.0), QPointF(0.58, 1.0), QPointF(1.0, 1.0));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QEasingCurve>
-#include <QIcon>
 #include <QString>
 
 class QHBoxLayout;
@@ -33,8 +32,6 @@ QLabel* makeFieldError(QWidget* parent);
 void setFieldError(QLabel* label, const QString& message);
 // "Cancel" (text button) and the filled accept button, at the bottom right.
 QHBoxLayout* makeButtonRow(QPushButton* cancel, QPushButton* accept);
-// A glyph icon for a button that greys out with it.
-QIcon buttonIcon(char16_t glyph, QRgb color);
 // The ease-in-out curve of page moves.
 QEasingCurve easeInOut();
 // A choice chip: checkable, shown filled with the accent tint while chosen.

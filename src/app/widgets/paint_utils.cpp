@@ -3,7 +3,6 @@
 #include "theme/corvalen_theme.h"
 
 #include <QPainter>
-#include <QPixmap>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -238,21 +237,6 @@ QImage transparentLayer(const QSizeF& logicalSize, qreal dpr) {
     image.setDevicePixelRatio(dpr);
     image.fill(Qt::transparent);
     return image;
-}
-
-QIcon glyphIcon(char16_t codePoint, const QColor& color, int pixelSize) {
-    constexpr qreal kScale = 2.0; // sharp on high-density screens too
-    QPixmap pixmap(QSize(pixelSize, pixelSize) * kScale);
-    pixmap.setDevicePixelRatio(kScale);
-    pixmap.fill(Qt::transparent);
-    {
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.setFont(iconFont(pixelSize));
-        p.setPen(color);
-        p.drawText(QRectF(0, 0, pixelSize, pixelSize), Qt::AlignCenter, QString(QChar(codePoint)));
-    }
-    return QIcon(pixmap);
 }
 
 } // namespace corvalen::paint

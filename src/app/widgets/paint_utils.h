@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QIcon>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -47,8 +46,5 @@ BlurredLayer textShadow(const QString& text, const QFont& font, const QColor& co
 
 // A transparent premultiplied image of `logicalSize` for device pixel ratio `dpr`.
 QImage transparentLayer(const QSizeF& logicalSize, qreal dpr);
-
-// An icon made from one glyph of the icon font, for buttons.
-QIcon glyphIcon(char16_t codePoint, const QColor& color, int pixelSize);
 
 } // namespace corvalen::paint
