@@ -2,6 +2,7 @@
 
 #include "theme/corvalen_theme.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -228,6 +229,28 @@ BlurredLayer textShadow(const QString& text, const QFont& font, const QColor& co
         p.setPen(color);
         p.drawText(box, Qt::AlignCenter, text);
     });
+}
+
+void ShadowedText::paint(QPainter& painter, const QString& text, const QFont& font, QRgb color,
+                         const QRectF& box) {
+    const qreal dpr = painter.device()->devicePixelRatioF();
+    if (m_shadow.isNull() || text != m_text || font != m_font || color != m_color || box != m_box ||
+        dpr != m_dpr) {
+        // Blur only around the text, not across the whole box.
+        const qreal textWidth = QFontMetricsF(font).horizontalAdvance(text) + 4;
+        const QRectF textBox(box.left() + (box.width() - textWidth) / 2, box.top(), textWidth, box.height());
+        m_shadow = textShadow(text, font, withOpacity(color, m_shadowOpacity), textBox, dpr,
+                              sigmaForBlurRadius(m_shadowBlurRadius));
+        m_text = text;
+        m_font = font;
+        m_color = color;
+        m_box = box;
+        m_dpr = dpr;
+    }
+    m_shadow.draw(painter);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgba(color));
+    painter.drawText(box, Qt::AlignCenter, text);
 }
 
 QImage transparentLayer(const QSizeF& logicalSize, qreal dpr) {
