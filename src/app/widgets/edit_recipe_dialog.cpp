@@ -5,6 +5,7 @@
 #include "widgets/dialog_layout.h"
 #include "widgets/name_field.h"
 #include "widgets/temperature_dial.h"
+#include "widgets/temperature_slider_range.h"
 #include "widgets/whole_number.h"
 
 #include <QComboBox>
@@ -22,8 +23,6 @@ namespace corvalen {
 
 namespace {
 
-constexpr int kSliderMin = 75;
-constexpr int kSliderMax = 482;
 constexpr int kDialSide = 80;
 constexpr int kTimerFieldWidth = 80;
 
@@ -112,7 +111,7 @@ EditRecipeDialog::EditRecipeDialog(QWidget* parent, const Recipe& recipe,
     temperatureColumn->addWidget(caption);
     m_slider = new QSlider(Qt::Horizontal, this);
     m_slider->setObjectName(QStringLiteral("temperatureSlider"));
-    m_slider->setRange(kSliderMin, kSliderMax);
+    m_slider->setRange(kSliderMinTemperature, kSliderMaxTemperature);
     m_slider->setSingleStep(1);
     m_slider->setPageStep(10);
     m_slider->setAccessibleName(tr("Temperature"));
@@ -129,7 +128,7 @@ EditRecipeDialog::EditRecipeDialog(QWidget* parent, const Recipe& recipe,
     // The slider clamps its knob; the true starting value stays until the slider moves.
     {
         const QSignalBlocker block(m_slider);
-        m_slider->setValue(std::clamp(m_temperature, kSliderMin, kSliderMax));
+        m_slider->setValue(std::clamp(m_temperature, kSliderMinTemperature, kSliderMaxTemperature));
     }
     setTemperature(m_temperature);
     connect(m_slider, &QSlider::valueChanged, this, &EditRecipeDialog::setTemperature);
