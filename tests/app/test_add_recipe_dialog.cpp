@@ -2,8 +2,8 @@
 #include "support/dialog_fixtures.h"
 #include "theme/corvalen_theme.h"
 #include "widgets/add_recipe_dialog.h"
-#include "widgets/dialog_parts.h"
 #include "widgets/notice.h"
+#include "widgets/sliding_pages.h"
 
 #include <QComboBox>
 #include <QLabel>

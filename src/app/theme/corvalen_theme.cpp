@@ -341,6 +341,15 @@ QIcon glyphIcon(char16_t codePoint, QRgb color, int pixelSize) {
     return icon;
 }
 
+QIcon buttonIcon(char16_t glyph, QRgb color) {
+    QIcon icon = glyphIcon(glyph, color);
+    const QIcon dim = glyphIcon(glyph, palette::hintText);
+    for (const qreal dpr : {1.0, 2.0}) {
+        icon.addPixmap(dim.pixmap(QSize(18, 18), dpr), QIcon::Disabled);
+    }
+    return icon;
+}
+
 namespace {
 
 struct ColorRow {

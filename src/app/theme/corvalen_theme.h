@@ -59,6 +59,8 @@ QFont iconFont(int pixelSize);
 const QPixmap& logoPixmap();
 // An icon drawn from one glyph of the icon font, for buttons and menu entries.
 QIcon glyphIcon(char16_t codePoint, QRgb color, int pixelSize = 18);
+// The same at 18 pixels, greyed out while its button is disabled.
+QIcon buttonIcon(char16_t glyph, QRgb color);
 
 // The signature colour of a recipe from its name and temperature.
 QRgb getRecipeColor(const QString& name, int temperature);

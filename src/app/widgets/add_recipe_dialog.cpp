@@ -2,9 +2,10 @@
 
 #include "theme/corvalen_theme.h"
 #include "theme/icons.h"
-#include "widgets/dialog_parts.h"
+#include "widgets/dialog_layout.h"
 #include "widgets/notice.h"
 #include "widgets/recipe_card.h"
+#include "widgets/sliding_pages.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -2,8 +2,11 @@
 
 #include "theme/corvalen_theme.h"
 #include "theme/icons.h"
-#include "widgets/dialog_parts.h"
+#include "widgets/dialog_layout.h"
+#include "widgets/name_field.h"
 #include "widgets/temperature_dial.h"
+#include "widgets/temperature_slider_range.h"
+#include "widgets/whole_number.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -20,8 +23,6 @@ namespace corvalen {
 
 namespace {
 
-constexpr int kSliderMin = 75;
-constexpr int kSliderMax = 482;
 constexpr int kDialSide = 80;
 constexpr int kTimerFieldWidth = 80;
 
@@ -66,47 +67,7 @@ QRgb bandColor(int fahrenheit) {
     return TemperatureDial::dialColor(fahrenheit, QString());
 }
 
-int digitValue(QChar c, int base) {
-    const char16_t u = c.unicode();
-    int d = -1;
-    if (u >= u'0' && u <= u'9') {
-        d = u - u'0';
-    } else if (u >= u'a' && u <= u'f') {
-        d = u - u'a' + 10;
-    } else if (u >= u'A' && u <= u'F') {
-        d = u - u'A' + 10;
-    }
-    return d < base ? d : -1;
-}
-
 } // namespace
-
-qint64 parseWholeNumber(const QString& text) {
-    constexpr qint64 kCap = 1'000'000'000;
-    QStringView s = QStringView(text).trimmed();
-    bool negative = false;
-    if (!s.isEmpty() && (s.front() == u'+' || s.front() == u'-')) {
-        negative = s.front() == u'-';
-        s = s.mid(1);
-    }
-    int base = 10;
-    if (s.size() > 2 && s[0] == u'0' && (s[1] == u'x' || s[1] == u'X')) {
-        base = 16;
-        s = s.mid(2);
-    }
-    if (s.isEmpty()) {
-        return 0;
-    }
-    qint64 result = 0;
-    for (QChar c : s) {
-        const int d = digitValue(c, base);
-        if (d < 0) {
-            return 0;
-        }
-        result = std::min(result * base + d, kCap);
-    }
-    return negative ? -result : result;
-}
 
 EditRecipeDialog::EditRecipeDialog(QWidget* parent, const Recipe& recipe,
                                    const std::vector<Recipe>& existingRecipes)
@@ -150,7 +111,7 @@ EditRecipeDialog::EditRecipeDialog(QWidget* parent, const Recipe& recipe,
     temperatureColumn->addWidget(caption);
     m_slider = new QSlider(Qt::Horizontal, this);
     m_slider->setObjectName(QStringLiteral("temperatureSlider"));
-    m_slider->setRange(kSliderMin, kSliderMax);
+    m_slider->setRange(kSliderMinTemperature, kSliderMaxTemperature);
     m_slider->setSingleStep(1);
     m_slider->setPageStep(10);
     m_slider->setAccessibleName(tr("Temperature"));
@@ -167,7 +128,7 @@ EditRecipeDialog::EditRecipeDialog(QWidget* parent, const Recipe& recipe,
     // The slider clamps its knob; the true starting value stays until the slider moves.
     {
         const QSignalBlocker block(m_slider);
-        m_slider->setValue(std::clamp(m_temperature, kSliderMin, kSliderMax));
+        m_slider->setValue(std::clamp(m_temperature, kSliderMinTemperature, kSliderMaxTemperature));
     }
     setTemperature(m_temperature);
     connect(m_slider, &QSlider::valueChanged, this, &EditRecipeDialog::setTemperature);

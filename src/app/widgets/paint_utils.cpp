@@ -2,8 +2,8 @@
 
 #include "theme/corvalen_theme.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
-#include <QPixmap>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -231,6 +231,28 @@ BlurredLayer textShadow(const QString& text, const QFont& font, const QColor& co
     });
 }
 
+void ShadowedText::paint(QPainter& painter, const QString& text, const QFont& font, QRgb color,
+                         const QRectF& box) {
+    const qreal dpr = painter.device()->devicePixelRatioF();
+    if (m_shadow.isNull() || text != m_text || font != m_font || color != m_color || box != m_box ||
+        dpr != m_dpr) {
+        // Blur only around the text, not across the whole box.
+        const qreal textWidth = QFontMetricsF(font).horizontalAdvance(text) + 4;
+        const QRectF textBox(box.left() + (box.width() - textWidth) / 2, box.top(), textWidth, box.height());
+        m_shadow = textShadow(text, font, withOpacity(color, m_shadowOpacity), textBox, dpr,
+                              sigmaForBlurRadius(m_shadowBlurRadius));
+        m_text = text;
+        m_font = font;
+        m_color = color;
+        m_box = box;
+        m_dpr = dpr;
+    }
+    m_shadow.draw(painter);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgba(color));
+    painter.drawText(box, Qt::AlignCenter, text);
+}
+
 QImage transparentLayer(const QSizeF& logicalSize, qreal dpr) {
     QImage image(static_cast<int>(std::ceil(logicalSize.width() * dpr)),
                  static_cast<int>(std::ceil(logicalSize.height() * dpr)),
@@ -238,21 +260,6 @@ QImage transparentLayer(const QSizeF& logicalSize, qreal dpr) {
     image.setDevicePixelRatio(dpr);
     image.fill(Qt::transparent);
     return image;
-}
-
-QIcon glyphIcon(char16_t codePoint, const QColor& color, int pixelSize) {
-    constexpr qreal kScale = 2.0; // sharp on high-density screens too
-    QPixmap pixmap(QSize(pixelSize, pixelSize) * kScale);
-    pixmap.setDevicePixelRatio(kScale);
-    pixmap.fill(Qt::transparent);
-    {
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.setFont(iconFont(pixelSize));
-        p.setPen(color);
-        p.drawText(QRectF(0, 0, pixelSize, pixelSize), Qt::AlignCenter, QString(QChar(codePoint)));
-    }
-    return QIcon(pixmap);
 }
 
 } // namespace corvalen::paint

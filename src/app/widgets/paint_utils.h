@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QIcon>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -45,10 +44,30 @@ BlurredLayer renderBlurred(const QRectF& bounds, qreal devicePixelRatio, qreal s
 BlurredLayer textShadow(const QString& text, const QFont& font, const QColor& color, const QRectF& box,
                         qreal devicePixelRatio, qreal sigma);
 
+// A gauge's centre number: one line of text centred in a box, in its colour, over a soft
+// shadow of itself in the same colour. The blurred shadow is kept and made again only when
+// the text, font, colour, box or pixel ratio changes.
+class ShadowedText {
+public:
+    // The shadow at `shadowOpacity` percent of the colour, blurred with `shadowBlurRadius`.
+    ShadowedText(int shadowOpacity, qreal shadowBlurRadius)
+        : m_shadowOpacity(shadowOpacity), m_shadowBlurRadius(shadowBlurRadius) {}
+
+    void paint(QPainter& painter, const QString& text, const QFont& font, QRgb color, const QRectF& box);
+
+private:
+    int m_shadowOpacity;
+    qreal m_shadowBlurRadius;
+    // What the kept shadow was made for.
+    QString m_text;
+    QFont m_font;
+    QRgb m_color = 0;
+    QRectF m_box;
+    qreal m_dpr = -1;
+    BlurredLayer m_shadow;
+};
+
 // A transparent premultiplied image of `logicalSize` for device pixel ratio `dpr`.
 QImage transparentLayer(const QSizeF& logicalSize, qreal dpr);
-
-// An icon made from one glyph of the icon font, for buttons.
-QIcon glyphIcon(char16_t codePoint, const QColor& color, int pixelSize);
 
 } // namespace corvalen::paint

@@ -2,7 +2,6 @@
 
 #include "theme/corvalen_theme.h"
 #include "theme/icons.h"
-#include "widgets/paint_utils.h"
 #include "widgets/temperature_dial.h"
 #include "widgets/timer_display.h"
 
@@ -94,7 +93,7 @@ QLabel* makeValueLabel(const QString& text, QWidget* parent) {
 
 QPushButton* makeButton(const QString& text, char16_t glyph, QRgb color, const QString& objectName,
                         QWidget* parent) {
-    auto* button = new QPushButton(paint::glyphIcon(glyph, QColor::fromRgba(color), 18), text, parent);
+    auto* button = new QPushButton(glyphIcon(glyph, color), text, parent);
     button->setObjectName(objectName);
     button->setProperty("variant", "outlined");
     button->setIconSize(QSize(18, 18));
@@ -270,8 +269,8 @@ void RecipeDetail::addSettingRow(char16_t glyph, const QString& label, QWidget* 
 
 void RecipeDetail::setRawDataExpanded(bool expanded) {
     m_rawBox->setVisible(expanded);
-    m_rawToggle->setIcon(paint::glyphIcon(expanded ? icons::expandMore : icons::chevronRight,
-                                          QColor::fromRgba(palette::secondaryText), 18));
+    m_rawToggle->setIcon(
+        glyphIcon(expanded ? icons::expandMore : icons::chevronRight, palette::secondaryText));
 }
 
 EmptyRecipeDetail::EmptyRecipeDetail(QWidget* parent) : QWidget(parent) {

@@ -2,9 +2,13 @@
 
 #include "theme/corvalen_theme.h"
 #include "theme/icons.h"
-#include "widgets/dialog_parts.h"
+#include "widgets/dialog_layout.h"
+#include "widgets/name_field.h"
 #include "widgets/notice.h"
+#include "widgets/sliding_pages.h"
 #include "widgets/temperature_dial.h"
+#include "widgets/temperature_slider_range.h"
+#include "widgets/toggle_switch.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -187,16 +191,18 @@ QWidget* RecipeWizardDialog::buildTemperatureStep() {
 
     auto* sliderRow = new QHBoxLayout;
     sliderRow->setSpacing(12);
-    sliderRow->addWidget(makeText(QStringLiteral("75°F"), palette::secondaryText, 13, page));
+    sliderRow->addWidget(
+        makeText(QStringLiteral("%1°F").arg(kSliderMinTemperature), palette::secondaryText, 13, page));
     m_slider = new QSlider(Qt::Horizontal, page);
     m_slider->setObjectName(QStringLiteral("temperatureSlider"));
-    m_slider->setRange(kMinTemperature, kMaxTemperature);
+    m_slider->setRange(kSliderMinTemperature, kSliderMaxTemperature);
     m_slider->setSingleStep(1);
     m_slider->setPageStep(10);
     m_slider->setAccessibleName(tr("Temperature"));
     m_slider->setCursor(Qt::PointingHandCursor);
     sliderRow->addWidget(m_slider, 1);
-    sliderRow->addWidget(makeText(QStringLiteral("482°F"), palette::secondaryText, 13, page));
+    sliderRow->addWidget(
+        makeText(QStringLiteral("%1°F").arg(kSliderMaxTemperature), palette::secondaryText, 13, page));
     column->addLayout(sliderRow);
     connect(m_slider, &QSlider::valueChanged, this, &RecipeWizardDialog::setTemperature);
 
@@ -443,7 +449,7 @@ QWidget* RecipeWizardDialog::buildFinalStep() {
 bool RecipeWizardDialog::canProceed() const {
     switch (m_currentStep) {
     case 0:
-        return m_temperature >= kMinTemperature && m_temperature <= kMaxTemperature;
+        return m_temperature >= kSliderMinTemperature && m_temperature <= kSliderMaxTemperature;
     case 1:
         return true;
     default:
@@ -494,7 +500,7 @@ void RecipeWizardDialog::createRecipe() {
 }
 
 void RecipeWizardDialog::setTemperature(int fahrenheit) {
-    m_temperature = std::clamp(fahrenheit, kMinTemperature, kMaxTemperature);
+    m_temperature = std::clamp(fahrenheit, kSliderMinTemperature, kSliderMaxTemperature);
     refresh();
 }
 

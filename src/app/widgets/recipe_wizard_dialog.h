@@ -27,8 +27,6 @@ class ToggleSwitch;
 class RecipeWizardDialog : public ThemedDialog {
     Q_OBJECT
 public:
-    static constexpr int kMinTemperature = 75;
-    static constexpr int kMaxTemperature = 482;
     static constexpr int kMinTimerMinutes = 1;
     static constexpr int kMaxTimerMinutes = 1440;
 

@@ -1,5 +1,6 @@
 #include "widgets/simple_dialogs.h"
 
+#include "widgets/name_validator.h"
 #include "widgets/themed_dialog.h"
 
 #include <QHBoxLayout>
@@ -9,15 +10,6 @@
 #include <QVBoxLayout>
 
 namespace corvalen {
-
-QValidator::State Latin1Validator::validate(QString& input, int&) const {
-    for (QChar c : input) {
-        if (c.unicode() > 0xFF) {
-            return Invalid;
-        }
-    }
-    return Acceptable;
-}
 
 namespace {
 
@@ -92,7 +84,7 @@ std::optional<QString> getText(QWidget* parent, const QString& title, const QStr
     auto* field = new QLineEdit(initialText, &dialog);
     field->setObjectName(QStringLiteral("promptField"));
     field->setAccessibleName(fieldLabel);
-    field->setValidator(new Latin1Validator(field));
+    field->setValidator(new NameValidator(field));
     label->setBuddy(field);
     dialog.content->addWidget(label);
     dialog.content->addWidget(field);

@@ -2,20 +2,11 @@
 
 #include <QString>
 #include <QStringList>
-#include <QValidator>
 #include <optional>
 
 class QWidget;
 
 namespace corvalen {
-
-// Refuses characters the cooktop file cannot store (one byte per character, U+0000-U+00FF).
-class Latin1Validator : public QValidator {
-    Q_OBJECT
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& pos) const override;
-};
 
 // A question with a cancel button on the left and a filled accept button on the right (red
 // when `danger`). True when accepted; Cancel, Escape and a click outside are all "no".

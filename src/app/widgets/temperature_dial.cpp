@@ -229,17 +229,14 @@ struct TemperatureDial::Layers {
     paint::BlurredLayer halo;
     bool haloValid = false;
 
-    // Shadow of the centre number.
-    QString shadowText;
-    QRgb shadowColor = 0;
-    paint::BlurredLayer shadow;
-    bool shadowValid = false;
+    // The centre number and its shadow.
+    paint::ShadowedText number{50, 10};
 
     void resetGeometry(QSize newSize, qreal newDpr) {
         if (newSize != size || newDpr != dpr) {
             size = newSize;
             dpr = newDpr;
-            baseValid = arcValid = haloValid = shadowValid = false;
+            baseValid = arcValid = haloValid = false;
             fullArc = QImage();
         }
     }
@@ -412,20 +409,7 @@ void TemperatureDial::paintEvent(QPaintEvent*) {
     const qreal top = (s - numberHeight - unitHeight) / 2;
     const QRectF numberBox(0, top, s, numberHeight);
     const QRectF unitBox(0, top + numberHeight, s, unitHeight);
-    if (!layers.shadowValid || layers.shadowText != number || layers.shadowColor != color) {
-        // Blur only around the text, not across the whole line.
-        const qreal textWidth = QFontMetricsF(numberFont).horizontalAdvance(number) + 4;
-        const QRectF textBox((s - textWidth) / 2, numberBox.top(), textWidth, numberHeight);
-        layers.shadow = paint::textShadow(number, numberFont, withOpacity(color, 50), textBox, dpr,
-                                          paint::sigmaForBlurRadius(10));
-        layers.shadowText = number;
-        layers.shadowColor = color;
-        layers.shadowValid = true;
-    }
-    layers.shadow.draw(p);
-    p.setFont(numberFont);
-    p.setPen(QColor::fromRgba(color));
-    p.drawText(numberBox, Qt::AlignCenter, number);
+    layers.number.paint(p, number, numberFont, color, numberBox);
     p.setFont(unitFont);
     p.setPen(QColor::fromRgba(palette::secondaryText));
     p.drawText(unitBox, Qt::AlignCenter, QStringLiteral("F"));

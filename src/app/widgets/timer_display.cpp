@@ -104,9 +104,7 @@ struct TimerDisplay::Layers {
     TimerRingPainter value;
     QImage valueImage;
 
-    QString shadowText;
-    QRgb shadowColor = 0;
-    paint::BlurredLayer shadow;
+    paint::ShadowedText digits{30, 8};
 };
 
 TimerDisplay::TimerDisplay(QWidget* parent) : QWidget(parent), m_layers(std::make_unique<Layers>()) {
@@ -241,18 +239,7 @@ void TimerDisplay::paintEvent(QPaintEvent*) {
     const qreal top = (side - digitsHeight - legendHeight) / 2;
     const QRectF digitsBox(0, top, side, digitsHeight);
     const QRectF legendBox(0, top + digitsHeight, side, legendHeight);
-    if (layers.shadow.isNull() || layers.shadowText != digits || layers.shadowColor != color) {
-        const qreal textWidth = QFontMetricsF(numberFont).horizontalAdvance(digits) + 4;
-        const QRectF textBox((side - textWidth) / 2, digitsBox.top(), textWidth, digitsHeight);
-        layers.shadow = paint::textShadow(digits, numberFont, withOpacity(color, 30), textBox, dpr,
-                                          paint::sigmaForBlurRadius(8));
-        layers.shadowText = digits;
-        layers.shadowColor = color;
-    }
-    layers.shadow.draw(p);
-    p.setFont(numberFont);
-    p.setPen(QColor::fromRgba(color));
-    p.drawText(digitsBox, Qt::AlignCenter, digits);
+    layers.digits.paint(p, digits, numberFont, color, digitsBox);
     p.setFont(unitFont);
     p.setPen(QColor::fromRgba(palette::hintText));
     p.drawText(legendBox, Qt::AlignCenter, legend);

@@ -1,0 +1,24 @@
+#include "widgets/name_validator.h"
+
+namespace corvalen {
+
+NameValidator::NameValidator(QObject* parent) : QValidator(parent) {}
+
+NameValidator::NameValidator(const QString& startingName, QObject* parent) : QValidator(parent) {
+    for (QChar c : startingName) {
+        if (c.unicode() > 0xFF && !m_kept.contains(c)) {
+            m_kept += c;
+        }
+    }
+}
+
+QValidator::State NameValidator::validate(QString& input, int&) const {
+    for (QChar c : input) {
+        if (c.unicode() > 0xFF && !m_kept.contains(c)) {
+            return Invalid;
+        }
+    }
+    return Acceptable;
+}
+
+} // namespace corvalen
