@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -88,27 +89,52 @@ public:
     }
 };
 
-// The dialog on top: the active one (dialogs that a click outside closes do their own blocking
-// and are not Qt-modal, so a modal one may still sit under them), else the modal one.
-inline QWidget* topDialog() {
-    if (QWidget* popup = QApplication::activePopupWidget()) {
-        return popup;
+// The dialogs (and popups) on screen now.
+inline QList<QWidget*> shownDialogs() {
+    QList<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && (qobject_cast<QDialog*>(w) != nullptr || w->windowType() == Qt::Popup)) {
+            shown << w;
+        }
     }
-    if (auto* active = qobject_cast<QDialog*>(QApplication::activeWindow());
-        active != nullptr && active->isVisible()) {
-        return active;
+    return shown;
+}
+
+// A dialog on screen that is not one of `before`: the active or modal one when it is new,
+// else the newest. Dialogs that a click outside closes are not Qt-modal, so a modal one may
+// still sit under them; only a dialog that was not there before counts.
+inline QWidget* newDialog(const QList<QPointer<QWidget>>& before) {
+    QList<QWidget*> fresh;
+    for (QWidget* w : shownDialogs()) {
+        if (std::none_of(before.begin(), before.end(), [w](const QPointer<QWidget>& b) { return b == w; })) {
+            fresh << w;
+        }
     }
-    return QApplication::activeModalWidget();
+    for (QWidget* preferred : {QApplication::activePopupWidget(), QApplication::activeWindow(),
+                               QApplication::activeModalWidget()}) {
+        if (preferred != nullptr && fresh.contains(preferred)) {
+            return preferred;
+        }
+    }
+    return fresh.isEmpty() ? nullptr : fresh.last();
+}
+
+inline QList<QPointer<QWidget>> dialogsNow() {
+    QList<QPointer<QWidget>> now;
+    for (QWidget* w : shownDialogs()) {
+        now << w;
+    }
+    return now;
 }
 
 // The dialog that opens next (modal or popup): `act` runs on it once it is shown.
-// Records the dialog's window title and texts of its labels for the test to inspect.
-inline void onNextDialog(std::function<void(QWidget*)> act, int attempts = 200) {
-    QTimer::singleShot(10, [act = std::move(act), attempts]() mutable {
-        QWidget* w = topDialog();
+inline void onNextDialog(std::function<void(QWidget*)> act, int attempts = 200,
+                         QList<QPointer<QWidget>> before = dialogsNow()) {
+    QTimer::singleShot(10, [act = std::move(act), attempts, before]() mutable {
+        QWidget* w = newDialog(before);
         if (w == nullptr) {
             if (attempts > 0) {
-                onNextDialog(std::move(act), attempts - 1);
+                onNextDialog(std::move(act), attempts - 1, before);
             }
             return;
         }
@@ -121,7 +147,10 @@ inline void onNextDialog(std::function<void(QWidget*)> act, int attempts = 200) 
 // events run long enough to see a dialog that opens late.
 class DialogWatch {
 public:
-    DialogWatch() : m_state(std::make_shared<State>()) { poll(m_state); }
+    DialogWatch() : m_state(std::make_shared<State>()) {
+        m_state->before = dialogsNow();
+        poll(m_state);
+    }
     ~DialogWatch() { m_state->stopped = true; }
     DialogWatch(const DialogWatch&) = delete;
     DialogWatch& operator=(const DialogWatch&) = delete;
@@ -137,13 +166,14 @@ private:
     struct State {
         bool stopped = false;
         int seen = 0;
+        QList<QPointer<QWidget>> before;
     };
     static void poll(const std::shared_ptr<State>& state) {
         QTimer::singleShot(10, [state] {
             if (state->stopped) {
                 return;
             }
-            QWidget* w = topDialog();
+            QWidget* w = newDialog(state->before);
             if (w != nullptr && w->isVisible()) {
                 ++state->seen;
                 if (auto* dialog = qobject_cast<QDialog*>(w)) {
