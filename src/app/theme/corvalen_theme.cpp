@@ -226,6 +226,28 @@ QFrame#notice { background: @noticeFill; border: 1px solid @border; border-radiu
 QFrame#notice QLabel { color: @text; font-size: 14px; }
 QFrame#overlayCard { background: @surface; border: 1px solid @border; border-radius: 12px; }
 
+/* Dialog parts */
+QLabel[role="dialogHeaderTitle"] { color: @text; font-size: 20px; font-weight: 600; }
+QLabel[role="fieldError"] { color: @error; font-size: 12px; }
+QLabel[role="fieldSuffix"] { color: @secondary; background: transparent; }
+QLabel[role="fieldLabel"][size="small"] { font-size: 12px; }
+QLabel[role="hint"] { color: @dim; }
+QLabel[role="smallHint"] { color: @dim; font-size: 12px; }
+QLabel[role="secondary"] { color: @secondary; }
+QLabel[role="errorText"] { color: @error; }
+QLabel[role="rowTitle"] { font-size: 15px; background: transparent; }
+QLabel[role="rowSubtitle"] { color: @secondary; font-size: 13px; background: transparent; }
+QListWidget[role="choiceList"]::item { border-radius: 8px; }
+QLabel[role="emptyHeading"] { color: @dim; font-size: 16px; }
+QLabel[role="entryTitle"] { font-size: 14px; }
+QLabel[role="entrySubtitle"] { color: @secondary; font-size: 12px; }
+QLabel[role="tile"] { background: @accentTint; border-radius: 8px; }
+QFrame[role="panel"] { background: @background; border-radius: 8px; }
+QScrollArea[role="plain"], QScrollArea[role="plain"] > QWidget > QWidget { background: transparent; }
+QPushButton[variant="dangerText"] { background: transparent; color: @error; border: none; padding: 7px 12px; }
+QPushButton[variant="dangerText"]:hover { background: @errorTint; }
+QPushButton[variant="dangerText"]:focus { border: 1px solid @error; padding: 6px 11px; }
+
 /* Dialogs */
 QLabel[role="dialogHeadline"] { color: @text; font-size: 20px; font-weight: bold; }
 QLabel[role="dialogTitle"] { color: @text; font-size: 18px; font-weight: 600; }
@@ -234,7 +256,8 @@ QLabel[role="dialogWarning"] { color: @warning; }
 QPushButton[variant="danger"] { background: @error; color: @text; }
 QPushButton[variant="danger"]:hover { background: @errorHover; }
 )CSS");
-    const std::array<std::pair<const char*, QString>, 21> tokens{{
+    const std::array<std::pair<const char*, QString>, 22> tokens{{
+        {"@errorTint", cssColor(withOpacity(palette::error, 15).rgba())},
         {"@warningTint", cssColor(withOpacity(palette::warning, 20).rgba())},
         {"@success", cssColor(palette::success)},
         {"@donation", cssColor(palette::donation)},

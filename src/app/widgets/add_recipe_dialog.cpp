@@ -38,13 +38,12 @@ QWidget* makeRow(const QString& title, const QString& subtitle, int temperature,
     auto* heading = new QLabel(title, row);
     heading->setObjectName(QStringLiteral("rowTitle"));
     heading->setTextFormat(Qt::PlainText);
-    heading->setStyleSheet(QStringLiteral("font-size: 15px; background: transparent;"));
+    heading->setProperty("role", "rowTitle");
     texts->addWidget(heading);
     auto* detail = new QLabel(subtitle, row);
     detail->setObjectName(QStringLiteral("rowSubtitle"));
     detail->setTextFormat(Qt::PlainText);
-    detail->setStyleSheet(QStringLiteral("color: %1; font-size: 13px; background: transparent;")
-                              .arg(cssColor(palette::secondaryText)));
+    detail->setProperty("role", "rowSubtitle");
     texts->addWidget(detail);
     layout->addLayout(texts, 1);
     layout->addWidget(new TemperatureChip(temperature, recipeName, row), 0, Qt::AlignVCenter);
@@ -86,7 +85,7 @@ QListWidget* makeList(const QString& accessibleName, QWidget* parent) {
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setUniformItemSizes(true);
     list->setSpacing(0);
-    list->setStyleSheet(QStringLiteral("QListWidget::item { border-radius: 8px; }"));
+    list->setProperty("role", "choiceList");
     return list;
 }
 
@@ -175,7 +174,7 @@ QWidget* AddRecipeDialog::buildPresetTab() {
     auto* prompt = new QLabel(tr("Select a category"), page);
     prompt->setObjectName(QStringLiteral("selectCategoryHint"));
     prompt->setAlignment(Qt::AlignCenter);
-    prompt->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(palette::hintText)));
+    prompt->setProperty("role", "hint");
     m_presetArea->addWidget(prompt);
     m_presetList = makeList(tr("Presets"), page);
     m_presetList->setObjectName(QStringLiteral("presetList"));

@@ -33,13 +33,14 @@ QLabel* glyphLabel(char16_t codePoint, int pixelSize, QRgb color, QWidget* paren
     label->setPixmap(
         glyphIcon(codePoint, color, pixelSize).pixmap(QSize(pixelSize, pixelSize), qApp->devicePixelRatio()));
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("background: transparent;"));
+    label->setProperty("role", "glyph");
     return label;
 }
 
-QLabel* textLabel(const QString& text, const QString& css, QWidget* parent) {
+// A label styled by the theme's text role `role`.
+QLabel* textLabel(const QString& text, const char* role, QWidget* parent) {
     auto* label = new QLabel(text, parent);
-    label->setStyleSheet(css);
+    label->setProperty("role", role);
     return label;
 }
 
@@ -104,7 +105,7 @@ BackupHistoryDialog::BackupHistoryDialog(QWidget* parent)
     m_errorLabel->setObjectName(QStringLiteral("errorLabel"));
     m_errorLabel->setTextFormat(Qt::PlainText);
     m_errorLabel->setWordWrap(true);
-    m_errorLabel->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(palette::error)));
+    m_errorLabel->setProperty("role", "errorText");
     m_errorLabel->hide();
     layout->addWidget(m_errorLabel);
 
@@ -120,8 +121,7 @@ BackupHistoryDialog::BackupHistoryDialog(QWidget* parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: "
-                                         "transparent; }"));
+    scroll->setProperty("role", "plain");
     m_entries = new QWidget(scroll);
     m_entriesLayout = new QVBoxLayout(m_entries);
     m_entriesLayout->setContentsMargins(0, 0, 0, 0);
@@ -143,10 +143,7 @@ QWidget* BackupHistoryDialog::buildHeader() {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
     row->addWidget(glyphLabel(icons::history, 26, palette::accent, header));
-    auto* title = textLabel(
-        tr("Backup History"),
-        QStringLiteral("font-size: 20px; font-weight: bold; color: %1;").arg(cssColor(palette::text)),
-        header);
+    auto* title = textLabel(tr("Backup History"), "dialogHeadline", header);
     title->setAccessibleName(title->text());
     row->addWidget(title);
     row->addStretch();
@@ -160,16 +157,14 @@ QWidget* BackupHistoryDialog::buildHeader() {
 QWidget* BackupHistoryDialog::buildSummary() {
     auto* bar = new QFrame(card());
     bar->setObjectName(QStringLiteral("summaryBar"));
-    bar->setStyleSheet(QStringLiteral("QFrame#summaryBar { background: %1; border-radius: 8px; }")
-                           .arg(cssColor(palette::background)));
+    bar->setProperty("role", "panel");
     bar->setFixedHeight(48);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(14, 0, 6, 0);
     row->setSpacing(16);
-    const QString grey = QStringLiteral("color: %1;").arg(cssColor(palette::secondaryText));
-    m_countLabel = textLabel(QString(), grey, bar);
+    m_countLabel = textLabel(QString(), "secondary", bar);
     m_countLabel->setObjectName(QStringLiteral("backupCount"));
-    m_sizeLabel = textLabel(QString(), grey, bar);
+    m_sizeLabel = textLabel(QString(), "secondary", bar);
     m_sizeLabel->setObjectName(QStringLiteral("totalSize"));
     row->addWidget(m_countLabel);
     row->addWidget(m_sizeLabel);
@@ -177,14 +172,11 @@ QWidget* BackupHistoryDialog::buildSummary() {
 
     m_clearAllButton = new QPushButton(glyphIcon(icons::sweep, palette::error, 18), tr("Clear All"), bar);
     m_clearAllButton->setObjectName(QStringLiteral("clearAllButton"));
-    m_clearAllButton->setProperty("variant", "text");
+    m_clearAllButton->setProperty("variant", "dangerText");
     m_clearAllButton->setAutoDefault(false);
     m_clearAllButton->setCursor(Qt::PointingHandCursor);
     m_clearAllButton->setAccessibleName(tr("Clear All"));
-    m_clearAllButton->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; } QPushButton:hover { background: %2; } "
-                       "QPushButton:focus { border: 1px solid %1; }")
-            .arg(cssColor(palette::error), cssColor(withOpacity(palette::error, 15).rgba())));
+
     connect(m_clearAllButton, &QPushButton::clicked, this, &BackupHistoryDialog::clearAllBackups);
     row->addWidget(m_clearAllButton);
     return bar;
@@ -195,17 +187,14 @@ QWidget* BackupHistoryDialog::buildEmptyState() {
     auto* column = new QVBoxLayout(page);
     column->setSpacing(8);
     column->addStretch();
-    const QString dim = cssColor(palette::hintText);
     column->addWidget(glyphLabel(icons::archive, 64, palette::hintText, page));
     column->addSpacing(8);
-    auto* title =
-        textLabel(tr("No backups yet"), QStringLiteral("color: %1; font-size: 16px;").arg(dim), page);
+    auto* title = textLabel(tr("No backups yet"), "emptyHeading", page);
     title->setObjectName(QStringLiteral("emptyTitle"));
     m_emptyTitle = title;
     title->setAlignment(Qt::AlignCenter);
     column->addWidget(title);
-    auto* hint = textLabel(tr("Backups are created automatically when you save"),
-                           QStringLiteral("color: %1; font-size: 12px;").arg(dim), page);
+    auto* hint = textLabel(tr("Backups are created automatically when you save"), "smallHint", page);
     hint->setObjectName(QStringLiteral("emptyHint"));
     m_emptyHint = hint;
     hint->setAlignment(Qt::AlignCenter);
@@ -218,15 +207,12 @@ QWidget* BackupHistoryDialog::buildEmptyState() {
 QWidget* BackupHistoryDialog::buildFooter() {
     auto* box = new QFrame(card());
     box->setObjectName(QStringLiteral("footerBox"));
-    box->setStyleSheet(QStringLiteral("QFrame#footerBox { background: %1; border-radius: 8px; }")
-                           .arg(cssColor(palette::background)));
+    box->setProperty("role", "panel");
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(12, 10, 12, 10);
     row->setSpacing(8);
     row->addWidget(glyphLabel(icons::info, 16, palette::hintText, box));
-    auto* text =
-        textLabel(tr("Up to 10 backups per file are kept automatically."),
-                  QStringLiteral("color: %1; font-size: 12px;").arg(cssColor(palette::hintText)), box);
+    auto* text = textLabel(tr("Up to 10 backups per file are kept automatically."), "smallHint", box);
     text->setObjectName(QStringLiteral("footerText"));
     row->addWidget(text, 1);
     return box;
@@ -241,20 +227,17 @@ QWidget* BackupHistoryDialog::buildEntry(const BackupInfo& backup) {
 
     auto* tile = glyphLabel(icons::floppy, 22, palette::accent, entry);
     tile->setFixedSize(40, 40);
-    tile->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px;")
-                            .arg(cssColor(withOpacity(palette::accent, 15).rgba())));
+    tile->setProperty("role", "tile");
     row->addWidget(tile);
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto* title = new ElidedLabel(backup.originalName, entry);
-    title->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(cssColor(palette::text)));
+    title->setProperty("role", "entryTitle");
     title->setObjectName(QStringLiteral("entryTitle"));
     title->setTextFormat(Qt::PlainText);
     const QString age = backup.formattedTimestamp();
-    auto* subtitle =
-        textLabel(age + QStringLiteral(" • ") + backup.formattedSize(),
-                  QStringLiteral("color: %1; font-size: 12px;").arg(cssColor(palette::secondaryText)), entry);
+    auto* subtitle = textLabel(age + QStringLiteral(" • ") + backup.formattedSize(), "entrySubtitle", entry);
     subtitle->setObjectName(QStringLiteral("entrySubtitle"));
     texts->addWidget(title);
     texts->addWidget(subtitle);

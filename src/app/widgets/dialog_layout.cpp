@@ -28,12 +28,13 @@ QHBoxLayout* makeDialogHeader(char16_t glyph, const QString& title, QToolButton*
     row->setSpacing(12);
     auto* icon = new QLabel(icons::glyph(glyph), parent);
     icon->setFont(iconFont(26));
-    icon->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(palette::accent)));
+    icon->setProperty("role", "glyph");
+    icon->setProperty("tone", "accent");
     icon->setAccessibleName(QString()); // decoration; the title says it
     row->addWidget(icon);
     auto* heading = new QLabel(title, parent);
     heading->setObjectName(QStringLiteral("dialogTitle"));
-    heading->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 600;"));
+    heading->setProperty("role", "dialogHeaderTitle");
     row->addWidget(heading);
     row->addStretch();
     row->addWidget(close);
@@ -61,7 +62,7 @@ QHBoxLayout* makeCaptionedRow(const QString& caption, QWidget* field, QWidget* p
 QLabel* makeFieldError(QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setProperty("role", "fieldError");
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(cssColor(palette::error)));
+    label->setProperty("role", "fieldError");
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     label->hide();

@@ -31,8 +31,7 @@ class SuffixedField : public QLineEdit {
 public:
     SuffixedField(const QString& suffix, QWidget* parent)
         : QLineEdit(parent), m_suffix(new QLabel(suffix, this)) {
-        m_suffix->setStyleSheet(
-            QStringLiteral("color: %1; background: transparent;").arg(cssColor(palette::secondaryText)));
+        m_suffix->setProperty("role", "fieldSuffix");
         m_suffix->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_suffix->adjustSize();
         setTextMargins(0, 0, m_suffix->width() + 2, 0);
@@ -107,7 +106,7 @@ EditRecipeDialog::EditRecipeDialog(QWidget* parent, const Recipe& recipe,
     temperatureColumn->setSpacing(4);
     auto* caption = new QLabel(tr("Temperature"), this);
     caption->setProperty("role", "fieldLabel");
-    caption->setStyleSheet(QStringLiteral("font-size: 12px;"));
+    caption->setProperty("size", "small");
     temperatureColumn->addWidget(caption);
     m_slider = new QSlider(Qt::Horizontal, this);
     m_slider->setObjectName(QStringLiteral("temperatureSlider"));
