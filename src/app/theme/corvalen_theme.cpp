@@ -248,6 +248,21 @@ QPushButton[variant="dangerText"] { background: transparent; color: @error; bord
 QPushButton[variant="dangerText"]:hover { background: @errorTint; }
 QPushButton[variant="dangerText"]:focus { border: 1px solid @error; padding: 6px 11px; }
 
+/* About box and introduction */
+QLabel[role="aboutTitle"] { color: @text; font-size: 22px; font-weight: bold; }
+QLabel[role="smallDim"] { color: @dim; font-size: 12px; }
+QLabel[role="shortcutKeys"] { color: @secondary; }
+QLabel[role="shortcutAction"] { color: @dim; font-size: 11px; }
+QLabel[role="pageTitle"] { color: @text; font-size: 24px; font-weight: bold; }
+QLabel[role="pageText"] { color: @secondary; font-size: 14px; }
+QPushButton[variant="quiet"] { background: transparent; color: @dim; border: none; padding: 7px 12px; }
+QPushButton[variant="quiet"]:hover { background: @hoverTint; }
+QPushButton[variant="quiet"]:focus { border: 1px solid @dim; padding: 6px 11px; }
+QFrame[role="pageDot"] { background: @border; border-radius: 4px; }
+QFrame[role="pageDot"][current="true"] { background: @accent; }
+QLabel[role="nameCounter"] { color: @secondary; font-size: 12px; }
+QLabel[role="nameCounter"][over="true"] { color: @error; }
+
 /* Dialogs */
 QLabel[role="dialogHeadline"] { color: @text; font-size: 20px; font-weight: bold; }
 QLabel[role="dialogTitle"] { color: @text; font-size: 18px; font-weight: 600; }

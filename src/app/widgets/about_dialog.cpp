@@ -30,11 +30,14 @@ QPixmap roundedLogo(int size, qreal radius) {
     return pixmap;
 }
 
-QLabel* centred(const QString& text, const QString& css, QWidget* parent) {
+// A centred line in the theme's text role `role`.
+QLabel* centred(const QString& text, const char* role, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setStyleSheet(css);
+    if (role != nullptr) {
+        label->setProperty("role", role);
+    }
     return label;
 }
 
@@ -55,19 +58,17 @@ QWidget* shortcutSection(QWidget* parent) {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(2);
-    const QString keyCss = QStringLiteral("color: %1;").arg(cssColor(palette::secondaryText));
-    const QString actionCss = QStringLiteral("color: %1; font-size: 11px;").arg(cssColor(palette::hintText));
     int row = 0;
     for (const ShortcutRow& shortcut : shortcutTable()) {
         auto* keys = new QLabel(shortcut.keys, section);
         keys->setObjectName(QStringLiteral("shortcutKeys"));
         keys->setFont(monoFont(11));
-        keys->setStyleSheet(keyCss);
+        keys->setProperty("role", "shortcutKeys");
         // Read as one line: "Ctrl+Z: Undo".
         keys->setAccessibleName(QStringLiteral("%1: %2").arg(shortcut.keys, shortcut.action));
         auto* action = new QLabel(shortcut.action, section);
         action->setObjectName(QStringLiteral("shortcutAction"));
-        action->setStyleSheet(actionCss);
+        action->setProperty("role", "shortcutAction");
         action->setWordWrap(true);
         grid->addWidget(keys, row, 0, Qt::AlignRight | Qt::AlignTop);
         grid->addWidget(action, row, 1);
@@ -96,18 +97,14 @@ AboutDialog::AboutDialog(QWidget* parent, UrlLauncher* launcher)
     layout->addWidget(logo);
     layout->addSpacing(8);
 
-    layout->addWidget(centred(tr("Recipe Manager"),
-                              QStringLiteral("font-size: 22px; font-weight: bold; color: white;"), this));
-    layout->addWidget(centred(tr("for Corvalen"),
-                              QStringLiteral("color: %1;").arg(cssColor(palette::secondaryText)), this));
-    layout->addWidget(centred(tr("Version %1").arg(QString::fromLatin1(build::kVersion)),
-                              QStringLiteral("color: %1; font-size: 12px;").arg(cssColor(palette::hintText)),
-                              this));
+    layout->addWidget(centred(tr("Recipe Manager"), "aboutTitle", this));
+    layout->addWidget(centred(tr("for Corvalen"), "secondary", this));
+    layout->addWidget(centred(tr("Version %1").arg(QString::fromLatin1(build::kVersion)), "smallDim", this));
     layout->addSpacing(10);
     auto* description =
         centred(tr("Create, edit, and organize your .FA1 recipe files for the Velmora Corvalen "
                    "induction cooktop.\n\nNot affiliated with Velmora."),
-                QStringLiteral("color: %1;").arg(cssColor(palette::secondaryText)), this);
+                "secondary", this);
     description->setObjectName(QStringLiteral("aboutDescription"));
     layout->addWidget(description);
     layout->addSpacing(10);
@@ -117,7 +114,7 @@ AboutDialog::AboutDialog(QWidget* parent, UrlLauncher* launcher)
                     "<span style=\"color:%1\">%2</span><span style=\"color:%3; font-weight:bold\">%4</span>")
                     .arg(cssColor(palette::hintText), tr("Built by "), cssColor(palette::accent),
                          QStringLiteral("Quintrel")),
-                QString(), this);
+                nullptr, this);
     maker->setObjectName(QStringLiteral("builtBy"));
     maker->setTextFormat(Qt::RichText);
     maker->setAccessibleName(tr("Built by Quintrel"));

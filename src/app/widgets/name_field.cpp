@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -36,6 +37,7 @@ NameField::NameField(const QString& caption, const QString& hint, QWidget* paren
     under->addWidget(m_error, 1);
     under->addStretch();
     m_counter->setObjectName(QStringLiteral("nameCounter"));
+    m_counter->setProperty("role", "nameCounter");
     under->addWidget(m_counter, 0, Qt::AlignTop);
     column->addLayout(under);
 
@@ -78,9 +80,12 @@ void NameField::updateCounter() {
     const auto length = m_edit->text().size();
     m_counter->setText(QStringLiteral("%1/%2").arg(length).arg(kMaxNameLength));
     m_counter->setAccessibleName(tr("%1 of %2 characters").arg(length).arg(kMaxNameLength));
-    m_counter->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 12px;")
-            .arg(cssColor(length > kMaxNameLength ? palette::error : palette::secondaryText)));
+    // Over the limit in the error colour: the theme's "over" state of the counter.
+    if (m_counter->property("over").toBool() != (length > kMaxNameLength)) {
+        m_counter->setProperty("over", length > kMaxNameLength);
+        m_counter->style()->unpolish(m_counter);
+        m_counter->style()->polish(m_counter);
+    }
 }
 
 } // namespace corvalen

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 #include <QWheelEvent>
@@ -58,8 +59,7 @@ QWidget* buildPage(const OnboardingDialog::Page& page, QWidget* parent) {
     title->setObjectName(QStringLiteral("pageTitle"));
     title->setTextFormat(Qt::PlainText);
     title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 24px; font-weight: bold;").arg(cssColor(palette::text)));
+    title->setProperty("role", "pageTitle");
     column->addWidget(title);
     column->addSpacing(14);
 
@@ -72,8 +72,7 @@ QWidget* buildPage(const OnboardingDialog::Page& page, QWidget* parent) {
     description->setWordWrap(true);
     description->setAlignment(Qt::AlignCenter);
     description->setAccessibleName(page.description);
-    description->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 14px;").arg(cssColor(palette::secondaryText)));
+    description->setProperty("role", "pageText");
     column->addWidget(description);
     column->addStretch();
     return widget;
@@ -265,6 +264,7 @@ OnboardingDialog::OnboardingDialog(PreferenceStore& prefs, QWidget* parent)
     for (std::size_t i = 0; i < pages().size(); ++i) {
         auto* bar = new QFrame(indicator);
         bar->setFixedHeight(8);
+        bar->setProperty("role", "pageDot");
         m_indicator.push_back(bar);
         bars->addWidget(bar);
     }
@@ -274,15 +274,12 @@ OnboardingDialog::OnboardingDialog(PreferenceStore& prefs, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     m_skipButton = new QPushButton(card());
     m_skipButton->setObjectName(QStringLiteral("skipButton"));
-    m_skipButton->setProperty("variant", "text");
+    m_skipButton->setProperty("variant", "quiet");
     m_skipButton->setAutoDefault(false);
     m_skipButton->setMinimumWidth(72);
     // The label goes blank on the last page; the name stays for assistive technology.
     m_skipButton->setAccessibleName(tr("Skip"));
-    m_skipButton->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; } QPushButton:hover { background: %2; } "
-                       "QPushButton:focus { border: 1px solid %1; }")
-            .arg(cssColor(palette::hintText), cssColor(0x14FFFFFF)));
+
     connect(m_skipButton, &QPushButton::clicked, this, &OnboardingDialog::complete);
     m_mainButton = new QPushButton(card());
     m_mainButton->setObjectName(QStringLiteral("mainButton"));
@@ -322,9 +319,12 @@ void OnboardingDialog::refresh() {
     for (int i = 0; i <= last; ++i) {
         const bool current = i == m_currentPage;
         m_indicator[std::size_t(i)]->setFixedWidth(current ? 24 : 8);
-        m_indicator[std::size_t(i)]->setStyleSheet(
-            QStringLiteral("background: %1; border-radius: 4px;")
-                .arg(cssColor(current ? palette::accent : palette::border)));
+        QFrame* dot = m_indicator[std::size_t(i)];
+        if (dot->property("current").toBool() != current) {
+            dot->setProperty("current", current);
+            dot->style()->unpolish(dot);
+            dot->style()->polish(dot);
+        }
     }
     m_indicator.front()->parentWidget()->setAccessibleName(
         tr("Page %1 of %2").arg(m_currentPage + 1).arg(last + 1));

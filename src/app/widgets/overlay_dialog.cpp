@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
-#include <utility>
 
 namespace corvalen {
 
@@ -28,29 +27,28 @@ OverlayDialog::OverlayDialog(QWidget* parent, const QString& title, QSize cardSi
     setFixedSize(cardSize); // until shown over its host
 }
 
-void OverlayDialog::coverHost() {
+void OverlayDialog::coverHost(bool takePicture) {
     if (m_host.isNull() || !m_host->isVisible()) {
         m_backdrop = QPixmap();
         setFixedSize(m_card->size());
         return;
     }
-    m_backdrop = m_host->grab();
+    if (takePicture) {
+        m_backdrop = m_host->grab();
+    }
     const QRect area(m_host->mapToGlobal(QPoint(0, 0)), m_host->size());
     setFixedSize(area.size());
     move(area.topLeft());
 }
 
 void OverlayDialog::place() {
-    coverHost();
-    m_placed = true;
+    coverHost(false); // the picture is taken when it shows, once the window is laid out
 }
 
 void OverlayDialog::showEvent(QShowEvent* event) {
     // The window behind as it looks now, not as it looked when the dialog was built; one
     // picture per showing (a full-window grab costs time and memory).
-    if (!std::exchange(m_placed, false)) {
-        coverHost();
-    }
+    coverHost(true);
     ThemedDialog::showEvent(event);
 }
 

@@ -33,12 +33,11 @@ protected:
 
 private:
     // Covers the parent's window, or shrinks to the card when there is none on screen.
-    void coverHost();
+    void coverHost(bool takePicture = true);
 
     QFrame* m_card;
     QPointer<QWidget> m_host;
     QPixmap m_backdrop;
-    bool m_placed = false; // the backdrop was just taken for this showing
 };
 
 } // namespace corvalen
