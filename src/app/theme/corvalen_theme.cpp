@@ -263,6 +263,25 @@ QFrame[role="pageDot"][current="true"] { background: @accent; }
 QLabel[role="nameCounter"] { color: @secondary; font-size: 12px; }
 QLabel[role="nameCounter"][over="true"] { color: @error; }
 
+/* Recipe wizard */
+QLabel[role="wizardHeading"] { color: @secondary; font-size: 12px; font-weight: 600; letter-spacing: 1px; }
+QLabel[role="wizardText"] { color: @secondary; font-size: 13px; background: transparent; }
+QLabel[role="wizardHint"] { color: @dim; font-size: 12px; background: transparent; }
+QLabel[role="wizardTitle"] { color: @text; font-size: 16px; background: transparent; }
+QLabel[role="wizardGlyph"] { color: @dim; background: transparent; }
+QLabel[role="wizardRowIcon"] { color: @secondary; font-size: 18px; background: transparent; }
+QLabel[role="wizardRowCaption"] { color: @secondary; font-size: 14px; background: transparent; }
+QLabel[role="wizardRowValue"] { color: @text; font-size: 14px; font-weight: 500; background: transparent; }
+QLabel[role="stepIcon"] { color: @accent; background: @accentTint; border-radius: 10px; }
+QLabel[role="stepTitle"] { font-size: 18px; font-weight: 600; }
+QLabel[role="valueChip"] { background: @accent; color: @text; border-radius: 6px; padding: 3px 8px; font-weight: 600; }
+QPushButton[variant="round"] { border-radius: 26px; padding: 0; }
+QPushButton[variant="round"]:focus { border: 2px solid @text; padding: 0; }
+QFrame[role="summaryPanel"] { background: @background; border: 1px solid @border; border-radius: 8px; }
+QFrame[role="stepBar"] { background: @border; border: none; border-radius: 2px; }
+QFrame[role="stepBar"][state="current"] { background: @accent; }
+QFrame[role="stepBar"][state="done"] { background: @success; }
+
 /* Dialogs */
 QLabel[role="dialogHeadline"] { color: @text; font-size: 20px; font-weight: bold; }
 QLabel[role="dialogTitle"] { color: @text; font-size: 18px; font-weight: 600; }

@@ -37,17 +37,14 @@ constexpr int kSliderHandle = 16;
 
 QLabel* makeHeading(const QString& text, QWidget* parent) {
     auto* heading = new QLabel(text, parent);
-    heading->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 12px; font-weight: 600; letter-spacing: 1px;")
-            .arg(cssColor(palette::secondaryText)));
+    heading->setProperty("role", "wizardHeading");
     return heading;
 }
 
-QLabel* makeText(const QString& text, QRgb color, int pixelSize, QWidget* parent) {
+// A label in the theme's text role `role`.
+QLabel* makeText(const QString& text, const char* role, QWidget* parent) {
     auto* label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: %2px; background: transparent;")
-                             .arg(cssColor(color))
-                             .arg(pixelSize));
+    label->setProperty("role", role);
     return label;
 }
 
@@ -106,17 +103,15 @@ RecipeWizardDialog::RecipeWizardDialog(QWidget* parent)
     m_stepIcon->setFixedSize(44, 44);
     m_stepIcon->setAlignment(Qt::AlignCenter);
     m_stepIcon->setFont(iconFont(24));
-    m_stepIcon->setStyleSheet(
-        QStringLiteral("color: %1; background: %2; border-radius: 10px;")
-            .arg(cssColor(palette::accent), cssColor(withOpacity(palette::accent, 15).rgba())));
+    m_stepIcon->setProperty("role", "stepIcon");
     header->addWidget(m_stepIcon);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
     m_stepTitle = new QLabel(this);
     m_stepTitle->setObjectName(QStringLiteral("stepTitle"));
-    m_stepTitle->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
+    m_stepTitle->setProperty("role", "stepTitle");
     titles->addWidget(m_stepTitle);
-    m_stepSubtitle = makeText(QString(), palette::secondaryText, 13, this);
+    m_stepSubtitle = makeText(QString(), "wizardText", this);
     m_stepSubtitle->setObjectName(QStringLiteral("stepSubtitle"));
     titles->addWidget(m_stepSubtitle);
     header->addLayout(titles, 1);
@@ -132,6 +127,7 @@ RecipeWizardDialog::RecipeWizardDialog(QWidget* parent)
         m_progress[i] = new QFrame(this);
         m_progress[i]->setObjectName(QStringLiteral("progress%1").arg(i));
         m_progress[i]->setFixedHeight(4);
+        m_progress[i]->setProperty("role", "stepBar");
         progress->addWidget(m_progress[i], 1);
     }
     column->addLayout(progress);
@@ -191,8 +187,7 @@ QWidget* RecipeWizardDialog::buildTemperatureStep() {
 
     auto* sliderRow = new QHBoxLayout;
     sliderRow->setSpacing(12);
-    sliderRow->addWidget(
-        makeText(QStringLiteral("%1°F").arg(kSliderMinTemperature), palette::secondaryText, 13, page));
+    sliderRow->addWidget(makeText(QStringLiteral("%1°F").arg(kSliderMinTemperature), "wizardText", page));
     m_slider = new QSlider(Qt::Horizontal, page);
     m_slider->setObjectName(QStringLiteral("temperatureSlider"));
     m_slider->setRange(kSliderMinTemperature, kSliderMaxTemperature);
@@ -201,8 +196,7 @@ QWidget* RecipeWizardDialog::buildTemperatureStep() {
     m_slider->setAccessibleName(tr("Temperature"));
     m_slider->setCursor(Qt::PointingHandCursor);
     sliderRow->addWidget(m_slider, 1);
-    sliderRow->addWidget(
-        makeText(QStringLiteral("%1°F").arg(kSliderMaxTemperature), palette::secondaryText, 13, page));
+    sliderRow->addWidget(makeText(QStringLiteral("%1°F").arg(kSliderMaxTemperature), "wizardText", page));
     column->addLayout(sliderRow);
     connect(m_slider, &QSlider::valueChanged, this, &RecipeWizardDialog::setTemperature);
 
@@ -210,10 +204,7 @@ QWidget* RecipeWizardDialog::buildTemperatureStep() {
     m_sliderValue = new QLabel(page);
     m_sliderValue->setObjectName(QStringLiteral("sliderValueLabel"));
     m_sliderValue->setAlignment(Qt::AlignCenter);
-    m_sliderValue->setStyleSheet(
-        QStringLiteral("background: %1; color: white; border-radius: 6px; padding: 3px 8px;"
-                       " font-weight: 600;")
-            .arg(cssColor(palette::accent)));
+    m_sliderValue->setProperty("role", "valueChip");
     m_sliderValue->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_sliderValue->hide();
     connect(m_slider, &QSlider::sliderPressed, this, [this] {
@@ -227,7 +218,7 @@ QWidget* RecipeWizardDialog::buildTemperatureStep() {
     column->addWidget(makeHeading(tr("INTENSITY"), page));
     column->addWidget(buildIntensitySelector(page));
     column->addStretch(1);
-    auto* hint = makeText(QStringLiteral("↑↓ ±10°F  ←→ ±1°F"), palette::hintText, 12, page);
+    auto* hint = makeText(QStringLiteral("↑↓ ±10°F  ←→ ±1°F"), "wizardHint", page);
     hint->setObjectName(QStringLiteral("keyHint"));
     hint->setAlignment(Qt::AlignCenter);
     column->addWidget(hint);
@@ -258,8 +249,7 @@ QPushButton* RecipeWizardDialog::buildTimerButton(int step, QWidget* parent) {
     button->setIcon(glyphIcon(step < 0 ? icons::remove : icons::add, palette::text, 24));
     button->setIconSize(QSize(24, 24));
     button->setFixedSize(52, 52);
-    button->setStyleSheet(QStringLiteral("QPushButton { border-radius: 26px; padding: 0; }"
-                                         "QPushButton:focus { border: 2px solid white; padding: 0; }"));
+    button->setProperty("variant", "round");
     button->setAutoDefault(false);
     button->setCursor(Qt::PointingHandCursor);
     button->setAccessibleName(step < 0 ? tr("Subtract %1 minutes").arg(-step)
@@ -287,8 +277,8 @@ QWidget* RecipeWizardDialog::buildTimerStep() {
     switchLayout->setContentsMargins(4, 0, 4, 0);
     auto* switchTexts = new QVBoxLayout;
     switchTexts->setSpacing(2);
-    switchTexts->addWidget(makeText(tr("Use Timer"), palette::text, 16, switchRow));
-    m_useTimerSubtitle = makeText(QString(), palette::secondaryText, 13, switchRow);
+    switchTexts->addWidget(makeText(tr("Use Timer"), "wizardTitle", switchRow));
+    m_useTimerSubtitle = makeText(QString(), "wizardText", switchRow);
     m_useTimerSubtitle->setObjectName(QStringLiteral("useTimerSubtitle"));
     switchTexts->addWidget(m_useTimerSubtitle);
     switchLayout->addLayout(switchTexts, 1);
@@ -324,7 +314,7 @@ QWidget* RecipeWizardDialog::buildTimerStep() {
     m_duration->setAlignment(Qt::AlignCenter);
     m_duration->setMinimumWidth(150);
     durationColumn->addWidget(m_duration);
-    auto* durationCaption = makeText(tr("Duration"), palette::secondaryText, 13, m_timerOn);
+    auto* durationCaption = makeText(tr("Duration"), "wizardText", m_timerOn);
     durationCaption->setAlignment(Qt::AlignCenter);
     durationColumn->addWidget(durationCaption);
     durationRow->addLayout(durationColumn);
@@ -363,16 +353,16 @@ QWidget* RecipeWizardDialog::buildTimerStep() {
     auto* offColumn = new QVBoxLayout(m_timerOff);
     offColumn->setSpacing(8);
     offColumn->addStretch();
-    auto* infinity = makeText(icons::glyph(icons::infinity), palette::hintText, 64, m_timerOff);
+    auto* infinity = makeText(icons::glyph(icons::infinity), "wizardGlyph", m_timerOff);
     infinity->setFont(iconFont(64));
     infinity->setAlignment(Qt::AlignCenter);
     infinity->setAccessibleName(QString()); // decoration; the text says it
     offColumn->addWidget(infinity);
-    auto* holdTitle = makeText(tr("Hold Temperature Mode"), palette::text, 16, m_timerOff);
+    auto* holdTitle = makeText(tr("Hold Temperature Mode"), "wizardTitle", m_timerOff);
     holdTitle->setAlignment(Qt::AlignCenter);
     offColumn->addWidget(holdTitle);
-    auto* holdText = makeText(tr("Temperature will be maintained until manually stopped"),
-                              palette::secondaryText, 13, m_timerOff);
+    auto* holdText =
+        makeText(tr("Temperature will be maintained until manually stopped"), "wizardText", m_timerOff);
     holdText->setAlignment(Qt::AlignCenter);
     holdText->setWordWrap(true);
     offColumn->addWidget(holdText);
@@ -389,15 +379,14 @@ QWidget* RecipeWizardDialog::buildSummaryRow(char16_t glyph, const QString& capt
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 9, 0, 9);
     layout->setSpacing(10);
-    auto* icon = makeText(icons::glyph(glyph), palette::secondaryText, 18, row);
+    auto* icon = makeText(icons::glyph(glyph), "wizardRowIcon", row);
     icon->setFont(iconFont(18));
     icon->setAccessibleName(QString()); // decoration; the caption says it
     layout->addWidget(icon);
-    layout->addWidget(makeText(caption, palette::secondaryText, 14, row));
+    layout->addWidget(makeText(caption, "wizardRowCaption", row));
     layout->addStretch();
-    auto* value = makeText(QString(), palette::text, 14, row);
+    auto* value = makeText(QString(), "wizardRowValue", row);
     value->setObjectName(objectName);
-    value->setStyleSheet(value->styleSheet() + QStringLiteral(" font-weight: 500;"));
     layout->addWidget(value);
     return row;
 }
@@ -417,9 +406,7 @@ QWidget* RecipeWizardDialog::buildFinalStep() {
     column->addWidget(makeHeading(tr("RECIPE SUMMARY"), page));
     auto* box = new QFrame(page);
     box->setObjectName(QStringLiteral("summaryBox"));
-    box->setStyleSheet(
-        QStringLiteral("QFrame#summaryBox { background: %1; border: 1px solid %2; border-radius: 8px; }")
-            .arg(cssColor(palette::background), cssColor(palette::border)));
+    box->setProperty("role", "summaryPanel");
     auto* rows = new QVBoxLayout(box);
     rows->setContentsMargins(14, 2, 14, 2);
     rows->setSpacing(0);
@@ -522,11 +509,14 @@ void RecipeWizardDialog::refresh() {
     m_stepSubtitle->setText(step.subtitle);
     setAccessibleDescription(tr("Step %1 of 3: %2").arg(m_currentStep + 1).arg(step.title));
     for (int i = 0; i < static_cast<int>(m_progress.size()); ++i) {
-        const QRgb color = i < m_currentStep    ? 0xFF4CAF50
-                           : i == m_currentStep ? palette::accent
-                                                : palette::border;
-        m_progress[static_cast<std::size_t>(i)]->setStyleSheet(
-            QStringLiteral("background: %1; border: none; border-radius: 2px;").arg(cssColor(color)));
+        // Done steps green, the current one in the accent colour, the rest unlit: theme states.
+        QFrame* bar = m_progress[static_cast<std::size_t>(i)];
+        const char* state = i < m_currentStep ? "done" : (i == m_currentStep ? "current" : "todo");
+        if (bar->property("state").toString() != QLatin1String(state)) {
+            bar->setProperty("state", QString::fromLatin1(state));
+            bar->style()->unpolish(bar);
+            bar->style()->polish(bar);
+        }
         m_progress[static_cast<std::size_t>(i)]->setAccessibleName(tr("Step %1 of 3, %2")
                                                                        .arg(i + 1)
                                                                        .arg(i < m_currentStep ? tr("done")
