@@ -23,18 +23,6 @@ constexpr qint64 kMaxExchangeBytes = 16 * 1024 * 1024;
 
 } // namespace
 
-QString currentErrorText() {
-    try {
-        throw;
-    } catch (const CorvalenError& e) {
-        return e.message();
-    } catch (const std::bad_alloc&) {
-        return QStringLiteral("not enough memory");
-    } catch (...) {
-        return QStringLiteral("unexpected error");
-    }
-}
-
 QByteArray readAtMost(QIODevice& device, qint64 limit) {
     QByteArray bytes;
     // A pipe hands its data over in pieces; read until it ends or the bound is passed.

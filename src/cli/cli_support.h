@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli.h"
+#include "errors.h"
 #include "models/recipe.h"
 
 #include <QByteArray>
@@ -28,7 +29,6 @@ public:
 
 // The reason for the exception being handled, as the app's notices give it: ours carry a
 // text for the user, anything else a plain reason.
-QString currentErrorText();
 
 // Runs `step`; any exception becomes a Failure reading prefix + reason.
 template <typename Step> auto attempt(const QString& prefix, Step step) -> decltype(step()) {

@@ -10,13 +10,6 @@ namespace corvalen::cli {
 
 namespace {
 
-// The name as the file gives it back: 28 bytes, one per character, up to the first NUL.
-QString storedName(const Recipe& recipe) {
-    const QByteArray record = recipe.toBytes();
-    const auto end = std::find(record.cbegin(), record.cbegin() + kNameSize, '\0');
-    return QString::fromLatin1(record.constData(), end - record.cbegin());
-}
-
 // What saving would lose, in the words of the app's warning before a save; empty when
 // every recipe comes back from the file as it is.
 QStringList dataLoss(const std::vector<Recipe>& recipes) {
@@ -26,7 +19,7 @@ QStringList dataLoss(const std::vector<Recipe>& recipes) {
     const std::size_t stored = std::min<std::size_t>(recipes.size(), FileService::kMaxRecipes);
     for (std::size_t i = 0; i < stored; ++i) {
         const QString& name = recipes[i].name();
-        const QString back = storedName(recipes[i]);
+        const QString back = recipes[i].storedName();
         if (back.isEmpty()) {
             ++dropped;
         } else if (back != name) {
@@ -56,7 +49,7 @@ QStringList dataLoss(const std::vector<Recipe>& recipes) {
 int storedCount(const std::vector<Recipe>& recipes) {
     const auto stored = recipes.begin() + std::min<std::size_t>(recipes.size(), FileService::kMaxRecipes);
     return int(
-        std::count_if(recipes.begin(), stored, [](const Recipe& r) { return !storedName(r).isEmpty(); }));
+        std::count_if(recipes.begin(), stored, [](const Recipe& r) { return !r.storedName().isEmpty(); }));
 }
 
 } // namespace

@@ -40,4 +40,8 @@ private:
     QString m_path;
 };
 
+// The reason to show for the exception being handled (call it inside a catch block): ours
+// carry a text for the user; anything else gets a plain reason, never a library's own text.
+QString currentErrorText();
+
 } // namespace corvalen

@@ -36,20 +36,6 @@ namespace {
 const QString kDefaultFileName = QStringLiteral("Recipes.FA1");
 const QString kRecentKey = QStringLiteral("recent_files");
 
-// The reason a notice gives for the exception being handled: ours carry a text for the
-// user; anything else gets a plain reason, never a library's own text.
-QString currentErrorText() {
-    try {
-        throw;
-    } catch (const CorvalenError& e) {
-        return e.message();
-    } catch (const std::bad_alloc&) {
-        return MainWindow::tr("not enough memory");
-    } catch (...) {
-        return MainWindow::tr("unexpected error");
-    }
-}
-
 // A name as one short line for a message: control characters made visible, long ones cut.
 QString shortName(const QString& name) {
     constexpr qsizetype kShown = 40;
@@ -223,10 +209,7 @@ bool MainWindow::confirmDataLoss() {
     const std::size_t stored = std::min<std::size_t>(recipes.size(), FileService::kMaxRecipes);
     for (std::size_t i = 0; i < stored; ++i) {
         const QString& name = recipes[i]->name();
-        // The name as the file gives it back: 28 bytes, one per character, up to the first NUL.
-        const QByteArray record = recipes[i]->toBytes();
-        const auto nameEnd = std::find(record.cbegin(), record.cbegin() + kNameSize, '\0');
-        const QString back = QString::fromLatin1(record.constData(), nameEnd - record.cbegin());
+        const QString back = recipes[i]->storedName();
         if (back.isEmpty()) {
             ++dropped; // a record without a name is not read back
         } else if (back != name) {

@@ -77,6 +77,12 @@ void Recipe::writeRecord(char* out) const {
     out[kRecordSize - 1] = static_cast<char>(sum & 0xFF);
 }
 
+QString Recipe::storedName() const {
+    const QByteArray record = toBytes();
+    const auto end = std::find(record.cbegin(), record.cbegin() + kNameSize, '\0');
+    return QString::fromLatin1(record.constData(), end - record.cbegin());
+}
+
 Recipe Recipe::copyWith(const QString& newName) const {
     return Recipe(newName, QByteArray(m_settings.constData(), m_settings.size()));
 }

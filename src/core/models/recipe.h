@@ -31,6 +31,9 @@ public:
     Recipe copyWith(const QString& newName) const;
 
     const QString& name() const { return m_name; }
+    // The name as a file record gives it back: at most 28 characters, one byte each, up to the
+    // first NUL. Empty when the record would not be read back at all.
+    QString storedName() const;
     const QByteArray& settings() const { return m_settings; }
 
     int temperature() const;
