@@ -2,7 +2,7 @@
 # Time to the first painted frame and peak memory of our program beside a bare Qt Widgets
 # window, with the ratios, for two starts of ours:
 #   usual start: the introduction was seen before; the frame is the main window's first frame;
-#   first run:   no settings at all; the introduction opens over the window, and the frame is the
+#   first run:   no settings at all; the introduction opens in the window, and the frame is the
 #                first one painted with the introduction on it (what the user first sees).
 # Usage: bench/startup_memory.sh [runs]   (default 10 runs of each program)
 # Runs under the current DISPLAY, else under a private Xvfb, else offscreen.
@@ -52,7 +52,7 @@ mkdir -p "$WORK/usual/Corvalen" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 printf '[General]\nonboarding_completed=true\n' >"$WORK/usual/Corvalen/Recipe Manager.conf"
 
-# The window whose first frame counts on a first run (the introduction's object name).
+# The widget whose first frame counts on a first run (the introduction's object name).
 INTRO_WINDOW=onboardingDialog
 
 # One run: appends "since_start_ms since_main_ms max_rss_kb window_paint_ms" to $2; $3 is
@@ -114,9 +114,8 @@ echo "first frame = median ms from process start (kernel start time, 10 ms ticks
 echo "painted frame; in main = the same from the top of main (steady clock);"
 echo "peak memory = median of maximum resident set size (GNU time -v)."
 echo "usual start = introduction already seen: the main window's first frame."
-echo "first run   = no settings: the first frame with the introduction on it (the first paint of its"
-echo "              window, flushed). The main window got its first paint event $(median 4 "$WORK/first.txt") ms into main"
-echo "              (on a first run that is the introduction taking a picture of it for its backdrop)."
+echo "first run   = no settings: the first frame with the introduction on it (its first paint, flushed)."
+echo "              The main window got its first paint event $(median 4 "$WORK/first.txt") ms into main."
 echo
 b_start=$(median 1 "$WORK/bare") b_main=$(median 2 "$WORK/bare") b_rss=$(median 3 "$WORK/bare")
 u_start=$(median 1 "$WORK/usual.txt") u_main=$(median 2 "$WORK/usual.txt") u_rss=$(median 3 "$WORK/usual.txt")

@@ -11,7 +11,7 @@ namespace corvalen::CorvalenApp {
 std::unique_ptr<QMainWindow> createMainWindow(const Platform& platform) {
     auto window = std::make_unique<MainWindow>(platform);
     window->setWindowTitle(QString::fromLatin1(kWindowTitle));
-    window->setWindowIcon(QIcon(logoPixmap()));
+    window->setWindowIcon(logoIcon());
     window->setMinimumSize(960, 640);
     window->resize(1280, 820);
     return window;

@@ -78,8 +78,14 @@ private:
         if (m_targetName.isEmpty()) {
             return watched == m_window;
         }
-        return watched->isWidgetType() &&
-               static_cast<QWidget*>(watched)->window()->objectName() == m_targetName;
+        // The named widget or anything inside it: a window of its own, or a sheet in one.
+        for (auto* w = watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr; w != nullptr;
+             w = w->parentWidget()) {
+            if (w->objectName() == m_targetName) {
+                return true;
+            }
+        }
+        return false;
     }
 
     void report() {

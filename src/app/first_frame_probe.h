@@ -11,7 +11,7 @@ namespace corvalen {
 // process start to the first painted frame of a window on stdout and quits the application;
 // otherwise it does nothing. Construct it first thing in main, watch the window once shown.
 // With CORVALEN_FIRST_FRAME_WINDOW=<object name> as well, the frame that counts is the first one
-// painted into the top-level window of that name (a dialog opened over the watched window, say);
+// painted into the widget of that name (a dialog or sheet opened over the watched window, say);
 // the watched window's own first frame is then reported beside it.
 class FirstFrameProbe {
 public:
@@ -21,7 +21,7 @@ public:
 private:
     bool m_enabled = false;
     qint64 m_mainEnteredNs = 0; // on the steady clock
-    QString m_windowName;       // the top-level window whose first frame counts; empty: the watched one
+    QString m_windowName;       // the widget whose first frame counts; empty: the watched window
 };
 
 } // namespace corvalen

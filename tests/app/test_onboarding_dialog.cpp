@@ -134,15 +134,22 @@ private slots:
         QCOMPARE(table.size(), std::size_t(6));
         QCOMPARE(table[std::size_t(index)].accent, QRgb(accent));
 
-        // What the dialog shows, and what assistive technology reads.
+        // What the dialog shows on that page, and what assistive technology reads.
         FakePreferences prefs(false);
         OnboardingDialog dialog(prefs);
-        const auto titles = dialog.findChildren<QLabel*>(QStringLiteral("pageTitle"));
-        const auto descriptions = dialog.findChildren<QLabel*>(QStringLiteral("pageDescription"));
-        QCOMPARE(titles.size(), 6);
-        QCOMPARE(descriptions.size(), 6);
-        QCOMPARE(titles[index]->text(), title);
-        QCOMPARE(accessibleText(descriptions[index]), description);
+        dialog.open();
+        for (int page = 0; page < index; ++page) {
+            button(&dialog, "mainButton")->click();
+            QVERIFY(settledOn(dialog, page + 1));
+        }
+        QCOMPARE(shownTitle(&dialog), title);
+        QStringList read;
+        for (auto* label : dialog.findChildren<QLabel*>(QStringLiteral("pageDescription"))) {
+            if (label->isVisibleTo(&dialog)) {
+                read << accessibleText(label);
+            }
+        }
+        QCOMPARE(read, QStringList{description});
     }
 
     void nextLeadsToGetStarted() {

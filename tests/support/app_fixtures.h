@@ -89,12 +89,20 @@ public:
     }
 };
 
-// The dialogs (and popups) on screen now.
+// The dialogs (and popups) on screen now, sheets drawn inside a window too.
 inline QList<QWidget*> shownDialogs() {
     QList<QWidget*> shown;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && (qobject_cast<QDialog*>(w) != nullptr || w->windowType() == Qt::Popup)) {
+        if (!w->isVisible()) {
+            continue;
+        }
+        if (qobject_cast<QDialog*>(w) != nullptr || w->windowType() == Qt::Popup) {
             shown << w;
+        }
+        for (QDialog* sheet : w->findChildren<QDialog*>()) {
+            if (!sheet->isWindow() && sheet->isVisible()) {
+                shown << sheet;
+            }
         }
     }
     return shown;

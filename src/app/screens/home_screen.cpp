@@ -92,7 +92,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        const QPixmap& logo = logoPixmap();
+        const QPixmap logo = logoPixmap(width());
         QPainter painter(this);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         QPainterPath clip;

@@ -3,12 +3,18 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHash>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QResource>
 #include <QStyleFactory>
+#include <QtMath>
+#include <algorithm>
 #include <array>
+#include <functional>
+#include <memory>
+#include <optional>
 
 // Resources live in a static library; their registration must be pulled in by hand.
 static void initCorvalenResources() {
@@ -116,6 +122,7 @@ QString buildStyleSheet() {
     QString css = QStringLiteral(R"CSS(
 QMainWindow, QDialog#page, QWidget#canvas { background: @background; }
 QDialog { background: @surface; }
+QDialog[role="sheet"] { background: transparent; }
 QToolTip { background: @surface; color: @text; border: 1px solid @border; padding: 4px; }
 
 /* App bar */
@@ -370,18 +377,39 @@ QFont iconFont(int pixelSize) {
     return *it;
 }
 
-const QPixmap& logoPixmap() {
-    static const QPixmap logo = [] {
+QPixmap logoPixmap(int side, qreal devicePixelRatio) {
+    if (devicePixelRatio <= 0) {
+        devicePixelRatio = qApp != nullptr ? qApp->devicePixelRatio() : 1.0;
+    }
+    const int pixels = qCeil(side * devicePixelRatio);
+    // Decoded at the size it is drawn: the full picture is 256 × 256, four times what any view needs.
+    static QHash<quint64, QPixmap> cache;
+    const quint64 key = (quint64(pixels) << 32) | quint64(qRound(devicePixelRatio * 100));
+    auto it = cache.find(key);
+    if (it == cache.end()) {
         ensureResources();
         QImageReader reader(QStringLiteral(":/logo.png"), "png");
         // Otherwise the reader loads every image format plugin to ask it about the file.
         reader.setAutoDetectImageFormat(false);
-        return QPixmap::fromImage(reader.read());
-    }();
-    return logo;
+        reader.setScaledSize(QSize(pixels, pixels));
+        QPixmap logo = QPixmap::fromImage(reader.read());
+        logo.setDevicePixelRatio(devicePixelRatio);
+        it = cache.insert(key, logo);
+    }
+    return *it;
 }
 
-QIcon glyphIcon(char16_t codePoint, QRgb color, int pixelSize) {
+QIcon logoIcon() {
+    QIcon icon;
+    for (const int side : {32, 64}) {
+        icon.addPixmap(logoPixmap(side, 1.0));
+    }
+    return icon;
+}
+
+namespace {
+
+QIcon renderGlyphIcon(char16_t codePoint, QRgb color, int pixelSize) {
     QIcon icon;
     for (const qreal dpr : {1.0, 2.0}) {
         QPixmap pixmap(QSize(pixelSize, pixelSize) * dpr);
@@ -398,13 +426,67 @@ QIcon glyphIcon(char16_t codePoint, QRgb color, int pixelSize) {
     return icon;
 }
 
-QIcon buttonIcon(char16_t glyph, QRgb color) {
-    QIcon icon = glyphIcon(glyph, color);
-    const QIcon dim = glyphIcon(glyph, palette::hintText);
-    for (const qreal dpr : {1.0, 2.0}) {
-        icon.addPixmap(dim.pixmap(QSize(18, 18), dpr), QIcon::Disabled);
+// An icon drawn the first time it is shown: most of the window's icons (its menus') are not shown
+// at start, and drawing them all cost start-up time and memory. Holds a square picture at one and
+// two times `side`, as the drawn icon does.
+class DeferredIconEngine final : public QIconEngine {
+public:
+    DeferredIconEngine(std::function<QIcon()> draw, int side)
+        : m_state(std::make_shared<State>(State{std::move(draw), {}})), m_side(side) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
-    return icon;
+    // `size` is in device pixels here: the icon that asks has already applied the ratio.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min({size.width(), size.height(), 2 * m_side});
+        return {side, side};
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(m_side, m_side), QSize(2 * m_side, 2 * m_side)};
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("deferred"); }
+    QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
+
+private:
+    struct State {
+        std::function<QIcon()> draw;
+        std::optional<QIcon> icon;
+    };
+    const QIcon& icon() {
+        if (!m_state->icon) {
+            m_state->icon = m_state->draw();
+        }
+        return *m_state->icon;
+    }
+
+    std::shared_ptr<State> m_state; // shared by the copies Qt makes of the icon
+    int m_side;
+};
+
+} // namespace
+
+QIcon glyphIcon(char16_t codePoint, QRgb color, int pixelSize) {
+    return QIcon(new DeferredIconEngine(
+        [codePoint, color, pixelSize] { return renderGlyphIcon(codePoint, color, pixelSize); }, pixelSize));
+}
+
+QIcon buttonIcon(char16_t glyph, QRgb color) {
+    constexpr int kSide = 18;
+    return QIcon(new DeferredIconEngine(
+        [glyph, color] {
+            QIcon icon = renderGlyphIcon(glyph, color, kSide);
+            const QIcon dim = renderGlyphIcon(glyph, palette::hintText, kSide);
+            for (const qreal dpr : {1.0, 2.0}) {
+                icon.addPixmap(dim.pixmap(QSize(kSide, kSide), dpr), QIcon::Disabled);
+            }
+            return icon;
+        },
+        kSide));
 }
 
 namespace {

@@ -30,6 +30,7 @@ inline constexpr QRgb hintText = 0xFF707070;
 inline constexpr QRgb text = 0xFFFFFFFF;
 inline constexpr QRgb sliderOverlay = 0x29FF6B00;
 inline constexpr QRgb fieldFill = 0xFF242424; // filled text fields
+inline constexpr QRgb scrim = 0x8A000000;     // the window dimmed behind a sheet: black at 54 %
 } // namespace palette
 
 // A colour at `percent` % opacity: same red, green and blue, alpha = percent/100 of 255.
@@ -55,8 +56,10 @@ QString monoFamily();
 QString iconFamily();
 QFont monoFont(int pixelSize, QFont::Weight weight = QFont::Normal);
 QFont iconFont(int pixelSize);
-// The bundled logo, decoded once and shared by the window icon, the app bar and the about box.
-const QPixmap& logoPixmap();
+// The bundled logo decoded at `side` × `devicePixelRatio` pixels (0: the screen's), once per size.
+QPixmap logoPixmap(int side, qreal devicePixelRatio = 0);
+// The window icon: the logo at the sizes a window manager shows.
+QIcon logoIcon();
 // An icon drawn from one glyph of the icon font, for buttons and menu entries.
 QIcon glyphIcon(char16_t codePoint, QRgb color, int pixelSize = 18);
 // The same at 18 pixels, greyed out while its button is disabled.

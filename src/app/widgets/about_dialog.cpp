@@ -26,7 +26,7 @@ QPixmap roundedLogo(int size, qreal radius) {
     QPainterPath clip;
     clip.addRoundedRect(QRectF(0, 0, size, size), radius, radius);
     painter.setClipPath(clip);
-    painter.drawPixmap(QRect(0, 0, size, size), logoPixmap());
+    painter.drawPixmap(QRect(0, 0, size, size), logoPixmap(size, dpr));
     return pixmap;
 }
 

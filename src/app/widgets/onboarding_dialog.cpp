@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -38,6 +39,28 @@ constexpr qreal kDragThreshold = 0.2;
 // One notch of a mouse wheel.
 constexpr int kWheelStep = 120;
 
+constexpr int kTileSide = 80;
+constexpr int kTileRadius = 20;
+constexpr int kTileGlyph = 40;
+constexpr int kTileTintPercent = 15;
+
+// The page's glyph in its accent on a rounded tile of the same accent, faint.
+QPixmap pageTile(char16_t glyph, QRgb accent) {
+    const qreal dpr = qApp->devicePixelRatio();
+    QPixmap tile(QSize(kTileSide, kTileSide) * dpr);
+    tile.setDevicePixelRatio(dpr);
+    tile.fill(Qt::transparent);
+    QPainter painter(&tile);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(withOpacity(accent, kTileTintPercent));
+    painter.drawRoundedRect(QRectF(0, 0, kTileSide, kTileSide), kTileRadius, kTileRadius);
+    painter.setFont(iconFont(kTileGlyph));
+    painter.setPen(QColor::fromRgba(accent));
+    painter.drawText(QRect(0, 0, kTileSide, kTileSide), Qt::AlignCenter, QString(QChar(glyph)));
+    return tile;
+}
+
 QWidget* buildPage(const OnboardingDialog::Page& page, QWidget* parent) {
     auto* widget = new QWidget(parent);
     auto* column = new QVBoxLayout(widget);
@@ -47,11 +70,9 @@ QWidget* buildPage(const OnboardingDialog::Page& page, QWidget* parent) {
 
     // The icon as a picture: it is decoration, and assistive technology skips it.
     auto* tile = new QLabel(widget);
-    tile->setPixmap(glyphIcon(page.icon, page.accent, 40).pixmap(QSize(40, 40), qApp->devicePixelRatio()));
-    tile->setFixedSize(80, 80);
+    tile->setPixmap(pageTile(page.icon, page.accent));
+    tile->setFixedSize(kTileSide, kTileSide);
     tile->setAlignment(Qt::AlignCenter);
-    tile->setStyleSheet(QStringLiteral("background: %1; border-radius: 20px;")
-                            .arg(cssColor(withOpacity(page.accent, 15).rgba())));
     column->addWidget(tile, 0, Qt::AlignHCenter);
     column->addSpacing(28);
 
@@ -81,21 +102,19 @@ QWidget* buildPage(const OnboardingDialog::Page& page, QWidget* parent) {
 } // namespace
 
 // Shows one page at a time and slides between them, moved by code, by a horizontal
-// drag or by a horizontal scroll. Reports the page it comes to rest on.
+// drag or by a horizontal scroll. Reports the page it comes to rest on. A page is built
+// when it first comes into sight.
 class OnboardingDialog::PageView : public QWidget {
 public:
-    PageView(QWidget* parent, std::function<void(int)> onSettled)
-        : QWidget(parent), m_animation(new QVariantAnimation(this)), m_onSettled(std::move(onSettled)) {
+    PageView(QWidget* parent, int pageCount, std::function<QWidget*(int)> build,
+             std::function<void(int)> onSettled)
+        : QWidget(parent), m_pages(std::size_t(pageCount), nullptr), m_build(std::move(build)),
+          m_animation(new QVariantAnimation(this)), m_onSettled(std::move(onSettled)) {
         m_animation->setDuration(kSlideMs);
         m_animation->setEasingCurve(QEasingCurve::InOutCubic);
         connect(m_animation, &QVariantAnimation::valueChanged, this,
                 [this](const QVariant& value) { setPosition(value.toReal()); });
         connect(m_animation, &QVariantAnimation::finished, this, [this] { m_onSettled(m_target); });
-    }
-
-    void addPage(QWidget* page) {
-        m_pages.push_back(page);
-        layoutPages();
     }
 
     // The page it shows or is sliding to.
@@ -193,13 +212,21 @@ private:
     void layoutPages() {
         for (std::size_t i = 0; i < m_pages.size(); ++i) {
             const qreal offset = qreal(i) - m_position;
-            m_pages[i]->setGeometry(qRound(offset * width()), 0, width(), height());
             // Pages out of sight are hidden, also from assistive technology.
-            m_pages[i]->setVisible(std::abs(offset) < 1.0);
+            const bool inSight = std::abs(offset) < 1.0;
+            if (m_pages[i] == nullptr) {
+                if (!inSight) {
+                    continue;
+                }
+                m_pages[i] = m_build(int(i));
+            }
+            m_pages[i]->setGeometry(qRound(offset * width()), 0, width(), height());
+            m_pages[i]->setVisible(inSight);
         }
     }
 
-    std::vector<QWidget*> m_pages;
+    std::vector<QWidget*> m_pages; // null until first in sight
+    std::function<QWidget*(int)> m_build;
     qreal m_position = 0; // in pages: 1.5 is halfway between the second and the third
     int m_target = 0;
     QVariantAnimation* m_animation;
@@ -245,14 +272,15 @@ OnboardingDialog::OnboardingDialog(PreferenceStore& prefs, QWidget* parent)
     layout->setContentsMargins(24, 24, 24, 20);
     layout->setSpacing(20);
 
-    m_pageView = new PageView(card(), [this](int page) {
-        m_currentPage = page;
-        refresh();
-    });
+    const std::vector<Page> table = pages();
+    m_pageView = new PageView(
+        card(), int(table.size()),
+        [this, table](int page) { return buildPage(table[std::size_t(page)], m_pageView); },
+        [this](int page) {
+            m_currentPage = page;
+            refresh();
+        });
     m_pageView->setObjectName(QStringLiteral("pageView"));
-    for (const Page& page : pages()) {
-        m_pageView->addPage(buildPage(page, m_pageView));
-    }
     layout->addWidget(m_pageView, 1);
 
     auto* indicator = new QWidget(card());
@@ -261,7 +289,7 @@ OnboardingDialog::OnboardingDialog(PreferenceStore& prefs, QWidget* parent)
     bars->setContentsMargins(0, 0, 0, 0);
     bars->setSpacing(8); // 4 on each side of every bar
     bars->addStretch();
-    for (std::size_t i = 0; i < pages().size(); ++i) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
         auto* bar = new QFrame(indicator);
         bar->setFixedHeight(8);
         bar->setProperty("role", "pageDot");

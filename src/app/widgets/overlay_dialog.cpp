@@ -2,54 +2,76 @@
 
 #include "theme/corvalen_theme.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace corvalen {
 
-namespace {
-// The dim laid over the window behind: black at 54 %.
-constexpr QRgb kScrim = 0x8A000000;
-} // namespace
-
 OverlayDialog::OverlayDialog(QWidget* parent, const QString& title, QSize cardSize, ClickOutside outside,
                              Escape escape)
-    : ThemedDialog(parent, title, outside, escape), m_card(new QFrame(this)) {
+    : ThemedDialog(parent != nullptr ? parent->window() : nullptr, title, outside, escape),
+      m_card(new QFrame(this)), m_host(parent != nullptr ? parent->window() : nullptr) {
     m_card->setObjectName(QStringLiteral("overlayCard"));
     m_card->setFixedSize(cardSize);
     m_card->setAttribute(Qt::WA_StyledBackground, true); // the theme's "overlayCard" surface
-    if (parent != nullptr) {
-        m_host = parent->window();
-        m_host->installEventFilter(this);
-    }
-    setFixedSize(cardSize); // until shown over its host
-}
-
-void OverlayDialog::coverHost(bool takePicture) {
-    if (m_host.isNull() || !m_host->isVisible()) {
-        m_backdrop = QPixmap();
-        setFixedSize(m_card->size());
+    if (m_host.isNull()) {
+        setFixedSize(cardSize);
         return;
     }
-    if (takePicture) {
-        m_backdrop = m_host->grab();
+    // A sheet in the window: the window shows through around the card.
+    setWindowFlags(Qt::Widget);
+    setProperty("role", "sheet");
+    setAttribute(Qt::WA_NoSystemBackground);
+    hide();
+    m_host->installEventFilter(this);
+    coverHost();
+}
+
+void OverlayDialog::coverHost() {
+    if (!m_host.isNull()) {
+        setGeometry(m_host->rect());
     }
-    const QRect area(m_host->mapToGlobal(QPoint(0, 0)), m_host->size());
-    setFixedSize(area.size());
-    move(area.topLeft());
 }
 
 void OverlayDialog::place() {
-    coverHost(false); // the picture is taken when it shows, once the window is laid out
+    if (m_host.isNull()) {
+        ThemedDialog::place();
+        return;
+    }
+    coverHost();
+}
+
+bool OverlayDialog::event(QEvent* event) {
+    // The window's own shortcuts stay asleep while the sheet is up: its keys are its own.
+    if (event->type() == QEvent::ShortcutOverride && !m_host.isNull()) {
+        event->accept();
+        return true;
+    }
+    return ThemedDialog::event(event);
 }
 
 void OverlayDialog::showEvent(QShowEvent* event) {
-    // The window behind as it looks now, not as it looked when the dialog was built; one
-    // picture per showing (a full-window grab costs time and memory).
-    coverHost(true);
     ThemedDialog::showEvent(event);
+    if (m_host.isNull()) {
+        return;
+    }
+    coverHost();
+    raise();
+    // A sheet is no window, so Qt does not move the keyboard into it: take it from the window.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || !isAncestorOf(focus)) {
+        if (focusWidget() != nullptr && isAncestorOf(focusWidget())) {
+            focusWidget()->setFocus(Qt::ActiveWindowFocusReason);
+        } else if (focusPolicy() != Qt::NoFocus) {
+            setFocus(Qt::ActiveWindowFocusReason);
+        } else {
+            focusNextPrevChild(true);
+        }
+    }
 }
 
 void OverlayDialog::resizeEvent(QResizeEvent* event) {
@@ -57,28 +79,45 @@ void OverlayDialog::resizeEvent(QResizeEvent* event) {
     ThemedDialog::resizeEvent(event);
 }
 
-void OverlayDialog::paintEvent(QPaintEvent*) {
-    if (m_backdrop.isNull()) {
+void OverlayDialog::paintEvent(QPaintEvent* event) {
+    if (m_host.isNull()) {
+        ThemedDialog::paintEvent(event);
         return;
     }
-    QPainter painter(this);
-    painter.drawPixmap(rect(), m_backdrop);
-    painter.fillRect(rect(), QColor::fromRgba(kScrim));
+    QPainter(this).fillRect(rect(), QColor::fromRgba(palette::scrim));
 }
 
 void OverlayDialog::mousePressEvent(QMouseEvent* event) {
+    // Presses on the dimmed window end here: nothing behind the sheet is reachable.
+    event->accept();
     if (closesOnClickOutside() && event->button() == Qt::LeftButton &&
         !m_card->geometry().contains(event->position().toPoint())) {
         reject();
-        return;
     }
-    ThemedDialog::mousePressEvent(event);
+}
+
+bool OverlayDialog::focusNextPrevChild(bool next) {
+    if (m_host.isNull()) {
+        return ThemedDialog::focusNextPrevChild(next);
+    }
+    // Tab goes round the sheet's own controls and never into the window behind it.
+    QWidget* start = QApplication::focusWidget();
+    if (start == nullptr || !isAncestorOf(start)) {
+        start = this;
+    }
+    for (QWidget* w = next ? start->nextInFocusChain() : start->previousInFocusChain(); w != start;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (w != this && isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
 }
 
 bool OverlayDialog::eventFilter(QObject* watched, QEvent* event) {
-    // A blocked window can still be moved or resized by the window manager: follow it.
-    if (watched == m_host && isVisible() &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+    if (watched == m_host && event->type() == QEvent::Resize) {
         coverHost();
     }
     return ThemedDialog::eventFilter(watched, event);

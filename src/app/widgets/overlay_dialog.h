@@ -2,17 +2,17 @@
 
 #include "widgets/themed_dialog.h"
 
-#include <QPixmap>
 #include <QPointer>
 
 class QFrame;
 
 namespace corvalen {
 
-// A modal dialog drawn as a card over a dimmed picture of its parent's window, the way
-// an in-window sheet looks. When allowed, a click on the dimmed area closes it with no
-// result. Unlike a Qt::Popup it stays open while it shows a modal dialog of its own
-// (Qt closes every popup as soon as a modal window appears).
+// A modal sheet inside its parent's window: a card over the window, which shows dimmed behind
+// it. It is a child of that window, not a window of its own, so it costs no second window
+// buffer and no picture of the window. When allowed, a click on the dimmed area closes it with
+// no result. Unlike a Qt::Popup it stays open while it shows a modal dialog of its own.
+// Without a parent it is a window the size of its card.
 class OverlayDialog : public ThemedDialog {
     Q_OBJECT
 public:
@@ -23,21 +23,21 @@ public:
     QFrame* card() const { return m_card; }
 
 protected:
-    bool drawsSurface() const override { return false; }
+    bool drawsSurface() const override { return m_host.isNull(); }
     void place() override;
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Covers the parent's window, or shrinks to the card when there is none on screen.
-    void coverHost(bool takePicture = true);
+    void coverHost();
 
     QFrame* m_card;
     QPointer<QWidget> m_host;
-    QPixmap m_backdrop;
 };
 
 } // namespace corvalen
