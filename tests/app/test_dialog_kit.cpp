@@ -22,6 +22,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPainter>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -186,6 +187,47 @@ private slots:
             // The keyboard is back where it was.
             QTRY_VERIFY(behind.field->hasFocus());
         }
+    }
+
+    // A sheet drawn inside the window keeps the keyboard to itself: Tab goes round its own
+    // controls, the window's shortcuts stay asleep, and it covers the window as that resizes.
+    void sheetKeepsTheKeyboard_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("backup history") << "history";
+        QTest::newRow("introduction") << "introduction";
+    }
+    void sheetKeepsTheKeyboard() {
+        QFETCH(QString, kind);
+        FocusedWindow behind;
+        QVERIFY(QTest::qWaitForWindowActive(&behind.window));
+        int fired = 0;
+        auto* shortcut = new QShortcut(QKeySequence(Qt::Key_Down), &behind.window);
+        connect(shortcut, &QShortcut::activated, this, [&fired] { ++fired; });
+        QStringList left;
+        QSize covered;
+        bool isWindow = true;
+        onNextDialog([&](QWidget* d) {
+            isWindow = d->isWindow();
+            for (int i = 0; i < 8; ++i) {
+                QWidget* focus = QApplication::focusWidget();
+                QVERIFY(focus != nullptr);
+                QTest::keyClick(focus, Qt::Key_Tab);
+                focus = QApplication::focusWidget();
+                if (focus != d && !d->isAncestorOf(focus)) {
+                    left << focus->objectName();
+                }
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            behind.window.resize(1000, 760);
+            covered = d->size();
+            static_cast<QDialog*>(d)->done(QDialog::Rejected);
+        });
+        opener(kind)(&behind.window);
+        QVERIFY(!isWindow);
+        QCOMPARE(left, QStringList());
+        QCOMPARE(fired, 0);
+        QCOMPARE(covered, QSize(1000, 760));
+        QTRY_VERIFY(behind.field->hasFocus());
     }
 
     // The selected card's unlit intensity bars keep the border colour; nothing lighter is drawn.
