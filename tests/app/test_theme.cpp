@@ -2,7 +2,12 @@
 #include "theme/corvalen_theme.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QFile>
 #include <QFontDatabase>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QResource>
 #include <QStyle>
 #include <QTest>
 
@@ -63,6 +68,35 @@ private slots:
         QVERIFY(QFontDatabase::families().contains(monoFamily()));
         QVERIFY(QFontDatabase::families().contains(iconFamily()));
         QVERIFY(QFontInfo(monoFont(14)).fixedPitch());
+    }
+
+    // The bundled icon font holds only the glyphs the program uses: every icon code point
+    // written in the source must be in it (scripts/subset-icon-font.sh rebuilds it).
+    void iconFontHoldsEveryGlyphUsed() {
+        ensureResources();
+        const QResource font(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
+        QVERIFY(font.isValid());
+        const QRawFont raw(QByteArray(reinterpret_cast<const char*>(font.data()), qsizetype(font.size())), 24);
+        QVERIFY(raw.isValid());
+        const QRegularExpression codePoint(QStringLiteral("0x[eEfF][0-9a-fA-F]{3}\\b"));
+        QStringList missing;
+        int seen = 0;
+        QDirIterator files(QStringLiteral(CORVALEN_APP_SOURCE_DIR), {"*.h", "*.cpp"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            for (const auto& match : codePoint.globalMatch(text)) {
+                ++seen;
+                const uint value = match.captured().toUInt(nullptr, 16);
+                if (!raw.supportsCharacter(QChar(char16_t(value)))) {
+                    missing << match.captured();
+                }
+            }
+        }
+        QVERIFY(seen > 20);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
     }
 
     void mainWindowTitleAndIcon() {
