@@ -302,8 +302,8 @@ QPushButton[variant="danger"]:hover { background: @errorHover; }
         {"@background", cssColor(palette::background)},
         {"@surface", cssColor(palette::surface)},
         {"@border", cssColor(palette::border)},
-        {"@accentHover", cssColor(0xFFFF7F24)},
-        {"@accentPressed", cssColor(0xFFE05E00)},
+        {"@accentHover", cssColor(palette::accentHover)},
+        {"@accentPressed", cssColor(palette::accentPressed)},
         {"@accentTint", cssColor(withOpacity(palette::accent, 15).rgba())},
         {"@accent", cssColor(palette::accent)},
         {"@secondary", cssColor(palette::secondaryText)},
@@ -311,7 +311,7 @@ QPushButton[variant="danger"]:hover { background: @errorHover; }
         {"@text", cssColor(palette::text)},
         {"@sliderOverlay", cssColor(palette::sliderOverlay)},
         {"@fieldFill", cssColor(palette::fieldFill)},
-        {"@hoverTint", cssColor(0x14FFFFFF)},
+        {"@hoverTint", cssColor(palette::hoverTint)},
         {"@mono", monoFamily()},
     }};
     for (const auto& [token, value] : tokens) {
@@ -407,6 +407,47 @@ QIcon buttonIcon(char16_t glyph, QRgb color) {
     return icon;
 }
 
+TemperatureBand temperatureBand(int fahrenheit) {
+    if (fahrenheit < 150) {
+        return TemperatureBand::cold;
+    }
+    if (fahrenheit < 250) {
+        return TemperatureBand::warm;
+    }
+    if (fahrenheit < 400) {
+        return TemperatureBand::hot;
+    }
+    return TemperatureBand::searing;
+}
+
+QRgb bandColor(TemperatureBand band) {
+    switch (band) {
+    case TemperatureBand::cold:
+        return palette::band::cold;
+    case TemperatureBand::warm:
+        return palette::band::warm;
+    case TemperatureBand::hot:
+        return palette::band::hot;
+    case TemperatureBand::searing:
+        break;
+    }
+    return palette::band::searing;
+}
+
+const char* bandName(TemperatureBand band) {
+    switch (band) {
+    case TemperatureBand::cold:
+        return "cold";
+    case TemperatureBand::warm:
+        return "warm";
+    case TemperatureBand::hot:
+        return "hot";
+    case TemperatureBand::searing:
+        break;
+    }
+    return "searing";
+}
+
 namespace {
 
 struct ColorRow {
@@ -454,16 +495,7 @@ QRgb getRecipeColor(const QString& name, int temperature) {
             }
         }
     }
-    if (temperature < 150) {
-        return 0xFF00A8E8;
-    }
-    if (temperature < 250) {
-        return 0xFFFFB347;
-    }
-    if (temperature >= 400) {
-        return 0xFFFF3D00;
-    }
-    return 0xFFFF6B00;
+    return bandColor(temperatureBand(temperature));
 }
 
 } // namespace corvalen

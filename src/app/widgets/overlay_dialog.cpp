@@ -9,11 +9,6 @@
 
 namespace corvalen {
 
-namespace {
-// The dim laid over the window behind: black at 54 %.
-constexpr QRgb kScrim = 0x8A000000;
-} // namespace
-
 OverlayDialog::OverlayDialog(QWidget* parent, const QString& title, QSize cardSize, ClickOutside outside,
                              Escape escape)
     : ThemedDialog(parent, title, outside, escape), m_card(new QFrame(this)) {
@@ -63,7 +58,7 @@ void OverlayDialog::paintEvent(QPaintEvent*) {
     }
     QPainter painter(this);
     painter.drawPixmap(rect(), m_backdrop);
-    painter.fillRect(rect(), QColor::fromRgba(kScrim));
+    painter.fillRect(rect(), QColor::fromRgba(palette::scrim));
 }
 
 void OverlayDialog::mousePressEvent(QMouseEvent* event) {

@@ -157,15 +157,15 @@ qreal TimerDisplay::getProgress(std::chrono::seconds timer) {
 QRgb TimerDisplay::getTimerColor(std::chrono::seconds timer) {
     const qint64 minutes = timer.count() / 60;
     if (minutes < 5) {
-        return 0xFF4FC3F7;
+        return palette::tone::sky;
     }
     if (minutes < 30) {
-        return 0xFF81C784;
+        return palette::tone::green;
     }
     if (minutes < 120) {
-        return 0xFFFFD54F;
+        return palette::tone::amber;
     }
-    return 0xFFFF8A65;
+    return palette::tone::coral;
 }
 
 TimerDisplay::StartIndicator TimerDisplay::startIndicator(TimerStart start) {

@@ -30,7 +30,7 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor::fromRgba(palette::accent));
         p.drawRoundedRect(inner, inner.height() / 2, inner.height() / 2);
-        p.setBrush(Qt::white);
+        p.setBrush(QColor::fromRgba(palette::knob));
         p.drawEllipse(QPointF(inner.right() - inner.height() / 2, inner.center().y()), 11, 11);
     } else {
         p.setPen(QPen(QColor::fromRgba(palette::hintText), 2));
