@@ -289,6 +289,21 @@ QLabel[role="dialogMessage"] { color: @secondary; }
 QLabel[role="dialogWarning"] { color: @warning; }
 QPushButton[variant="danger"] { background: @error; color: @text; }
 QPushButton[variant="danger"]:hover { background: @errorHover; }
+
+/* Recipe detail, and the empty detail shown without a selection */
+QWidget#recipeDetail QLabel#recipeName { font-size: 28px; }
+QWidget#recipeDetail QFrame#settingsBox { background: @surface; border: 1px solid @border; border-radius: 12px; }
+QWidget#recipeDetail QLabel#settingGlyph, QWidget#recipeDetail QLabel#settingLabel { color: @secondary; background: transparent; }
+QWidget#recipeDetail QLabel#settingValue, QWidget#recipeDetail QLabel#intensityLabel { color: @text; font-weight: 500; background: transparent; }
+QWidget#recipeDetail QWidget#settingRow, QWidget#recipeDetail QWidget#intensityIndicator { background: transparent; }
+QWidget#recipeDetail QToolButton#rawDataToggle { color: @secondary; font-weight: bold; font-size: 12px; padding: 6px 4px; }
+QWidget#recipeDetail QFrame#rawDataBox { background: @background; border-radius: 6px; }
+QWidget#recipeDetail QLabel#rawDataText { color: @secondary; background: transparent; }
+QWidget#recipeDetail QPushButton#deleteButton { color: @error; border: 1px solid @error; }
+QWidget#recipeDetail QPushButton#deleteButton:focus { border: 2px solid @error; padding: 6px 15px; }
+QWidget#emptyRecipeDetail QLabel { color: @dim; }
+QWidget#emptyRecipeDetail QLabel#emptyTitle { font-size: 22px; }
+QWidget#emptyRecipeDetail QLabel#emptyBody { font-size: 14px; }
 )CSS");
     const std::array<std::pair<const char*, QString>, 22> tokens{{
         {"@errorTint", cssColor(withOpacity(palette::error, 15).rgba())},
