@@ -304,8 +304,14 @@ QWidget#recipeDetail QPushButton#deleteButton:focus { border: 2px solid @error; 
 QWidget#emptyRecipeDetail QLabel { color: @dim; }
 QWidget#emptyRecipeDetail QLabel#emptyTitle { font-size: 22px; }
 QWidget#emptyRecipeDetail QLabel#emptyBody { font-size: 14px; }
+
+/* Temperature value text, in its band's colour */
+QLabel[role="temperatureValue"][band="cold"] { color: @bandCold; }
+QLabel[role="temperatureValue"][band="warm"] { color: @bandWarm; }
+QLabel[role="temperatureValue"][band="hot"] { color: @bandHot; }
+QLabel[role="temperatureValue"][band="searing"] { color: @bandSearing; }
 )CSS");
-    const std::array<std::pair<const char*, QString>, 22> tokens{{
+    const std::array<std::pair<const char*, QString>, 26> tokens{{
         {"@errorTint", cssColor(withOpacity(palette::error, 15).rgba())},
         {"@warningTint", cssColor(withOpacity(palette::warning, 20).rgba())},
         {"@success", cssColor(palette::success)},
@@ -327,6 +333,10 @@ QWidget#emptyRecipeDetail QLabel#emptyBody { font-size: 14px; }
         {"@sliderOverlay", cssColor(palette::sliderOverlay)},
         {"@fieldFill", cssColor(palette::fieldFill)},
         {"@hoverTint", cssColor(palette::hoverTint)},
+        {"@bandCold", cssColor(palette::band::cold)},
+        {"@bandWarm", cssColor(palette::band::warm)},
+        {"@bandHot", cssColor(palette::band::hot)},
+        {"@bandSearing", cssColor(palette::band::searing)},
         {"@mono", monoFamily()},
     }};
     for (const auto& [token, value] : tokens) {
