@@ -310,6 +310,9 @@ QLabel[role="temperatureValue"][band="cold"] { color: @bandCold; }
 QLabel[role="temperatureValue"][band="warm"] { color: @bandWarm; }
 QLabel[role="temperatureValue"][band="hot"] { color: @bandHot; }
 QLabel[role="temperatureValue"][band="searing"] { color: @bandSearing; }
+
+/* Add dialog's source tabs */
+QTabBar#addRecipeTabs::tab { font-weight: 600; }
 )CSS");
     const std::array<std::pair<const char*, QString>, 26> tokens{{
         {"@errorTint", cssColor(withOpacity(palette::error, 15).rgba())},
