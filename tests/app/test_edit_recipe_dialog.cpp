@@ -140,7 +140,7 @@ private slots:
             }
             auto* value = d->findChild<QLabel*>(QStringLiteral("temperatureValue"));
             QCOMPARE(value->text(), QString::number(target) + QStringLiteral("°F"));
-            QVERIFY(value->styleSheet().contains(cssColor(colour)));
+            QCOMPARE(value->palette().color(value->foregroundRole()).rgba(), QRgb(colour));
             QCOMPARE(d->findChild<TemperatureDial*>()->temperature(), target);
             save(d);
         });

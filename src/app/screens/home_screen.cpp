@@ -422,7 +422,6 @@ QWidget* HomeScreen::buildDetailArea() {
 RecipeDetail* HomeScreen::recipeDetail() {
     if (m_detail == nullptr) {
         m_detail = new RecipeDetail(m_detailPages);
-        m_detail->setObjectName(QStringLiteral("recipeDetail"));
         connect(m_detail, &RecipeDetail::editRequested, m_actions->edit, &QAction::trigger);
         connect(m_detail, &RecipeDetail::copyRequested, m_actions->duplicate, &QAction::trigger);
         connect(m_detail, &RecipeDetail::deleteRequested, m_actions->remove, &QAction::trigger);

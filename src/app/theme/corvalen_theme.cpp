@@ -296,8 +296,32 @@ QLabel[role="dialogMessage"] { color: @secondary; }
 QLabel[role="dialogWarning"] { color: @warning; }
 QPushButton[variant="danger"] { background: @error; color: @text; }
 QPushButton[variant="danger"]:hover { background: @errorHover; }
+
+/* Recipe detail, and the empty detail shown without a selection */
+QWidget#recipeDetail QLabel#recipeName { font-size: 28px; }
+QWidget#recipeDetail QFrame#settingsBox { background: @surface; border: 1px solid @border; border-radius: 12px; }
+QWidget#recipeDetail QLabel#settingGlyph, QWidget#recipeDetail QLabel#settingLabel { color: @secondary; background: transparent; }
+QWidget#recipeDetail QLabel#settingValue, QWidget#recipeDetail QLabel#intensityLabel { color: @text; font-weight: 500; background: transparent; }
+QWidget#recipeDetail QWidget#settingRow, QWidget#recipeDetail QWidget#intensityIndicator { background: transparent; }
+QWidget#recipeDetail QToolButton#rawDataToggle { color: @secondary; font-weight: bold; font-size: 12px; padding: 6px 4px; }
+QWidget#recipeDetail QFrame#rawDataBox { background: @background; border-radius: 6px; }
+QWidget#recipeDetail QLabel#rawDataText { color: @secondary; background: transparent; }
+QWidget#recipeDetail QPushButton#deleteButton { color: @error; border: 1px solid @error; }
+QWidget#recipeDetail QPushButton#deleteButton:focus { border: 2px solid @error; padding: 6px 15px; }
+QWidget#emptyRecipeDetail QLabel { color: @dim; }
+QWidget#emptyRecipeDetail QLabel#emptyTitle { font-size: 22px; }
+QWidget#emptyRecipeDetail QLabel#emptyBody { font-size: 14px; }
+
+/* Temperature value text, in its band's colour */
+QLabel[role="temperatureValue"][band="cold"] { color: @bandCold; }
+QLabel[role="temperatureValue"][band="warm"] { color: @bandWarm; }
+QLabel[role="temperatureValue"][band="hot"] { color: @bandHot; }
+QLabel[role="temperatureValue"][band="searing"] { color: @bandSearing; }
+
+/* Add dialog's source tabs */
+QTabBar#addRecipeTabs::tab { font-weight: 600; }
 )CSS");
-    const std::array<std::pair<const char*, QString>, 22> tokens{{
+    const std::array<std::pair<const char*, QString>, 26> tokens{{
         {"@errorTint", cssColor(withOpacity(palette::error, 15).rgba())},
         {"@warningTint", cssColor(withOpacity(palette::warning, 20).rgba())},
         {"@success", cssColor(palette::success)},
@@ -309,8 +333,8 @@ QPushButton[variant="danger"]:hover { background: @errorHover; }
         {"@background", cssColor(palette::background)},
         {"@surface", cssColor(palette::surface)},
         {"@border", cssColor(palette::border)},
-        {"@accentHover", cssColor(0xFFFF7F24)},
-        {"@accentPressed", cssColor(0xFFE05E00)},
+        {"@accentHover", cssColor(palette::accentHover)},
+        {"@accentPressed", cssColor(palette::accentPressed)},
         {"@accentTint", cssColor(withOpacity(palette::accent, 15).rgba())},
         {"@accent", cssColor(palette::accent)},
         {"@secondary", cssColor(palette::secondaryText)},
@@ -318,7 +342,11 @@ QPushButton[variant="danger"]:hover { background: @errorHover; }
         {"@text", cssColor(palette::text)},
         {"@sliderOverlay", cssColor(palette::sliderOverlay)},
         {"@fieldFill", cssColor(palette::fieldFill)},
-        {"@hoverTint", cssColor(0x14FFFFFF)},
+        {"@hoverTint", cssColor(palette::hoverTint)},
+        {"@bandCold", cssColor(palette::band::cold)},
+        {"@bandWarm", cssColor(palette::band::warm)},
+        {"@bandHot", cssColor(palette::band::hot)},
+        {"@bandSearing", cssColor(palette::band::searing)},
         {"@mono", monoFamily()},
     }};
     for (const auto& [token, value] : tokens) {
@@ -489,6 +517,47 @@ QIcon buttonIcon(char16_t glyph, QRgb color) {
         kSide));
 }
 
+TemperatureBand temperatureBand(int fahrenheit) {
+    if (fahrenheit < 150) {
+        return TemperatureBand::cold;
+    }
+    if (fahrenheit < 250) {
+        return TemperatureBand::warm;
+    }
+    if (fahrenheit < 400) {
+        return TemperatureBand::hot;
+    }
+    return TemperatureBand::searing;
+}
+
+QRgb bandColor(TemperatureBand band) {
+    switch (band) {
+    case TemperatureBand::cold:
+        return palette::band::cold;
+    case TemperatureBand::warm:
+        return palette::band::warm;
+    case TemperatureBand::hot:
+        return palette::band::hot;
+    case TemperatureBand::searing:
+        break;
+    }
+    return palette::band::searing;
+}
+
+const char* bandName(TemperatureBand band) {
+    switch (band) {
+    case TemperatureBand::cold:
+        return "cold";
+    case TemperatureBand::warm:
+        return "warm";
+    case TemperatureBand::hot:
+        return "hot";
+    case TemperatureBand::searing:
+        break;
+    }
+    return "searing";
+}
+
 namespace {
 
 struct ColorRow {
@@ -536,16 +605,7 @@ QRgb getRecipeColor(const QString& name, int temperature) {
             }
         }
     }
-    if (temperature < 150) {
-        return 0xFF00A8E8;
-    }
-    if (temperature < 250) {
-        return 0xFFFFB347;
-    }
-    if (temperature >= 400) {
-        return 0xFFFF3D00;
-    }
-    return 0xFFFF6B00;
+    return bandColor(temperatureBand(temperature));
 }
 
 } // namespace corvalen

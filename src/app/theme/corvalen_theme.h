@@ -30,8 +30,46 @@ inline constexpr QRgb hintText = 0xFF707070;
 inline constexpr QRgb text = 0xFFFFFFFF;
 inline constexpr QRgb sliderOverlay = 0x29FF6B00;
 inline constexpr QRgb fieldFill = 0xFF242424; // filled text fields
-inline constexpr QRgb scrim = 0x8A000000;     // the window dimmed behind a sheet: black at 54 %
+inline constexpr QRgb accentHover = 0xFFFF7F24;
+inline constexpr QRgb accentPressed = 0xFFE05E00;
+inline constexpr QRgb hoverTint = 0x14FFFFFF; // white at 8 %, under hovered flat buttons
+inline constexpr QRgb scrim = 0x8A000000;     // black at 54 %: the window dimmed behind a sheet
+inline constexpr QRgb knob = 0xFFFFFFFF;      // a switched-on knob, the centre of the dial's dot
+
+// Light tones: the timer's colours by length and the introduction's page icons.
+namespace tone {
+inline constexpr QRgb sky = 0xFF4FC3F7;
+inline constexpr QRgb green = 0xFF81C784;
+inline constexpr QRgb amber = 0xFFFFD54F;
+inline constexpr QRgb coral = 0xFFFF8A65;
+inline constexpr QRgb purple = 0xFFBA68C8;
+} // namespace tone
+
+// The dial's value ramp, from the track's start to its end.
+namespace ramp {
+inline constexpr QRgb sky = tone::sky;
+inline constexpr QRgb green = tone::green;
+inline constexpr QRgb amber = tone::amber;
+inline constexpr QRgb orange = 0xFFFF9800;
+inline constexpr QRgb deepOrange = 0xFFFF5722;
+inline constexpr QRgb red = 0xFFE53935;
+} // namespace ramp
+
+// One colour per temperature band (see temperatureBand()).
+namespace band {
+inline constexpr QRgb cold = 0xFF00A8E8;
+inline constexpr QRgb warm = 0xFFFFB347;
+inline constexpr QRgb hot = 0xFFFF6B00;
+inline constexpr QRgb searing = 0xFFFF3D00;
+} // namespace band
 } // namespace palette
+
+// Temperature bands: below 150 °F, below 250, below 400, and from 400 up.
+enum class TemperatureBand { cold, warm, hot, searing };
+TemperatureBand temperatureBand(int fahrenheit);
+QRgb bandColor(TemperatureBand band);
+// The band as the style sheet's `band` property names it: "cold", "warm", "hot" or "searing".
+const char* bandName(TemperatureBand band);
 
 // A colour at `percent` % opacity: same red, green and blue, alpha = percent/100 of 255.
 QColor withOpacity(QRgb argb, int percent);
@@ -65,7 +103,7 @@ QIcon glyphIcon(char16_t codePoint, QRgb color, int pixelSize = 18);
 // The same at 18 pixels, greyed out while its button is disabled.
 QIcon buttonIcon(char16_t glyph, QRgb color);
 
-// The signature colour of a recipe from its name and temperature.
+// The signature colour of a recipe from its name and temperature: by kind, else by band.
 QRgb getRecipeColor(const QString& name, int temperature);
 
 } // namespace corvalen

@@ -111,9 +111,6 @@ AddRecipeDialog::AddRecipeDialog(QWidget* parent, const std::vector<Recipe>& exi
     m_tabs->setExpanding(true);
     m_tabs->setDrawBase(false);
     m_tabs->setAccessibleName(tr("Source of the new recipe"));
-    const int tabWidth = (width() - 2 * kDialogMargin) / 2;
-    m_tabs->setStyleSheet(
-        QStringLiteral("QTabBar::tab { width: %1px; font-weight: 600; }").arg(tabWidth - 36));
     auto* tabArea = new QVBoxLayout;
     tabArea->setSpacing(0);
     tabArea->addWidget(m_tabs);

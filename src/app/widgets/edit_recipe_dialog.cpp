@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -59,11 +60,6 @@ template <typename E> QComboBox* makeEnumCombo(E current, QWidget* parent) {
 
 template <typename E> E comboValue(const QComboBox* combo) {
     return fromValue<E>(combo->currentData().toInt());
-}
-
-// The value text's colour: the same bands as a dial without a name.
-QRgb bandColor(int fahrenheit) {
-    return TemperatureDial::dialColor(fahrenheit, QString());
 }
 
 } // namespace
@@ -119,6 +115,7 @@ EditRecipeDialog::EditRecipeDialog(QWidget* parent, const Recipe& recipe,
     temperatureColumn->addWidget(m_slider);
     m_temperatureValue = new QLabel(this);
     m_temperatureValue->setObjectName(QStringLiteral("temperatureValue"));
+    m_temperatureValue->setProperty("role", "temperatureValue");
     m_temperatureValue->setFont(monoFont(28, QFont::Bold));
     temperatureColumn->addWidget(m_temperatureValue);
     temperatureRow->addLayout(temperatureColumn, 1);
@@ -188,7 +185,13 @@ void EditRecipeDialog::setTemperature(int fahrenheit) {
     m_temperature = fahrenheit;
     m_dial->setTemperature(fahrenheit);
     m_temperatureValue->setText(QString::number(fahrenheit) + QStringLiteral("°F"));
-    m_temperatureValue->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(bandColor(fahrenheit))));
+    // In its band's colour, as a dial without a name shows it.
+    const char* band = bandName(temperatureBand(fahrenheit));
+    if (m_temperatureValue->property("band").toByteArray() != band) {
+        m_temperatureValue->setProperty("band", band);
+        m_temperatureValue->style()->unpolish(m_temperatureValue);
+        m_temperatureValue->style()->polish(m_temperatureValue);
+    }
     m_slider->setAccessibleDescription(m_temperatureValue->text());
 }
 

@@ -241,17 +241,17 @@ private:
 std::vector<OnboardingDialog::Page> OnboardingDialog::pages() {
     const QString key = commandKeyName();
     return {
-        {kWavingHand, 0xFFFFD54F, tr("Welcome!"),
+        {kWavingHand, palette::tone::amber, tr("Welcome!"),
          tr("Recipe Manager helps you create and organize recipes for your Velmora Corvalen induction "
             "cooktop.")},
-        {icons::folderOpen, 0xFF4FC3F7, tr("Open .FA1 Files"),
+        {icons::folderOpen, palette::tone::sky, tr("Open .FA1 Files"),
          tr("Load recipe files from your Corvalen. The file is named QV7305.FA1 on the USB drive.")},
-        {icons::addCircle, 0xFF81C784, tr("Create Recipes"),
+        {icons::addCircle, palette::tone::green, tr("Create Recipes"),
          tr("Add new recipes with custom temperatures, timers, and intensity settings. Choose from 50+ "
             "built-in presets.")},
-        {kDragHandle, 0xFFFF8A65, tr("Organize"),
+        {kDragHandle, palette::tone::coral, tr("Organize"),
          tr("Drag and drop to reorder recipes. Search and filter by category. Export to CSV or JSON.")},
-        {kKeyboard, 0xFFBA68C8, tr("Keyboard Shortcuts"),
+        {kKeyboard, palette::tone::purple, tr("Keyboard Shortcuts"),
          tr("Use %1+O to open, %1+S to save, %1+N to add recipes, %1+Z to undo, and arrow keys to "
             "navigate.")
              .arg(key)},

@@ -19,28 +19,6 @@ namespace {
 
 constexpr int kDialSide = 140;
 
-QString panelStyleSheet() {
-    QString css = QStringLiteral(R"CSS(
-QLabel#recipeName { font-size: 28px; }
-QFrame#settingsBox { background: @surface; border: 1px solid @border; border-radius: 12px; }
-QLabel#settingGlyph, QLabel#settingLabel { color: @secondary; background: transparent; }
-QLabel#settingValue, QLabel#intensityLabel { color: @text; font-weight: 500; background: transparent; }
-QWidget#settingRow, QWidget#intensityIndicator { background: transparent; }
-QToolButton#rawDataToggle { color: @secondary; font-weight: bold; font-size: 12px; padding: 6px 4px; }
-QFrame#rawDataBox { background: @background; border-radius: 6px; }
-QLabel#rawDataText { color: @secondary; background: transparent; }
-QPushButton#deleteButton { color: @error; border: 1px solid @error; }
-QPushButton#deleteButton:focus { border: 2px solid @error; padding: 6px 15px; }
-)CSS");
-    css.replace(QLatin1String("@surface"), cssColor(palette::surface));
-    css.replace(QLatin1String("@border"), cssColor(palette::border));
-    css.replace(QLatin1String("@secondary"), cssColor(palette::secondaryText));
-    css.replace(QLatin1String("@text"), cssColor(palette::text));
-    css.replace(QLatin1String("@background"), cssColor(palette::background));
-    css.replace(QLatin1String("@error"), cssColor(palette::error));
-    return css;
-}
-
 // Four bars, 6 × 14 with a gap of 2 before each; bar i is lit up to the intensity's value.
 class IntensityBars : public QWidget {
 public:
@@ -105,7 +83,7 @@ QPushButton* makeButton(const QString& text, char16_t glyph, QRgb color, const Q
 } // namespace
 
 RecipeDetail::RecipeDetail(QWidget* parent) : QWidget(parent) {
-    setStyleSheet(panelStyleSheet());
+    setObjectName(QStringLiteral("recipeDetail")); // the theme styles its parts under this name
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 24);
@@ -274,11 +252,7 @@ void RecipeDetail::setRawDataExpanded(bool expanded) {
 }
 
 EmptyRecipeDetail::EmptyRecipeDetail(QWidget* parent) : QWidget(parent) {
-    const QString grey = cssColor(palette::hintText);
-    setStyleSheet(QStringLiteral("QLabel#emptyGlyph, QLabel#emptyTitle, QLabel#emptyBody { color: %1; }"
-                                 "QLabel#emptyTitle { font-size: 22px; }"
-                                 "QLabel#emptyBody { font-size: 14px; }")
-                      .arg(grey));
+    setObjectName(QStringLiteral("emptyRecipeDetail"));
     auto* column = new QVBoxLayout(this);
     column->setSpacing(12);
     column->addStretch();

@@ -49,8 +49,9 @@ struct RampStop {
     qreal position;
     QRgb color;
 };
-constexpr RampStop kRamp[] = {{0.0, 0xFF4FC3F7}, {0.2, 0xFF81C784}, {0.4, 0xFFFFD54F},
-                              {0.6, 0xFFFF9800}, {0.8, 0xFFFF5722}, {1.0, 0xFFE53935}};
+constexpr RampStop kRamp[] = {{0.0, palette::ramp::sky},        {0.2, palette::ramp::green},
+                              {0.4, palette::ramp::amber},      {0.6, palette::ramp::orange},
+                              {0.8, palette::ramp::deepOrange}, {1.0, palette::ramp::red}};
 
 // The ramp's colour at `position` (0 at the track's start, 1 at its end).
 QColor rampColor(qreal position) {
@@ -192,7 +193,7 @@ struct IndicatorDotPainter {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor::fromRgba(color));
         p.drawEllipse(centre, 4, 4);
-        p.setBrush(Qt::white);
+        p.setBrush(QColor::fromRgba(palette::knob));
         p.drawEllipse(centre, 2, 2);
     }
 };
@@ -293,16 +294,7 @@ QRgb TemperatureDial::dialColor(int fahrenheit, const QString& recipeName) {
     if (!recipeName.isEmpty()) {
         return getRecipeColor(recipeName, fahrenheit);
     }
-    if (fahrenheit <= 149) {
-        return 0xFF00A8E8;
-    }
-    if (fahrenheit <= 249) {
-        return 0xFFFFB347;
-    }
-    if (fahrenheit <= 399) {
-        return 0xFFFF6B00;
-    }
-    return 0xFFFF3D00;
+    return bandColor(temperatureBand(fahrenheit));
 }
 
 QSize TemperatureDial::sizeHint() const {

@@ -17,9 +17,30 @@ namespace {
 constexpr qreal kRingWidth = 4;
 constexpr qreal kHaloWidth = 8;
 constexpr qreal kHaloSigma = 4;
-constexpr int kDigitsSize = 18;
-constexpr qreal kStartLabelTop = 12;
+constexpr int kHaloOpacity = 30;
+constexpr qreal kHaloResolution = 0.5; // the halo is soft enough to be worked out at half size
+constexpr qreal kTopAngle = 90;        // Qt's angle of twelve o'clock
 constexpr qint64 kFullRingSeconds = 99 * 3600 + 59 * 60 + 59;
+
+constexpr int kDigitsSize = 18;
+constexpr qreal kDigitsClearance = 4; // spare width between the digits and the ring, both sides together
+constexpr int kDigitsShadowOpacity = 30;
+constexpr qreal kDigitsShadowBlur = 8;
+constexpr int kLegendSize = 8;
+constexpr qreal kLegendSpacing = 4;
+constexpr int kNoTimerGlyphSize = 30;
+
+// The start label's pill at the top of the square.
+constexpr qreal kStartLabelTop = 12;
+constexpr int kPillTextSize = 8;
+constexpr qreal kPillTextSpacing = 0.5;
+constexpr int kPillGlyphSize = 10;
+constexpr qreal kPillPadX = 6;
+constexpr qreal kPillPadY = 2;
+constexpr qreal kPillGap = 3;       // between the glyph and the text
+constexpr qreal kPillTextSlack = 1; // room past the measured width of the text
+constexpr qreal kPillBorderWidth = 1;
+constexpr qreal kPillRadius = 8;
 
 // One ring layer: a full circle at progress 1 or more, otherwise an arc clockwise from
 // twelve o'clock, optionally over a blurred halo.
@@ -40,17 +61,16 @@ struct TimerRingPainter {
         }
         const QRectF circle(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
         QPainterPath arc;
-        arc.arcMoveTo(circle, 90);
-        arc.arcTo(circle, 90, -progress * 360); // Qt turns counter-clockwise for positive spans
+        arc.arcMoveTo(circle, kTopAngle);
+        arc.arcTo(circle, kTopAngle, -progress * 360); // Qt turns counter-clockwise for positive spans
         if (glow) {
-            constexpr qreal halfResolution = 0.5; // soft enough to be worked out at half size
             paint::renderBlurred(
                 QRectF(0, 0, side, side), dpr, kHaloSigma,
                 [&](QPainter& g) {
-                    g.setPen(QPen(withOpacity(color, 30), kHaloWidth, Qt::SolidLine, Qt::RoundCap));
+                    g.setPen(QPen(withOpacity(color, kHaloOpacity), kHaloWidth, Qt::SolidLine, Qt::RoundCap));
                     g.drawPath(arc);
                 },
-                halfResolution)
+                kHaloResolution)
                 .draw(p);
         }
         p.setPen(QPen(QColor::fromRgba(color), strokeWidth, Qt::SolidLine, Qt::RoundCap));
@@ -77,14 +97,14 @@ QImage paintRing(const TimerRingPainter& ring, qreal dpr) {
 // the square, and its H and S are cut off.
 QFont legendFont(const QFont& base) {
     QFont font = base;
-    font.setPixelSize(8);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 4);
+    font.setPixelSize(kLegendSize);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, kLegendSpacing);
     return font;
 }
 
 // Digits at size 18, smaller only when they would not fit inside the ring (three-digit hours).
 QFont digitsFont(const QString& digits) {
-    constexpr qreal maxWidth = TimerDisplay::kSide - 2 * kRingWidth - 4;
+    constexpr qreal maxWidth = TimerDisplay::kSide - 2 * kRingWidth - kDigitsClearance;
     QFont font = monoFont(kDigitsSize, QFont::Bold);
     const qreal width = QFontMetricsF(font).horizontalAdvance(digits);
     if (width > maxWidth) {
@@ -104,7 +124,7 @@ struct TimerDisplay::Layers {
     TimerRingPainter value;
     QImage valueImage;
 
-    paint::ShadowedText digits{30, 8};
+    paint::ShadowedText digits{kDigitsShadowOpacity, kDigitsShadowBlur};
 };
 
 TimerDisplay::TimerDisplay(QWidget* parent) : QWidget(parent), m_layers(std::make_unique<Layers>()) {
@@ -157,15 +177,15 @@ qreal TimerDisplay::getProgress(std::chrono::seconds timer) {
 QRgb TimerDisplay::getTimerColor(std::chrono::seconds timer) {
     const qint64 minutes = timer.count() / 60;
     if (minutes < 5) {
-        return 0xFF4FC3F7;
+        return palette::tone::sky;
     }
     if (minutes < 30) {
-        return 0xFF81C784;
+        return palette::tone::green;
     }
     if (minutes < 120) {
-        return 0xFFFFD54F;
+        return palette::tone::amber;
     }
-    return 0xFFFF8A65;
+    return palette::tone::coral;
 }
 
 TimerDisplay::StartIndicator TimerDisplay::startIndicator(TimerStart start) {
@@ -211,7 +231,7 @@ void TimerDisplay::paintEvent(QPaintEvent*) {
 
     if (m_timer.count() <= 0) {
         p.translate(kHaloMargin, kHaloMargin);
-        p.setFont(iconFont(30));
+        p.setFont(iconFont(kNoTimerGlyphSize));
         p.setPen(QColor::fromRgba(palette::hintText));
         p.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, icons::glyph(icons::timerOff));
         return;
@@ -247,29 +267,30 @@ void TimerDisplay::paintEvent(QPaintEvent*) {
     // Start label pill.
     const StartIndicator start = startIndicator(m_timerStart);
     QFont textFont = font();
-    textFont.setPixelSize(8);
+    textFont.setPixelSize(kPillTextSize);
     textFont.setBold(true);
-    textFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
-    const QFont glyphFont = iconFont(10);
+    textFont.setLetterSpacing(QFont::AbsoluteSpacing, kPillTextSpacing);
+    const QFont glyphFont = iconFont(kPillGlyphSize);
     const QFontMetricsF textMetrics(textFont);
-    constexpr qreal padX = 6;
-    constexpr qreal padY = 2;
-    constexpr qreal gap = 3;
-    constexpr qreal glyphSide = 10;
+    constexpr qreal glyphSide = kPillGlyphSize;
     const qreal textWidth = textMetrics.horizontalAdvance(start.text);
-    const qreal pillHeight = std::max(glyphSide, textMetrics.height()) + 2 * padY;
-    const qreal pillWidth = padX + glyphSide + gap + textWidth + padX;
+    const qreal pillHeight = std::max(glyphSide, textMetrics.height()) + 2 * kPillPadY;
+    const qreal pillWidth = kPillPadX + glyphSide + kPillGap + textWidth + kPillPadX;
     const QRectF pill((side - pillWidth) / 2, kStartLabelTop, pillWidth, pillHeight);
-    p.setPen(QPen(QColor::fromRgba(palette::border), 1));
+    // The border's stroke centred half a border inside the pill, so all of it lies within.
+    constexpr qreal borderInset = kPillBorderWidth / 2;
+    p.setPen(QPen(QColor::fromRgba(palette::border), kPillBorderWidth));
     p.setBrush(QColor::fromRgba(palette::surface));
-    p.drawRoundedRect(pill.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    p.drawRoundedRect(pill.adjusted(borderInset, borderInset, -borderInset, -borderInset), kPillRadius,
+                      kPillRadius);
     const QColor grey = QColor::fromRgba(palette::secondaryText);
     p.setPen(grey);
     p.setFont(glyphFont);
-    p.drawText(QRectF(pill.left() + padX, pill.top(), glyphSide, pillHeight), Qt::AlignCenter,
+    p.drawText(QRectF(pill.left() + kPillPadX, pill.top(), glyphSide, pillHeight), Qt::AlignCenter,
                icons::glyph(start.glyph));
     p.setFont(textFont);
-    p.drawText(QRectF(pill.left() + padX + glyphSide + gap, pill.top(), textWidth + 1, pillHeight),
+    p.drawText(QRectF(pill.left() + kPillPadX + glyphSide + kPillGap, pill.top(), textWidth + kPillTextSlack,
+                      pillHeight),
                Qt::AlignLeft | Qt::AlignVCenter, start.text);
 }
 

@@ -6,6 +6,22 @@
 
 namespace corvalen {
 
+namespace {
+
+constexpr int kTrackWidth = 52;
+constexpr int kTrackHeight = 32;
+constexpr qreal kTrackInset = 1;   // the pill sits 1 px inside the track's box
+constexpr qreal kOutlineWidth = 2; // the off pill's outline
+constexpr qreal kOnKnobRadius = 11;
+constexpr qreal kOffKnobRadius = 7;
+// The focus ring: just outside the track's box, accent at half opacity.
+constexpr qreal kFocusRingOutset = 1;
+constexpr qreal kFocusRingWidth = 2;
+constexpr qreal kFocusRingRadius = 17;
+constexpr int kFocusRingOpacity = 50;
+
+} // namespace
+
 ToggleSwitch::ToggleSwitch(QWidget* parent) : QAbstractButton(parent) {
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -13,32 +29,36 @@ ToggleSwitch::ToggleSwitch(QWidget* parent) : QAbstractButton(parent) {
 }
 
 QSize ToggleSwitch::sizeHint() const {
-    return {52, 32};
+    return {kTrackWidth, kTrackHeight};
 }
 
 void ToggleSwitch::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF track = QRectF(0, 0, 52, 32).translated((width() - 52) / 2.0, (height() - 32) / 2.0);
-    const QRectF inner = track.adjusted(1, 1, -1, -1);
+    const QRectF track = QRectF(0, 0, kTrackWidth, kTrackHeight)
+                             .translated((width() - kTrackWidth) / 2.0, (height() - kTrackHeight) / 2.0);
+    const QRectF inner = track.adjusted(kTrackInset, kTrackInset, -kTrackInset, -kTrackInset);
+    const qreal pillRadius = inner.height() / 2;
     if (hasFocus()) {
-        p.setPen(QPen(withOpacity(palette::accent, 50), 2));
+        p.setPen(QPen(withOpacity(palette::accent, kFocusRingOpacity), kFocusRingWidth));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(track.adjusted(-1, -1, 1, 1), 17, 17);
+        p.drawRoundedRect(
+            track.adjusted(-kFocusRingOutset, -kFocusRingOutset, kFocusRingOutset, kFocusRingOutset),
+            kFocusRingRadius, kFocusRingRadius);
     }
     if (isChecked()) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor::fromRgba(palette::accent));
-        p.drawRoundedRect(inner, inner.height() / 2, inner.height() / 2);
-        p.setBrush(Qt::white);
-        p.drawEllipse(QPointF(inner.right() - inner.height() / 2, inner.center().y()), 11, 11);
+        p.drawRoundedRect(inner, pillRadius, pillRadius);
+        p.setBrush(QColor::fromRgba(palette::knob));
+        p.drawEllipse(QPointF(inner.right() - pillRadius, inner.center().y()), kOnKnobRadius, kOnKnobRadius);
     } else {
-        p.setPen(QPen(QColor::fromRgba(palette::hintText), 2));
+        p.setPen(QPen(QColor::fromRgba(palette::hintText), kOutlineWidth));
         p.setBrush(QColor::fromRgba(palette::border));
-        p.drawRoundedRect(inner, inner.height() / 2, inner.height() / 2);
+        p.drawRoundedRect(inner, pillRadius, pillRadius);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor::fromRgba(palette::secondaryText));
-        p.drawEllipse(QPointF(inner.left() + inner.height() / 2, inner.center().y()), 7, 7);
+        p.drawEllipse(QPointF(inner.left() + pillRadius, inner.center().y()), kOffKnobRadius, kOffKnobRadius);
     }
 }
 
