@@ -92,19 +92,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        const QPixmap logo = logoPixmap(width());
         QPainter painter(this);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        QPainterPath clip;
-        clip.addRoundedRect(QRectF(rect()), 12, 12);
-        painter.setClipPath(clip);
-        painter.drawPixmap(rect(), logo);
+        painter.drawPixmap(0, 0, logoPixmap(width(), 0, kCornerRadius));
         if (hasFocus()) {
-            painter.setClipping(false);
+            painter.setRenderHint(QPainter::Antialiasing);
             painter.setPen(QPen(QColor::fromRgba(palette::accent), 2));
-            painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 12, 12);
+            painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), kCornerRadius, kCornerRadius);
         }
     }
+
+private:
+    static constexpr qreal kCornerRadius = 12;
 };
 
 } // namespace

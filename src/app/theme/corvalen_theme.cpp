@@ -405,14 +405,45 @@ QFont iconFont(int pixelSize) {
     return *it;
 }
 
-QPixmap logoPixmap(int side, qreal devicePixelRatio) {
+namespace {
+
+// Cuts the corners of a premultiplied image round, with one pixel of antialiasing. Done on the
+// pixels: a painter's clip path would hand the few dozen rows to a thread pool.
+void roundCorners(QImage& image, qreal radius) {
+    const int w = image.width();
+    const int h = image.height();
+    const int reach = qCeil(radius);
+    for (int y = 0; y < h; ++y) {
+        const qreal dy = std::max({radius - (y + 0.5), (y + 0.5) - (h - radius), 0.0});
+        if (dy <= 0) {
+            continue;
+        }
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            if (x >= reach && x < w - reach) {
+                continue;
+            }
+            const qreal dx = std::max({radius - (x + 0.5), (x + 0.5) - (w - radius), 0.0});
+            const qreal coverage = std::clamp(radius - std::hypot(dx, dy) + 0.5, 0.0, 1.0);
+            if (coverage < 1.0) {
+                const QRgb p = row[x];
+                row[x] = qRgba(qRound(qRed(p) * coverage), qRound(qGreen(p) * coverage),
+                               qRound(qBlue(p) * coverage), qRound(qAlpha(p) * coverage));
+            }
+        }
+    }
+}
+
+} // namespace
+
+QPixmap logoPixmap(int side, qreal devicePixelRatio, qreal cornerRadius) {
     if (devicePixelRatio <= 0) {
         devicePixelRatio = qApp != nullptr ? qApp->devicePixelRatio() : 1.0;
     }
     const int pixels = qCeil(side * devicePixelRatio);
     // Decoded at the size it is drawn: the full picture is 256 × 256, four times what any view needs.
-    static QHash<quint64, QPixmap> cache;
-    const quint64 key = (quint64(pixels) << 32) | quint64(qRound(devicePixelRatio * 100));
+    static QHash<QString, QPixmap> cache;
+    const QString key = QStringLiteral("%1/%2/%3").arg(pixels).arg(devicePixelRatio).arg(cornerRadius);
     auto it = cache.find(key);
     if (it == cache.end()) {
         ensureResources();
@@ -420,7 +451,11 @@ QPixmap logoPixmap(int side, qreal devicePixelRatio) {
         // Otherwise the reader loads every image format plugin to ask it about the file.
         reader.setAutoDetectImageFormat(false);
         reader.setScaledSize(QSize(pixels, pixels));
-        QPixmap logo = QPixmap::fromImage(reader.read());
+        QImage image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (cornerRadius > 0) {
+            roundCorners(image, cornerRadius * devicePixelRatio);
+        }
+        QPixmap logo = QPixmap::fromImage(std::move(image));
         logo.setDevicePixelRatio(devicePixelRatio);
         it = cache.insert(key, logo);
     }

@@ -94,8 +94,9 @@ QString monoFamily();
 QString iconFamily();
 QFont monoFont(int pixelSize, QFont::Weight weight = QFont::Normal);
 QFont iconFont(int pixelSize);
-// The bundled logo decoded at `side` × `devicePixelRatio` pixels (0: the screen's), once per size.
-QPixmap logoPixmap(int side, qreal devicePixelRatio = 0);
+// The bundled logo decoded at `side` × `devicePixelRatio` pixels (0: the screen's), once per size,
+// its corners cut round to `cornerRadius` (in the same units as `side`) when that is above 0.
+QPixmap logoPixmap(int side, qreal devicePixelRatio = 0, qreal cornerRadius = 0);
 // The window icon: the logo at the sizes a window manager shows.
 QIcon logoIcon();
 // An icon drawn from one glyph of the icon font, for buttons and menu entries.

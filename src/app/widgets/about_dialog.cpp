@@ -16,20 +16,6 @@ namespace corvalen {
 
 namespace {
 
-QPixmap roundedLogo(int size, qreal radius) {
-    const qreal dpr = 2.0;
-    QPixmap pixmap(QSize(size, size) * dpr);
-    pixmap.setDevicePixelRatio(dpr);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    QPainterPath clip;
-    clip.addRoundedRect(QRectF(0, 0, size, size), radius, radius);
-    painter.setClipPath(clip);
-    painter.drawPixmap(QRect(0, 0, size, size), logoPixmap(size, dpr));
-    return pixmap;
-}
-
 // A centred line in the theme's text role `role`.
 QLabel* centred(const QString& text, const char* role, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -91,7 +77,7 @@ AboutDialog::AboutDialog(QWidget* parent, UrlLauncher* launcher)
     layout->setSpacing(6);
 
     auto* logo = new QLabel(this);
-    logo->setPixmap(roundedLogo(80, 16));
+    logo->setPixmap(logoPixmap(80, 0, 16));
     logo->setAlignment(Qt::AlignCenter);
     logo->setAccessibleName(tr("Recipe Manager logo"));
     layout->addWidget(logo);
