@@ -81,7 +81,7 @@ private slots:
         const QRegularExpression codePoint(QStringLiteral("0x[eEfF][0-9a-fA-F]{3}\\b"));
         QStringList missing;
         int seen = 0;
-        QDirIterator files(QStringLiteral(CORVALEN_APP_SOURCE_DIR), {"*.h", "*.cpp"}, QDir::Files,
+        QDirIterator files(QStringLiteral(CORVALEN_SOURCE_DIR), {"*.h", "*.cpp"}, QDir::Files,
                            QDirIterator::Subdirectories);
         while (files.hasNext()) {
             QFile file(files.next());
