@@ -63,7 +63,7 @@ private slots:
     void themeIsAppliedAndFontsLoad() {
         applyCorvalenTheme(*qApp);
         QCOMPARE(QApplication::palette().color(QPalette::Window).rgba(), palette::background);
-        QVERIFY(qApp->styleSheet().contains(QStringLiteral("rgba(255, 107, 0, 255)")));
+        QVERIFY(qApp->styleSheet().contains(QStringLiteral("background:#ff6b00")));
         QVERIFY(!qApp->styleSheet().contains(QLatin1Char('@'))); // every token replaced
         QVERIFY(QFontDatabase::families().contains(monoFamily()));
         QVERIFY(QFontDatabase::families().contains(iconFamily()));

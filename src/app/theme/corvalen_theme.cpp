@@ -35,11 +35,10 @@ QColor withOpacity(QRgb argb, int percent) {
 }
 
 QString cssColor(QRgb argb) {
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(qRed(argb))
-        .arg(qGreen(argb))
-        .arg(qBlue(argb))
-        .arg(qAlpha(argb));
+    if (qAlpha(argb) == 255) {
+        return QColor::fromRgb(argb).name(QColor::HexRgb);
+    }
+    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(qRed(argb)).arg(qGreen(argb)).arg(qBlue(argb)).arg(qAlpha(argb));
 }
 
 namespace {
@@ -116,6 +115,35 @@ QPalette buildPalette() {
         p.setColor(QPalette::Disabled, role, dim);
     }
     return p;
+}
+
+// The sheet without comments and without the blanks a reader needs and the parser does not:
+// Qt scans the whole sheet into one token list before parsing, and every blank is a token.
+QString compactStyleSheet(const QString& css) {
+    QString out;
+    out.reserve(css.size());
+    bool pendingSpace = false;
+    for (qsizetype i = 0; i < css.size(); ++i) {
+        const QChar c = css[i];
+        if (c == u'/' && i + 1 < css.size() && css[i + 1] == u'*') {
+            const qsizetype end = css.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? css.size() : end + 1;
+            pendingSpace = true;
+            continue;
+        }
+        if (c.isSpace()) {
+            pendingSpace = true;
+            continue;
+        }
+        // A blank stays only between two words, as in a descendant selector.
+        static const QString tight = QStringLiteral("{};:,");
+        if (pendingSpace && !out.isEmpty() && !tight.contains(out.back()) && !tight.contains(c)) {
+            out += u' ';
+        }
+        pendingSpace = false;
+        out += c;
+    }
+    return out;
 }
 
 QString buildStyleSheet() {
@@ -352,7 +380,7 @@ QTabBar#addRecipeTabs::tab { font-weight: 600; }
     for (const auto& [token, value] : tokens) {
         css.replace(QLatin1String(token), value);
     }
-    return css;
+    return compactStyleSheet(css);
 }
 
 } // namespace
