@@ -433,10 +433,6 @@ QFont iconFont(int pixelSize) {
     return *it;
 }
 
-namespace {
-
-// Cuts the corners of a premultiplied image round, with one pixel of antialiasing. Done on the
-// pixels: a painter's clip path would hand the few dozen rows to a thread pool.
 void roundCorners(QImage& image, qreal radius) {
     const int w = image.width();
     const int h = image.height();
@@ -461,8 +457,6 @@ void roundCorners(QImage& image, qreal radius) {
         }
     }
 }
-
-} // namespace
 
 QPixmap logoPixmap(int side, qreal devicePixelRatio, qreal cornerRadius) {
     if (devicePixelRatio <= 0) {

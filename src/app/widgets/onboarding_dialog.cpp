@@ -47,18 +47,17 @@ constexpr int kTileTintPercent = 15;
 // The page's glyph in its accent on a rounded tile of the same accent, faint.
 QPixmap pageTile(char16_t glyph, QRgb accent) {
     const qreal dpr = qApp->devicePixelRatio();
-    QPixmap tile(QSize(kTileSide, kTileSide) * dpr);
+    QImage tile(QSize(kTileSide, kTileSide) * dpr, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(withOpacity(accent, kTileTintPercent));
+    roundCorners(tile, kTileRadius * dpr);
     tile.setDevicePixelRatio(dpr);
-    tile.fill(Qt::transparent);
     QPainter painter(&tile);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(withOpacity(accent, kTileTintPercent));
-    painter.drawRoundedRect(QRectF(0, 0, kTileSide, kTileSide), kTileRadius, kTileRadius);
+    painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(iconFont(kTileGlyph));
     painter.setPen(QColor::fromRgba(accent));
     painter.drawText(QRect(0, 0, kTileSide, kTileSide), Qt::AlignCenter, QString(QChar(glyph)));
-    return tile;
+    painter.end();
+    return QPixmap::fromImage(std::move(tile));
 }
 
 QWidget* buildPage(const OnboardingDialog::Page& page, QWidget* parent) {

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace corvalen {
 
@@ -84,7 +85,16 @@ void OverlayDialog::paintEvent(QPaintEvent* event) {
         ThemedDialog::paintEvent(event);
         return;
     }
-    QPainter(this).fillRect(rect(), QColor::fromRgba(palette::scrim));
+    // In bands: Qt hands a see-through fill taller than 96 rows to a pool of threads, and starting
+    // that pool costs more time and memory than the fill itself.
+    constexpr int kBand = 64;
+    QPainter painter(this);
+    const QColor scrim = QColor::fromRgba(palette::scrim);
+    for (const QRect& area : event->region()) {
+        for (int y = area.top(); y <= area.bottom(); y += kBand) {
+            painter.fillRect(QRect(area.left(), y, area.width(), std::min(kBand, area.bottom() + 1 - y)), scrim);
+        }
+    }
 }
 
 void OverlayDialog::mousePressEvent(QMouseEvent* event) {
