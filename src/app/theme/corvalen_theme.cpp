@@ -463,17 +463,24 @@ QPixmap logoPixmap(int side, qreal devicePixelRatio, qreal cornerRadius) {
         devicePixelRatio = qApp != nullptr ? qApp->devicePixelRatio() : 1.0;
     }
     const int pixels = qCeil(side * devicePixelRatio);
-    // Decoded at the size it is drawn: the full picture is 256 × 256, four times what any view needs.
+    constexpr int kSmallLogo = 64;
+    // Made at the size it is drawn, once: scaling on every paint costs more than the paint.
     static QHash<QString, QPixmap> cache;
     const QString key = QStringLiteral("%1/%2/%3").arg(pixels).arg(devicePixelRatio).arg(cornerRadius);
     auto it = cache.find(key);
     if (it == cache.end()) {
         ensureResources();
-        QImageReader reader(QStringLiteral(":/logo.png"), "png");
+        // The smallest bundled picture that is big enough: decoding the full one costs as much
+        // as the rest of the window's first frame.
+        QImageReader reader(pixels <= kSmallLogo ? QStringLiteral(":/logo-64.png") : QStringLiteral(":/logo.png"),
+                            "png");
         // Otherwise the reader loads every image format plugin to ask it about the file.
         reader.setAutoDetectImageFormat(false);
-        reader.setScaledSize(QSize(pixels, pixels));
-        QImage image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage image = reader.read();
+        if (image.width() != pixels) {
+            image = image.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
         if (cornerRadius > 0) {
             roundCorners(image, cornerRadius * devicePixelRatio);
         }
@@ -485,11 +492,8 @@ QPixmap logoPixmap(int side, qreal devicePixelRatio, qreal cornerRadius) {
 }
 
 QIcon logoIcon() {
-    QIcon icon;
-    for (const int side : {32, 64}) {
-        icon.addPixmap(logoPixmap(side, 1.0));
-    }
-    return icon;
+    // One size: window managers scale it to theirs.
+    return QIcon(logoPixmap(64, 1.0));
 }
 
 namespace {
