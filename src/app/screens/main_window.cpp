@@ -448,8 +448,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (!m_shownOnce) {
         m_shownOnce = true;
         checkDrives();
-        // The introduction opens over the first painted frame, once per user.
-        QTimer::singleShot(0, this, &MainWindow::checkOnboarding);
+        // The introduction opens with the window, once per user: its first frame already holds it.
+        checkOnboarding();
     }
 }
 
@@ -462,9 +462,20 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::checkOnboarding() {
-    if (m_platform.preferences && OnboardingDialog::shouldShow(*m_platform.preferences)) {
-        withDialog([this] { OnboardingDialog::introduce(this, *m_platform.preferences); });
+    if (!m_platform.preferences || !OnboardingDialog::shouldShow(*m_platform.preferences)) {
+        return;
     }
+    // Not run to its end here: the window is still being shown. The commands sleep until it closes.
+    ++m_dialogDepth;
+    updateActions();
+    auto* introduction = new OnboardingDialog(*m_platform.preferences, this);
+    introduction->setAttribute(Qt::WA_DeleteOnClose);
+    connect(introduction, &QDialog::finished, this, [this] {
+        --m_dialogDepth;
+        updateActions();
+        m_home->takeFocusBack();
+    });
+    introduction->open();
 }
 
 void MainWindow::checkDrives() {
