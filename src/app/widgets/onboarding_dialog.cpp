@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextLayout>
+#include <QtMath>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 #include <QWheelEvent>
@@ -60,6 +62,57 @@ QPixmap pageTile(char16_t glyph, QRgb accent) {
     return QPixmap::fromImage(std::move(tile));
 }
 
+// Centred plain text whose lines are one and a half times their natural height, as rich text
+// with a line height of 150 % lays them out, without building a text document for it.
+class SpacedParagraph final : public QLabel {
+public:
+    static constexpr qreal kLineHeight = 1.5;
+
+    SpacedParagraph(const QString& text, QWidget* parent) : QLabel(text, parent) {
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+        setAlignment(Qt::AlignCenter);
+    }
+
+    int heightForWidth(int width) const override { return qCeil(layOut(width, nullptr)); }
+    QSize sizeHint() const override {
+        const int width = QLabel::sizeHint().width();
+        return {width, heightForWidth(width)};
+    }
+    QSize minimumSizeHint() const override {
+        const int width = QLabel::minimumSizeHint().width();
+        return {width, heightForWidth(width)};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        layOut(contentsRect().width(), &painter);
+    }
+
+private:
+    // The paragraph's height at `width`; drawn too when there is a painter.
+    qreal layOut(int width, QPainter* painter) const {
+        QTextLayout layout(text(), font());
+        QTextOption option(Qt::AlignHCenter);
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal y = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, y));
+            y += line.height() * kLineHeight;
+        }
+        layout.endLayout();
+        if (painter != nullptr) {
+            layout.draw(painter, contentsRect().topLeft());
+        }
+        return y;
+    }
+};
+
 QWidget* buildPage(const OnboardingDialog::Page& page, QWidget* parent) {
     auto* widget = new QWidget(parent);
     auto* column = new QVBoxLayout(widget);
@@ -83,14 +136,8 @@ QWidget* buildPage(const OnboardingDialog::Page& page, QWidget* parent) {
     column->addWidget(title);
     column->addSpacing(14);
 
-    // Rich text only for the line height of 1.5; assistive technology reads the plain text.
-    auto* description = new QLabel(QStringLiteral("<p align=\"center\" style=\"line-height: 150%;\">%1</p>")
-                                       .arg(page.description.toHtmlEscaped()),
-                                   widget);
+    auto* description = new SpacedParagraph(page.description, widget);
     description->setObjectName(QStringLiteral("pageDescription"));
-    description->setTextFormat(Qt::RichText);
-    description->setWordWrap(true);
-    description->setAlignment(Qt::AlignCenter);
     description->setAccessibleName(page.description);
     description->setProperty("role", "pageText");
     column->addWidget(description);
