@@ -148,21 +148,19 @@ QString compactStyleSheet(const QString& css) {
 
 QString buildStyleSheet() {
     QString css = QStringLiteral(R"CSS(
-QMainWindow, QDialog#page, QWidget#canvas { background: @background; }
+QMainWindow, QWidget#canvas { background: @background; }
 QDialog { background: @surface; }
 QDialog[role="sheet"] { background: transparent; }
 QToolTip { background: @surface; color: @text; border: 1px solid @border; padding: 4px; }
 
 /* App bar */
 QFrame[role="appBar"] { background: @background; border: none; }
-QLabel[role="appBarTitle"] { font-family: "@mono"; font-weight: bold; letter-spacing: 1px; color: @text; }
 
-/* Cards and dividers */
-QFrame[role="card"] { background: @surface; border: 1px solid @border; border-radius: 8px; }
+/* Dividers */
 QFrame[role="divider"] { background: @border; border: none; min-width: 1px; min-height: 1px; }
 
 /* Buttons: filled (default), outlined, text, chip, icon */
-QPushButton, QToolButton[variant="filled"] {
+QPushButton {
   background: @accent; color: @text; border: none; border-radius: 6px; padding: 7px 16px;
 }
 QPushButton:hover { background: @accentHover; }
@@ -229,15 +227,7 @@ QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
 
 /* Text styles */
 QLabel { color: @text; }
-QLabel[textStyle="display"] { font-family: "@mono"; font-weight: bold; color: @text; }
 QLabel[textStyle="headline"] { font-weight: 600; color: @text; }
-QLabel[textStyle="title"] { color: @text; font-size: 16px; }
-QLabel[textStyle="titleSmall"] { color: @secondary; }
-QLabel[textStyle="bodyLarge"] { color: @text; }
-QLabel[textStyle="bodyMedium"] { color: @secondary; }
-QLabel[textStyle="bodySmall"] { color: @dim; font-size: 12px; }
-QLabel[textStyle="labelLarge"] { color: @text; }
-QLabel[textStyle="labelMedium"] { color: @secondary; }
 QLabel[textStyle="labelSmall"] { color: @dim; font-size: 11px; letter-spacing: 1px; }
 
 /* Header and list panel */
