@@ -670,6 +670,24 @@ private slots:
     void introductionOnFirstShowOnly() {
         auto prefs = std::make_shared<FakePreferences>(false);
         auto first = makeMainWindow(m_dialogs, prefs);
+        // How often the window had been painted when the introduction came up: it opens over
+        // the home screen's first frame, not before it.
+        struct PaintsBeforeIntroduction : QObject {
+            QWidget* window = nullptr;
+            int paints = 0;
+            int atShow = -1;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::Paint && watched == window) {
+                    ++paints;
+                } else if (event->type() == QEvent::Show && atShow < 0 &&
+                           watched->objectName() == QLatin1String("onboardingDialog")) {
+                    atShow = paints;
+                }
+                return false;
+            }
+        } order;
+        order.window = first.get();
+        qApp->installEventFilter(&order);
         QString seen;
         onNextDialog([&](QWidget* dialog) {
             seen = dialog->accessibleName();
@@ -677,6 +695,8 @@ private slots:
         });
         first->show();
         QTRY_COMPARE(seen, QStringLiteral("Introduction"));
+        qApp->removeEventFilter(&order);
+        QVERIFY2(order.atShow >= 1, qPrintable(QString::number(order.atShow)));
         QTRY_VERIFY(prefs->values.value("onboarding_completed"));
         // Keys work again once the introduction is gone.
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
