@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 using namespace corvalen;
 
@@ -63,6 +64,23 @@ class TestSmallDialogs : public QObject {
         }
     }
 
+    // Opens the about box over a window, runs `check` on it and closes it with its Close button.
+    static void withAboutDialog(const std::function<void(QWidget*)>& check) {
+        FakeUrlLauncher launcher;
+        QWidget parent;
+        parent.resize(800, 600);
+        parent.show();
+        bool checked = false;
+        onNextDialog([&](QWidget* dialog) {
+            check(dialog);
+            checked = true;
+            dialog->findChild<QPushButton*>(QStringLiteral("closeButton"))->click();
+        });
+        AboutDialog::about(&parent, &launcher);
+        QVERIFY(checked);
+        QVERIFY(parent.findChild<QDialog*>(QStringLiteral("aboutDialog")) == nullptr);
+    }
+
 private slots:
     void initTestCase() { applyCorvalenTheme(*qApp); }
 
@@ -79,21 +97,7 @@ private slots:
         QCOMPARE(launcher.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/give"))});
     }
 
-    void aboutDialogTexts() {
-        FakeUrlLauncher launcher;
-        QWidget parent;
-        parent.resize(800, 600);
-        parent.show();
-        bool checked = false;
-        onNextDialog([&](QWidget* dialog) {
-            checkAboutTexts(dialog);
-            checked = true;
-            dialog->findChild<QPushButton*>(QStringLiteral("closeButton"))->click();
-        });
-        AboutDialog::about(&parent, &launcher);
-        QVERIFY(checked);
-        QVERIFY(parent.findChild<QDialog*>(QStringLiteral("aboutDialog")) == nullptr);
-    }
+    void aboutDialogTexts() { withAboutDialog(checkAboutTexts); }
 
     // The about box lists each command with the keys that really trigger it on this platform.
     void aboutDialogShortcuts_data() {
@@ -116,18 +120,7 @@ private slots:
     void aboutDialogShortcuts() {
         QFETCH(QString, action);
         QFETCH(QString, keys);
-        FakeUrlLauncher launcher;
-        QWidget parent;
-        parent.resize(800, 600);
-        parent.show();
-        bool checked = false;
-        onNextDialog([&](QWidget* dialog) {
-            checkShortcutRow(dialog, action, keys);
-            checked = true;
-            dialog->close();
-        });
-        AboutDialog::about(&parent, &launcher);
-        QVERIFY(checked);
+        withAboutDialog([&](QWidget* dialog) { checkShortcutRow(dialog, action, keys); });
     }
 
     void confirmAndPrompt() {

@@ -455,8 +455,9 @@ QPixmap logoPixmap(int side, qreal devicePixelRatio, qreal cornerRadius) {
     const int pixels = qCeil(side * devicePixelRatio);
     constexpr int kSmallLogo = 64;
     // Made at the size it is drawn, once: scaling on every paint costs more than the paint.
-    static QHash<QString, QPixmap> cache;
-    const QString key = QStringLiteral("%1/%2/%3").arg(pixels).arg(devicePixelRatio).arg(cornerRadius);
+    static QHash<quint64, QPixmap> cache;
+    const quint64 key = (quint64(pixels) << 40) | (quint64(qRound(devicePixelRatio * 100)) << 20) |
+                        quint64(qRound(cornerRadius * 100));
     auto it = cache.find(key);
     if (it == cache.end()) {
         ensureResources();

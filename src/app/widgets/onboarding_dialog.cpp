@@ -54,10 +54,8 @@ QPixmap pageTile(char16_t glyph, QRgb accent) {
     roundCorners(tile, kTileRadius * dpr);
     tile.setDevicePixelRatio(dpr);
     QPainter painter(&tile);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(iconFont(kTileGlyph));
-    painter.setPen(QColor::fromRgba(accent));
-    painter.drawText(QRect(0, 0, kTileSide, kTileSide), Qt::AlignCenter, QString(QChar(glyph)));
+    const int inset = (kTileSide - kTileGlyph) / 2;
+    painter.drawPixmap(inset, inset, glyphIcon(glyph, accent, kTileGlyph).pixmap(QSize(kTileGlyph, kTileGlyph), dpr));
     painter.end();
     return QPixmap::fromImage(std::move(tile));
 }
