@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_TIME ?= 30
 FUZZ_TARGETS := file_parser json_import csv_import backup_metadata
 
-.PHONY: deps run build test bench startup fuzz package clean
+.PHONY: deps run build test bench startup fuzz package clean windows-deps windows-qt windows windows-test windows-installer
 
 deps:
 	@./scripts/install-deps.sh
@@ -56,5 +56,32 @@ fuzz: deps
 	  [ $${PIPESTATUS[0]} -eq 0 ] || exit 1; \
 	done
 
+# Windows, cross-built with MinGW-w64 against a Qt for Windows made from Debian's Qt source
+# (scripts/build-qt-windows.sh, cached outside the tree); the tests run under Wine.
+QT_WINDOWS ?= $(shell ./scripts/build-qt-windows.sh --print)
+WINE_ENV := WINEPREFIX=$(CURDIR)/build-windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+windows-deps:
+	@./scripts/install-deps.sh --windows
+
+windows-qt: windows-deps
+	@if [ "$(origin QT_WINDOWS)" = "file" ]; then ./scripts/build-qt-windows.sh; fi
+
+windows: windows-qt
+	@cmake -S . -B build-windows -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake -DCMAKE_PREFIX_PATH=$(QT_WINDOWS) \
+	  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+	  -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
+	@cmake --build build-windows -j $(JOBS)
+
+# Every test program under Wine, headless, in a Wine prefix of the build's own.
+windows-test: windows
+	@mkdir -p build-windows/wine
+	@$(WINE_ENV) wineboot --init >/dev/null 2>&1 || true
+	cd build-windows && $(WINE_ENV) ctest --output-on-failure -j $(JOBS)
+
+windows-installer: windows
+	cd build-windows && cpack -G NSIS
+
 clean:
-	rm -rf build build-test build-release build-fuzz build-package
+	rm -rf build build-test build-release build-fuzz build-package build-windows

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build, test and run the program.
-# Idempotent and quiet when everything is present.
+# Idempotent and quiet when everything is present. With --windows, also what the Windows
+# build needs: the MinGW-w64 cross compiler, Wine to run the tests, NSIS for the installer,
+# and the tools that fetch and unpack Debian's Qt source.
 set -euo pipefail
 
 PACKAGES=(
@@ -11,6 +13,9 @@ PACKAGES=(
   clang libclang-rt-14-dev python3
   time xvfb
 )
+if [ "${1:-}" = "--windows" ]; then
+  PACKAGES+=(g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev xz-utils patch xauth)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

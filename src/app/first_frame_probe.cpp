@@ -12,6 +12,8 @@
 #ifdef Q_OS_LINUX
 #include <ctime>
 #include <unistd.h>
+#elif defined(Q_OS_WIN)
+#include <windows.h>
 #endif
 
 namespace corvalen {
@@ -45,6 +47,15 @@ qint64 nsSinceProcessStart() {
     const qint64 nowNs = qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
     const qint64 tickNs = 1'000'000'000 / sysconf(_SC_CLK_TCK);
     return nowNs - startTicks * tickNs - tickNs / 2;
+#elif defined(Q_OS_WIN)
+    // Creation time and now, both in 100 ns steps of the system clock.
+    FILETIME created{}, exited{}, kernel{}, user{}, now{};
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) {
+        return -1;
+    }
+    GetSystemTimePreciseAsFileTime(&now);
+    const auto ticks = [](const FILETIME& t) { return (qint64(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+    return (ticks(now) - ticks(created)) * 100;
 #else
     return -1;
 #endif
@@ -99,9 +110,14 @@ private:
                         ? QByteArray("-1")
                         : QByteArray::number(double(m_windowPaintNs - m_mainEnteredNs) / 1e6, 'f', 1));
         }
+#ifdef Q_OS_WIN
+        const char* startSource = "GetProcessTimes";
+#else
+        const char* startSource = "/proc/self/stat, 10 ms ticks";
+#endif
         std::printf("first-frame since_process_start_ms=%.1f since_main_ms=%.1f%s "
-                    "(process start: /proc/self/stat, 10 ms ticks; main: steady clock)\n",
-                    sinceStartMs, sinceMainMs, also.constData());
+                    "(process start: %s; main: steady clock)\n",
+                    sinceStartMs, sinceMainMs, also.constData(), startSource);
         std::fflush(stdout);
         QCoreApplication::quit();
     }

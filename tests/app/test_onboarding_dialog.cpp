@@ -77,6 +77,7 @@ private slots:
         QVERIFY(!OnboardingDialog::shouldShow(prefs));
     }
 
+#ifndef Q_OS_WIN // settings are a file here; Windows keeps them in the registry
     // A settings file that cannot be read must not bring the introduction back on every start.
     void unreadableSettingsShowNothing() {
         QTemporaryDir config;
@@ -88,6 +89,7 @@ private slots:
         QVERIFY(!OnboardingDialog::shouldShow(*platform.preferences));
         qunsetenv("XDG_CONFIG_HOME");
     }
+#endif
 
     void pages_data() {
         QTest::addColumn<int>("index");

@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QResource>
@@ -67,7 +68,12 @@ private slots:
         QVERIFY(!qApp->styleSheet().contains(QLatin1Char('@'))); // every token replaced
         QVERIFY(QFontDatabase::families().contains(monoFamily()));
         QVERIFY(QFontDatabase::families().contains(iconFamily()));
-        QVERIFY(QFontInfo(monoFont(14)).fixedPitch());
+        // Monospaced as drawn: digits and letters take the same width.
+        const QFontMetricsF metrics(monoFont(14));
+        QCOMPARE(metrics.horizontalAdvance(QStringLiteral("iiii")),
+                 metrics.horizontalAdvance(QStringLiteral("WWWW")));
+        QCOMPARE(metrics.horizontalAdvance(QStringLiteral("1111")),
+                 metrics.horizontalAdvance(QStringLiteral("8888")));
     }
 
     // The bundled icon font holds only the glyphs the program uses: every icon code point
@@ -76,7 +82,8 @@ private slots:
         ensureResources();
         const QResource font(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"));
         QVERIFY(font.isValid());
-        const QRawFont raw(QByteArray(reinterpret_cast<const char*>(font.data()), qsizetype(font.size())), 24);
+        const QRawFont raw(QByteArray(reinterpret_cast<const char*>(font.data()), qsizetype(font.size())),
+                           24);
         QVERIFY(raw.isValid());
         const QRegularExpression codePoint(QStringLiteral("0x[eEfF][0-9a-fA-F]{3}\\b"));
         QStringList missing;

@@ -176,8 +176,9 @@ private slots:
         for (qreal degrees = 0; degrees < 360; degrees += 30) {
             QVERIFY(pixels::near(pixels::at(image, clockPoint(48, degrees)), color, 6));
         }
-        QCOMPARE(pixels::at(image, clockPoint(43, 135)), pixels::kCanvas);
-        QCOMPARE(pixels::at(image, clockPoint(53, 90)), pixels::kCanvas);
+        // No glow beside the ring; one level of edge smoothing is no halo (Windows' raster rounds so).
+        QVERIFY(pixels::near(pixels::at(image, clockPoint(43, 135)), pixels::kCanvas, 2));
+        QVERIFY(pixels::near(pixels::at(image, clockPoint(53, 90)), pixels::kCanvas, 2));
         // Long digits keep clear of the ring: the columns just inside it hold no digit ink.
         const QPointF c = centre();
         for (int y = int(c.y()) - 8; y <= int(c.y()) + 8; ++y) {

@@ -71,7 +71,7 @@ std::vector<Recipe> plainRecipes(int count, const QString& prefix = QStringLiter
 void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
-        qFatal("cannot write %s", qPrintable(path));
+        qFatal("cannot write %s: %s", qPrintable(path), qPrintable(f.errorString()));
     }
 }
 
@@ -141,6 +141,12 @@ private slots:
         m_homeDir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_folder->isValid());
         QVERIFY(m_homeDir->isValid());
+    }
+    void cleanup() {
+        // On Windows a program that has just ended may hold its working folder a moment longer.
+        for (int i = 0; i < 100 && QDir(m_folder->path()).exists() && !m_folder->remove(); ++i) {
+            QTest::qSleep(20);
+        }
     }
 
     // ---- Program and usage

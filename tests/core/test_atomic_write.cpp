@@ -10,6 +10,10 @@
 #include <QTest>
 #include <system_error>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 using namespace corvalen;
 
 Q_DECLARE_METATYPE(corvalen::WriteFault::Stage)
@@ -158,6 +162,32 @@ private slots:
         }
         QCOMPARE(readBytes(folder.filePath()), QByteArray("previous"));
         QCOMPARE(folder.entries(), QStringList{QStringLiteral("Recipes.FA1")});
+    }
+#endif
+
+#ifdef Q_OS_WIN
+    // Windows will not replace a file that another program holds open without sharing it
+    // (a sharing violation): the save fails with the system's reason, and both the file
+    // and the folder are as they were.
+    void sharingViolation() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Recipes.FA1"));
+        writeFileAtomically(path, "previous");
+        const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+        HANDLE held = CreateFileW(native.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        QVERIFY(held != INVALID_HANDLE_VALUE);
+        QString message;
+        try {
+            writeFileAtomically(path, QByteArray(8192, '\x44'));
+        } catch (const FileSystemError& e) {
+            message = e.message();
+        }
+        CloseHandle(held);
+        QVERIFY2(!message.isEmpty(), "a save over a file held open by another program reported success");
+        QVERIFY(message != QStringLiteral("Unknown error"));
+        QCOMPARE(readBytes(path), QByteArray("previous"));
+        QCOMPARE(entries(dir), QStringList{QStringLiteral("Recipes.FA1")});
     }
 #endif
 };

@@ -557,8 +557,10 @@ private slots:
         QCOMPARE(BackupService::getTotalBackupSize(), qint64(listed ? 10 : 5));
     }
 
-    // Only plain files of the folder count: links could lead anywhere.
+    // Only plain files of the folder count: links could lead anywhere. (QFile::link makes a
+    // shell shortcut on Windows, which is a plain file that leads nowhere by itself.)
     void linksAndFoldersNotListed() {
+#ifndef Q_OS_WIN
         QTemporaryDir outside;
         const QString secret = outside.filePath(QStringLiteral("secret"));
         writeFile(secret, "outside");
@@ -570,7 +572,8 @@ private slots:
         writeFile(QDir(folder()).filePath(QStringLiteral("x.backup")), "copy");
         QVERIFY(QFile::link(outside.filePath(QStringLiteral("meta")),
                             QDir(folder()).filePath(QStringLiteral("x.backup.meta"))));
-        QVERIFY(QDir(folder()).mkdir(QStringLiteral("sub.backup.meta")));
+#endif
+        QVERIFY(QDir().mkpath(QDir(folder()).filePath(QStringLiteral("sub.backup.meta"))));
         QVERIFY(BackupService::getBackups().empty());
     }
 
@@ -648,12 +651,18 @@ private slots:
         QTemporaryDir outside;
         const QString target = outside.filePath(QStringLiteral("target"));
         writeFile(target, "outside");
+#ifdef Q_OS_WIN
+        // QFile::link makes a shell shortcut there, not a symbolic link.
+        const QStringList left{"keep"};
+#else
         QVERIFY(QFile::link(target, dir.filePath(QStringLiteral("link.backup"))));
+        const QStringList left{"keep", "link.backup"};
+#endif
 
         BackupService::clearAllBackups();
         QCOMPARE(
             dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name),
-            (QStringList{"keep", "link.backup"}));
+            left);
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("keep/inner.backup"))));
         QCOMPARE(readFile(target), QByteArray("outside"));
         QVERIFY(BackupService::getBackups().empty());

@@ -206,9 +206,12 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Recipes.FA1"));
         FileService::saveFile(path, makeRecipes(20));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), FileService::buildFileData(makeRecipes(20)));
+        {
+            // Closed before the next save: Windows does not replace a file that is open.
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), FileService::buildFileData(makeRecipes(20)));
+        }
         const auto loaded = FileService::loadFile(path);
         QCOMPARE(loaded.size(), std::size_t(20));
         QCOMPARE(loaded.back().name(), QStringLiteral("Recipe 19"));

@@ -7,8 +7,7 @@
 class FullFolder {
 public:
     FullFolder(const QString& fileName, const QByteArray& content) {
-        if (::geteuid() != 0 ||
-            !runCommand({"mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", m_dir.path()})) {
+        if (!runsAsRoot() || !runCommand({"mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", m_dir.path()})) {
             return;
         }
         m_mounted = true;

@@ -4,7 +4,18 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
+
+// Root ignores permissions, so read-only needs a mount there. Windows has neither.
+inline bool runsAsRoot() {
+#ifdef Q_OS_UNIX
+    return ::geteuid() == 0;
+#else
+    return false;
+#endif
+}
 
 // Runs a system command (mount, umount); true when it exits with 0.
 inline bool runCommand(const QStringList& command) {
@@ -18,7 +29,7 @@ inline bool runCommand(const QStringList& command) {
 class ReadOnlyFolder {
 public:
     explicit ReadOnlyFolder(const QString& fileName, const QByteArray& content) {
-        m_root = (::geteuid() == 0);
+        m_root = runsAsRoot();
         if (m_root) {
             m_mounted = runCommand({"mount", "-t", "tmpfs", "-o", "size=1m", "tmpfs", m_dir.path()});
         }

@@ -126,12 +126,7 @@ public:
             }
             const QString file = QDir(volume.rootPath()).filePath(QStringLiteral("Recipes.FA1"));
             if (QFileInfo(file).isFile()) {
-                // The volume's label, else the name of the folder it is mounted on ("COOKTOP", "E:").
-                QString name = volume.name();
-                if (name.isEmpty()) {
-                    name = QDir(volume.rootPath()).dirName();
-                }
-                return CooktopDrive{name.isEmpty() ? volume.rootPath() : name, file};
+                return CooktopDrive{driveDisplayName(volume.name(), volume.rootPath()), file};
             }
         }
         return std::nullopt;
@@ -139,6 +134,19 @@ public:
 };
 
 } // namespace
+
+QString driveDisplayName(const QString& label, const QString& rootPath) {
+    if (!label.isEmpty()) {
+        return label;
+    }
+    // A drive letter has no folder name: "E:/" shows as "E:".
+    const QString root = QDir::fromNativeSeparators(rootPath);
+    if (root.size() <= 3 && root.size() >= 2 && root.at(0).isLetter() && root.at(1) == QLatin1Char(':')) {
+        return root.left(2).toUpper();
+    }
+    const QString folder = QDir(root).dirName();
+    return folder.isEmpty() ? rootPath : folder;
+}
 
 Platform registerPlatform() {
     Platform platform{std::make_shared<QtFileDialogs>(), nullptr, std::make_shared<QtUrlLauncher>(),

@@ -46,6 +46,10 @@ struct CooktopDrive {
     QString filePath; // its "Recipes.FA1"
 };
 
+// How a drive is named to the user: its volume label, else the folder it is mounted on
+// ("COOKTOP" for /media/me/COOKTOP), else its drive letter ("E:").
+QString driveDisplayName(const QString& label, const QString& rootPath);
+
 // Finds plugged-in removable drives that carry the cooktop's file. Asked at start and when
 // the window becomes active; never polls.
 class DriveScanner {
