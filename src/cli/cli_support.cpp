@@ -143,14 +143,4 @@ bool parseCommand(QCommandLineParser& parser, const QStringList& arguments, cons
     return true;
 }
 
-QString printableName(const QString& name) {
-    QString text = name;
-    for (QChar& c : text) {
-        if (!c.isPrint()) {
-            c = QChar::ReplacementCharacter;
-        }
-    }
-    return text;
-}
-
 } // namespace corvalen::cli

@@ -3,6 +3,7 @@
 #include "cli.h"
 #include "errors.h"
 #include "models/recipe.h"
+#include "services/file_check.h"
 
 #include <QByteArray>
 #include <QCommandLineParser>
@@ -76,9 +77,5 @@ ExchangeFormat exchangeFormat(const QCommandLineParser& parser, const QCommandLi
 // positional arguments.
 bool parseCommand(QCommandLineParser& parser, const QStringList& arguments, const QString& usage,
                   int positionalCount, Io& io);
-
-// The name as one line of text: characters that would move the cursor or switch a
-// terminal's mode are shown as the replacement character.
-QString printableName(const QString& name);
 
 } // namespace corvalen::cli

@@ -60,9 +60,11 @@ int importCommand(const QStringList& arguments, Io& io) {
         "Builds a recipe file from a JSON or CSV exchange file with the app's import rules.\n"
         "Without --append OUT.FA1 is replaced (the app's \"Replace All\"); with it the imported\n"
         "recipes follow those already in OUT.FA1 (\"Add to Existing\").\n\n"
-        "Nothing is written when more than 224 recipes would result, or when names would be\n"
+        "Nothing is written when more than 224 recipes would result, when names would be\n"
         "cut, changed or dropped (longer than 28 characters, characters outside Latin-1, empty\n"
-        "or holding NUL), unless --force is given. OUT.FA1 is replaced only once the new file\n"
+        "or holding NUL), or when --append is given and OUT.FA1 holds data the app cannot keep\n"
+        "(what \"check\" reports as lost), unless --force is given. OUT.FA1 is replaced only once the new "
+        "file\n"
         "was written completely. An existing OUT.FA1 is first backed up to the app's backup\n"
         "history (~/.corvalen/backups) unless --no-backup is given; when that fails, a line on\n"
         "standard error says so and the file is still written."));
@@ -75,8 +77,9 @@ int importCommand(const QStringList& arguments, Io& io) {
         QStringLiteral("json|csv"));
     const QCommandLineOption append(QStringLiteral("append"),
                                     QStringLiteral("Adds the recipes after those already in OUT.FA1."));
-    const QCommandLineOption force(QStringLiteral("force"),
-                                   QStringLiteral("Writes even when recipes or names would not survive."));
+    const QCommandLineOption force(
+        QStringLiteral("force"),
+        QStringLiteral("Writes even when recipes, names or data would not survive."));
     const QCommandLineOption noBackup(QStringLiteral("no-backup"),
                                       QStringLiteral("Does not back up OUT.FA1 before replacing it."));
     parser.addOptions({output, format, append, force, noBackup});
@@ -107,7 +110,22 @@ int importCommand(const QStringList& arguments, Io& io) {
     }
     std::vector<Recipe> recipes;
     if (parser.isSet(append)) {
-        recipes = attempt(kLoadPrefix, [&] { return FileService::loadFile(outPath); });
+        const QByteArray image = attempt(kLoadPrefix, [&] { return readRecipeBytes(outPath, io.in); });
+        recipes = FileService::parseRecipes(image);
+        // Appending rewrites the file from what the app reads of it: anything it cannot
+        // read would be gone.
+        const FileCheck check = checkRecipeImage(image);
+        if (check.losesData()) {
+            QString text = check.summary() + QLatin1Char('\n');
+            for (const QString& finding : check.findings) {
+                text += QStringLiteral("  ") + finding + QLatin1Char('\n');
+            }
+            if (!parser.isSet(force)) {
+                write(io.err, text + QStringLiteral("Nothing was written; --force writes it anyway.\n"));
+                return kDataProblem;
+            }
+            write(io.err, text);
+        }
     }
     recipes.insert(recipes.end(), std::make_move_iterator(imported.begin()),
                    std::make_move_iterator(imported.end()));

@@ -587,6 +587,44 @@ private slots:
         QCOMPARE(writtenNames, survivors);
     }
 
+    // Appending rewrites the target from what the app reads of it; what it cannot read
+    // would be gone, so that is refused too unless forced.
+    void appendRefusesATargetThatLosesData() {
+        QByteArray image = FileService::buildFileData(plainRecipes(20));
+        image[252] = char(0xFE); // a damaged block marker hides 13 recipes
+        writeBytes(path("out.FA1"), image);
+        writeBytes(path("in.json"), jsonWithNames({QStringLiteral("New")}));
+        const QStringList arguments{QStringLiteral("import"), path("in.json"), QStringLiteral("-o"),
+                                    path("out.FA1"), QStringLiteral("--append")};
+
+        const Result refused = run(arguments);
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY(refused.out.isEmpty());
+        const QStringList errLines = QString::fromUtf8(refused.err).split(QLatin1Char('\n'));
+        QCOMPARE(errLines.first(), QStringLiteral("This file holds data the program cannot keep: 13 records "
+                                                  "after a damaged block marker (byte 252). Saving will "
+                                                  "drop or change it."));
+        QVERIFY2(errLines.contains(QStringLiteral("  Byte 252: a record stands where a block marker belongs; "
+                                                  "from here on the app reads out of step with the blocks")),
+                 refused.err);
+        QVERIFY(errLines.contains(QStringLiteral("Nothing was written; --force writes it anyway.")));
+        QCOMPARE(readBytes(path("out.FA1")), image);
+        QVERIFY(!QDir(m_homeDir->filePath(".corvalen/backups")).exists());
+
+        // Replacing the whole file keeps nothing of it anyway, and backs it up first.
+        const Result replaced = run(arguments.first(4));
+        QCOMPARE(replaced.exitCode, 0);
+        QVERIFY2(replaced.err.isEmpty(), replaced.err);
+        writeBytes(path("out.FA1"), image);
+
+        const Result forced = run(arguments + QStringList{QStringLiteral("--force")});
+        QCOMPARE(forced.exitCode, 0);
+        QVERIFY(forced.err.startsWith("This file holds data the program cannot keep: "));
+        const std::vector<Recipe> written = FileService::loadFile(path("out.FA1"));
+        QCOMPARE(written.size(), std::size_t(9));
+        QCOMPARE(written.back().name(), QStringLiteral("New"));
+    }
+
     // ---- backups
 
     void overwriteIsBackedUpForTheApp() {
