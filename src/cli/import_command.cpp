@@ -67,7 +67,12 @@ int importCommand(const QStringList& arguments, Io& io) {
         "file\n"
         "was written completely. An existing OUT.FA1 is first backed up to the app's backup\n"
         "history (~/.corvalen/backups) unless --no-backup is given; when that fails, a line on\n"
-        "standard error says so and the file is still written."));
+        "standard error says so and the file is still written.\n\n"
+        "Rows that cannot be read (fewer than eight fields, a timer the record cannot hold)\n"
+        "are skipped, and values are adjusted to fit (a temperature outside 75-510 or not a\n"
+        "number, an unknown word); a line on standard error counts both and names the first\n"
+        "few lines, e.g. \"3 rows were skipped (lines 4, 7, 9); 2 values were adjusted\n"
+        "(lines 2, 5).\"."));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("The recipe file to write (required)."),
                                     QStringLiteral("OUT.FA1"));
@@ -101,10 +106,14 @@ int importCommand(const QStringList& arguments, Io& io) {
     }
     const bool json = exchangeFormat(parser, format, inPath) == ExchangeFormat::json;
 
+    ImportReport report;
     std::vector<Recipe> imported = attempt(kImportPrefix, [&] {
         const QString text = readExchangeText(inPath, io.in);
-        return json ? ExportService::fromJSON(text) : ExportService::fromCSV(text);
+        return json ? ExportService::fromJSON(text, &report) : ExportService::fromCSV(text, &report);
     });
+    if (!report.isClean()) {
+        write(io.err, report.summary() + QLatin1Char('\n'));
+    }
     if (imported.empty()) {
         throw Failure(QStringLiteral("No recipes found in file"));
     }

@@ -531,6 +531,36 @@ private slots:
         QVERIFY(!QFile::exists(path("missing.FA1")));
     }
 
+    void importReportsSkippedAndAdjusted_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("err");
+        const QByteArray header = QByteArray(ExportService::kCsvHeader) + "\n";
+        QTest::newRow("csv") << header + "A,35O,0,0,0,Low,Manual,Off\nB,350\nC,600,0,0,0,Low,Manual,Off\n"
+                             << "csv" << 0
+                             << QByteArray(
+                                    "1 row was skipped (line 3); 2 values were adjusted (lines 2, 4).\n");
+        QTest::newRow("json") << jsonWithNames({"A"}).replace("300", "20") << "json" << 0
+                              << QByteArray("1 value was adjusted (entry 1).\n");
+        // Nothing left to import: the report says why before the failure.
+        QTest::newRow("nothing left")
+            << header + "A,350,0,0\n"
+            << "csv" << 1 << QByteArray("1 row was skipped (line 2).\nNo recipes found in file\n");
+    }
+    void importReportsSkippedAndAdjusted() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, format);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, err);
+        const Result r = run({QStringLiteral("import"), QStringLiteral("-"), QStringLiteral("--format"),
+                              format, QStringLiteral("-o"), path("out.FA1")},
+                             text);
+        QCOMPARE(r.exitCode, exitCode);
+        QCOMPARE(r.err, err);
+        QCOMPARE(QFile::exists(path("out.FA1")), exitCode == 0);
+    }
+
     void refusesLossUnlessForced_data() {
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<int>("existing");
