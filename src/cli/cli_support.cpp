@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <filesystem>
 #include <new>
+#include <system_error>
 
 namespace corvalen::cli {
 
@@ -94,6 +96,23 @@ QString readExchangeText(const QString& path, QIODevice& in) {
 
 void write(QIODevice& device, const QString& text) {
     device.write(text.toUtf8());
+}
+
+void refuseSameFile(const QString& input, const QString& output) {
+    if (isStdio(input) || isStdio(output) || input.isEmpty() || output.isEmpty()) {
+        return;
+    }
+    // The file system decides, after following every link: two spellings, a symbolic
+    // link or a hard link all name one file. An output that does not exist yet is none.
+    std::error_code error;
+    if (!std::filesystem::equivalent(QFileInfo(input).filesystemAbsoluteFilePath(),
+                                     QFileInfo(output).filesystemAbsoluteFilePath(), error) ||
+        error) {
+        return;
+    }
+    throw UsageError(QStringLiteral("The output \"%1\" is the input file \"%2\"; writing it would replace "
+                                    "what is being read. Nothing was written; choose another output file.")
+                         .arg(output, input));
 }
 
 ExchangeFormat exchangeFormat(const QCommandLineParser& parser, const QCommandLineOption& option,

@@ -66,6 +66,10 @@ QString readExchangeText(const QString& path, QIODevice& in);
 
 void write(QIODevice& device, const QString& text);
 
+// UsageError when `output` names the file `input` names, also through symbolic or hard
+// links: writing it would replace what is being read.
+void refuseSameFile(const QString& input, const QString& output);
+
 enum class ExchangeFormat { json, csv };
 
 // The --format value, else the extension of `path`; UsageError when neither names one.

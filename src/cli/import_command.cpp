@@ -67,7 +67,8 @@ int importCommand(const QStringList& arguments, Io& io) {
         "file\n"
         "was written completely. An existing OUT.FA1 is first backed up to the app's backup\n"
         "history (~/.corvalen/backups) unless --no-backup is given; when that fails, a line on\n"
-        "standard error says so and the file is still written.\n\n"
+        "standard error says so and the file is still written. OUT.FA1 may not be IN itself,\n"
+        "nor a link to it: that is refused with exit status 2.\n\n"
         "Rows that cannot be read (fewer than eight fields, a timer the record cannot hold)\n"
         "are skipped, and values are adjusted to fit (a temperature outside 75-510 or not a\n"
         "number, an unknown word); a line on standard error counts both and names the first\n"
@@ -105,6 +106,7 @@ int importCommand(const QStringList& arguments, Io& io) {
         throw UsageError(QStringLiteral("A recipe file cannot be written to standard output"));
     }
     const bool json = exchangeFormat(parser, format, inPath) == ExchangeFormat::json;
+    refuseSameFile(inPath, outPath);
 
     ImportReport report;
     std::vector<Recipe> imported = attempt(kImportPrefix, [&] {

@@ -655,6 +655,56 @@ private slots:
         QCOMPARE(written.back().name(), QStringLiteral("New"));
     }
 
+    // ---- output onto the input
+
+    void outputCannotBeTheInput_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("link"); // made as a symbolic link to Recipes.FA1 first
+        QTest::newRow("export onto itself")
+            << QStringList{"export", "Recipes.FA1", "--format", "json", "-o", "Recipes.FA1"} << QString();
+        QTest::newRow("export, another spelling")
+            << QStringList{"export", "Recipes.FA1", "--format", "csv", "-o", "./sub/../Recipes.FA1"}
+            << QString();
+        QTest::newRow("export through a link")
+            << QStringList{"export", "Recipes.FA1", "--format", "json", "-o", "link.json"} << "link.json";
+        QTest::newRow("export from a link")
+            << QStringList{"export", "link.FA1", "-o", "Recipes.FA1.csv"} << "link.FA1";
+        QTest::newRow("import onto itself")
+            << QStringList{"import", "Recipes.FA1", "--format", "csv", "-o", "Recipes.FA1"} << QString();
+        QTest::newRow("import through a link")
+            << QStringList{"import", "link.csv", "-o", "Recipes.FA1", "--append", "--force"} << "link.csv";
+    }
+    void outputCannotBeTheInput() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, link);
+        const QString file = writeRecipes("Recipes.FA1", quirkyRecipes());
+        const QByteArray before = readBytes(file);
+        QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("sub")));
+        if (!link.isEmpty()) {
+            QVERIFY(QFile::link(file, path(link)));
+        }
+        if (arguments.contains(QStringLiteral("link.FA1"))) {
+            // The link is the input; the output is its target under another name.
+            QVERIFY(QFile::remove(path(link)));
+            QVERIFY(QFile::rename(file, path("Recipes.FA1.csv")));
+            QVERIFY(QFile::link(path("Recipes.FA1.csv"), path(link)));
+        }
+        const QStringList filesBefore = files();
+        const Result r = run(arguments);
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY2(r.err.contains("is the input file") && r.err.contains("Nothing was written"), r.err);
+        QCOMPARE(files(), filesBefore);
+        for (const QString& name : filesBefore) {
+            if (name != QLatin1String("link.json") && name != QLatin1String("link.csv") &&
+                name != QLatin1String("link.FA1")) {
+                QCOMPARE(readBytes(path(name)), before);
+            }
+        }
+        QVERIFY(QFileInfo(path(link)).isSymLink() || link.isEmpty());
+        QVERIFY(!QDir(m_homeDir->filePath(".corvalen/backups")).exists());
+    }
+
     // ---- backups
 
     void overwriteIsBackedUpForTheApp() {
