@@ -199,6 +199,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("short file") << QStringList{"list", "short.FA1"} << QByteArray()
                                     << "Error loading file: Invalid file size: expected 8192, got 4096\n";
+        // Refused by its size before reading, as the app does: 8 GB, sparse.
+        QTest::newRow("huge file")
+            << QStringList{"list", "huge.FA1"} << QByteArray()
+            << "Error loading file: Invalid file size: expected 8192, got 8589934592\n";
         QTest::newRow("missing file") << QStringList{"export", "missing.FA1", "--format", "csv"}
                                       << QByteArray() << "Error loading file: File not found\n";
         QTest::newRow("stdin too long")
@@ -229,6 +233,10 @@ private slots:
         writeBytes(path("broken.json"), "{\"recipes\": [");
         writeBytes(path("empty.csv"), QByteArray(ExportService::kCsvHeader) + "\n");
         writeRecipes("empty.FA1", {});
+        {
+            QFile huge(path("huge.FA1"));
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(8) << 30));
+        }
         const QStringList before = files();
         const Result r = run(arguments, input);
         QCOMPARE(r.exitCode, 1);
