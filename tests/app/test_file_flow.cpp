@@ -1,10 +1,12 @@
 #include "services/backup_service.h"
 #include "services/export_service.h"
+#include "services/file_check.h"
 #include "support/fake_prompts.h"
 #include "support/home_fixtures.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -386,6 +388,78 @@ private slots:
         trigger(*m_window, "importJson");
         QCOMPARE(m_prompts->importCounts, QList<int>{1});
         QCOMPARE(names(), namesAfter);
+    }
+    // Data the program cannot read is told on open, and again before a save over that file.
+    void dataNotKeptIsToldOnOpenAndBeforeSaving() {
+        QByteArray image = imageOf(numbered(20));
+        image[252] = 0; // the first block marker
+        const FileCheck check = checkRecipeImage(image);
+        QVERIFY(check.losesData());
+        const QString path = writeFile(m_home.filePath("Recipes.FA1"), image);
+        m_prompts->setNextAnswer(Answer::ok);
+        QVERIFY(flow().openPath(path));
+        QCOMPARE(m_prompts->askedIds(), QStringList{"notKeptDialog"});
+        QCOMPARE(m_prompts->asked[0].text, QStringLiteral("Recipes.FA1: ") + check.summary());
+        // The first findings, with how many more there are (the dialog fits a small screen).
+        const QStringList detail = m_prompts->asked[0].detail.split(QLatin1Char('\n'));
+        QCOMPARE(detail.mid(0, 5), check.findings.mid(0, 5));
+        QCOMPARE(detail.size(), std::min<qsizetype>(check.findings.size(), 6));
+        // Before a save, even of an untouched list: Cancel writes nothing.
+        m_prompts->setNextAnswer(Answer::cancel);
+        QVERIFY(!flow().saveFileAs());
+        QCOMPARE(m_prompts->askedIds().last(), QStringLiteral("dataLossDialog"));
+        QVERIFY2(m_prompts->asked.last().detail.contains(check.summary()),
+                 qPrintable(m_prompts->asked.last().detail));
+        QCOMPARE(readFile(path), image);
+        // Saved anyway, the file holds only the list: the next save asks nothing.
+        m_prompts->setNextAnswer(Answer::saveAnyway);
+        m_dialogs->saveAnswers.push_back(path);
+        QVERIFY(flow().saveFileAs());
+        QVERIFY(readFile(path) != image);
+        const qsizetype asked = m_prompts->asked.size();
+        m_dialogs->saveAnswers.push_back(path);
+        QVERIFY(flow().saveFileAs());
+        QCOMPARE(m_prompts->asked.size(), asked);
+    }
+
+    // The import's notice says what was skipped and adjusted.
+    void importNoticeTellsSkippedRows_data() {
+        QTest::addColumn<QString>("tail");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("clean") << ""
+                               << "Added 2 recipes";
+        QTest::newRow("one row skipped") << "broken\n"
+                                         << "Added 2 recipes. 1 row was skipped (line 4).";
+    }
+    void importNoticeTellsSkippedRows() {
+        QFETCH(QString, tail);
+        QFETCH(QString, notice);
+        const QString csv = m_home.filePath("in.csv");
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write((ExportService::toCSV(makeRecipes({"A", "B"})) + tail).toUtf8());
+        file.close();
+        m_dialogs->openAnswers.push_back(csv);
+        m_prompts->setNextAnswer(Answer::add);
+        trigger(*m_window, "importCsv");
+        QCOMPARE(m_window->homeScreen().noticeText(), notice);
+    }
+
+    // Open Recent tells two files of the same name apart by their folders.
+    void recentFilesShowTheirFolder() {
+        const QString first = open("a/Recipes.FA1", {"A"});
+        const QString second = open("b/Recipes.FA1", {"B"});
+        QStringList texts;
+        for (QAction* entry : m_window->actions().recentMenu->actions()) {
+            if (entry->objectName() == QLatin1String("recentFileAction")) {
+                texts << entry->text();
+            }
+        }
+        const auto entry = [](const QString& path) {
+            return QStringLiteral("Recipes.FA1  —  ") +
+                   QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+        };
+        QCOMPARE(texts, (QStringList{entry(second), entry(first)}));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "errors.h"
 #include "services/backup_service.h"
 #include "services/export_service.h"
+#include "services/file_check.h"
 #include "services/file_service.h"
 #include "widgets/backup_history_dialog.h"
 
@@ -149,8 +150,9 @@ bool FileFlow::openPath(const QString& path) {
 
 bool FileFlow::loadFile(const QString& path) {
     emit busyChanged(true);
+    QByteArray image;
     try {
-        const QByteArray image = FileService::readImage(path);
+        image = FileService::readImage(path);
         std::vector<Recipe> recipes = FileService::parseRecipes(image);
         emit busyChanged(false);
         m_document->load(std::move(recipes), path);
@@ -163,7 +165,30 @@ bool FileFlow::loadFile(const QString& path) {
     m_noticed.reset();
     watchCurrentFile();
     rememberRecent(path);
+    tellWhatIsNotKept(path, image);
     return true;
+}
+
+void FileFlow::tellWhatIsNotKept(const QString& path, const QByteArray& image) {
+    const FileCheck check = checkRecipeImage(image);
+    m_checkedPath.clear();
+    m_notKept.clear();
+    if (!check.losesData()) {
+        return;
+    }
+    m_checkedPath = path;
+    m_notKept << check.summary();
+    constexpr int kListed = 5; // the dialog must fit on a small screen
+    QStringList detail = check.findings.mid(0, kListed);
+    if (check.findings.size() > kListed) {
+        detail << tr("… and %1 more").arg(check.findings.size() - kListed);
+    }
+    ask(Question{QStringLiteral("notKeptDialog"),
+                 tr("Some Data Will Not Be Kept"),
+                 QFileInfo(path).fileName() + QLatin1String(": ") + check.summary(),
+                 detail.join(QLatin1Char('\n')),
+                 {Answer::ok},
+                 Answer::ok});
 }
 
 bool FileFlow::confirmDataLoss() {
@@ -171,10 +196,16 @@ bool FileFlow::confirmDataLoss() {
     const int leftOut = fit.leftOut;
     const int dropped = fit.emptyNames;
     const QStringList& changed = fit.changed;
-    if (fit.exact()) {
+    // The opened file's unreadable data goes with a save over it; said again before each one.
+    const std::optional<QString>& current = m_document->filePath();
+    const bool losesFileData = !m_notKept.isEmpty() && current && sameFile(*current, m_checkedPath);
+    if (fit.exact() && !losesFileData) {
         return true;
     }
     QStringList lines;
+    if (losesFileData) {
+        lines << QFileInfo(m_checkedPath).fileName() + QLatin1String(": ") + m_notKept.join(QLatin1Char(' '));
+    }
     if (leftOut > 0) {
         lines << tr("The cooktop file holds at most %1 recipes: the last %2 will be left out.")
                      .arg(FileService::kMaxRecipes)
@@ -329,6 +360,10 @@ bool FileFlow::saveFileAs() {
         emit notice(tr("Error saving file: ") + currentErrorText());
         return false;
     }
+    if (!m_checkedPath.isEmpty() && sameFile(*path, m_checkedPath)) {
+        m_checkedPath.clear();
+        m_notKept.clear(); // that file now holds only what the list wrote
+    }
     m_document->setDiskStamp(FileStamp::of(*path, FileService::buildFileData(recipes)));
     m_noticed.reset();
     // A file that lacks part of the list is no saved state of it.
@@ -451,15 +486,20 @@ void FileFlow::importFrom(ExchangeFormat format) {
         return;
     }
     std::vector<Recipe> imported;
+    ImportReport report;
     try {
         const QString text = ExportService::readFile(*path);
-        imported = json ? ExportService::fromJSON(text) : ExportService::fromCSV(text);
+        imported = json ? ExportService::fromJSON(text, &report) : ExportService::fromCSV(text, &report);
     } catch (...) {
         emit notice(tr("Error importing: ") + currentErrorText());
         return;
     }
+    // Rows skipped and values adjusted are told with the outcome.
+    const auto withReport = [&report](const QString& text) {
+        return report.isClean() ? text : text + QLatin1String(". ") + report.summary();
+    };
     if (imported.empty()) {
-        emit notice(tr("No recipes found in file"));
+        emit notice(withReport(tr("No recipes found in file")));
         return;
     }
     const int count = int(imported.size());
@@ -467,10 +507,10 @@ void FileFlow::importFrom(ExchangeFormat format) {
     // Replacing throws the current list away: unsaved changes are asked about first.
     if (choice == Answer::add) {
         m_document->importRecipes(std::move(imported));
-        emit notice(tr("Added %1 recipes").arg(count));
+        emit notice(withReport(tr("Added %1 recipes").arg(count)));
     } else if (choice == Answer::replace && confirmDiscardChanges()) {
         m_document->replaceRecipes(std::move(imported), tr("Replace All"));
-        emit notice(tr("Replaced with %1 recipes").arg(count));
+        emit notice(withReport(tr("Replaced with %1 recipes").arg(count)));
     }
 }
 

@@ -71,6 +71,8 @@ private:
     template <typename Run> auto withDialog(Run run);
     Answer ask(const Question& question);
     bool loadFile(const QString& path);
+    // Tells what the opened file holds that this program will not keep.
+    void tellWhatIsNotKept(const QString& path, const QByteArray& image);
     bool confirmDataLoss();
     // Where to save when the loaded file's folder is gone: a suggested path, or nothing.
     std::optional<QString> askWhenFolderIsGone(const QString& loaded);
@@ -83,6 +85,9 @@ private:
     Platform m_platform;
     QWidget* m_window;
     QFileSystemWatcher* m_watcher;
+    // What the opened file holds that a save would not keep, and which file it is.
+    QString m_checkedPath;
+    QStringList m_notKept;
     bool m_dialogOpen = false;
     bool m_checkPending = false;
     std::optional<FileStamp> m_noticed; // the change on disk already asked about

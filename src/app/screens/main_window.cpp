@@ -337,7 +337,10 @@ void MainWindow::rebuildRecentMenu() {
     }
     const QStringList recent = recentFiles();
     for (const QString& path : recent) {
-        auto* entry = new QAction(QFileInfo(path).fileName(), menu);
+        // The folder beside the name: two sticks both hold a "Recipes.FA1".
+        const QFileInfo file(path);
+        auto* entry = new QAction(
+            tr("%1  —  %2").arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath())), menu);
         entry->setObjectName(QStringLiteral("recentFileAction"));
         entry->setToolTip(QDir::toNativeSeparators(path));
         entry->setData(path);
