@@ -75,7 +75,8 @@ Open opener(const QString& kind) {
     }
     if (kind == "saved") {
         return [](QWidget* p) {
-            SaveSuccessDialog::inform(p, &launcher);
+            SaveSuccessDialog::inform(p, &launcher,
+                                      SaveReport{QStringLiteral("/media/COOKTOP/Recipes.FA1"), {}, {}});
             return false;
         };
     }

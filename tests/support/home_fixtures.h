@@ -16,13 +16,19 @@ inline void useTemporaryHome(const QTemporaryDir& home) {
     corvalen::applyCorvalenTheme(*qApp);
 }
 
-// The real window over fake seams; its file dialogs answer from `dialogs`.
+// The real window over fake seams; its file dialogs answer from `dialogs`, and its questions
+// from `prompts` when given (else the real dialogs show).
 inline std::unique_ptr<corvalen::MainWindow> makeMainWindow(const std::shared_ptr<FakeFileDialogs>& dialogs,
                                                             std::shared_ptr<FakePreferences> preferences = {},
-                                                            std::shared_ptr<FakeDrives> drives = {}) {
-    auto window = std::make_unique<corvalen::MainWindow>(corvalen::Platform{
-        dialogs, preferences ? preferences : std::make_shared<FakePreferences>(),
-        std::make_shared<FakeUrlLauncher>(), drives ? drives : std::make_shared<FakeDrives>()});
+                                                            std::shared_ptr<FakeDrives> drives = {},
+                                                            std::shared_ptr<corvalen::Prompts> prompts = {}) {
+    corvalen::Platform platform{dialogs, preferences ? preferences : std::make_shared<FakePreferences>(),
+                                std::make_shared<FakeUrlLauncher>(),
+                                drives ? drives : std::make_shared<FakeDrives>()};
+    if (prompts) {
+        platform.prompts = std::move(prompts);
+    }
+    auto window = std::make_unique<corvalen::MainWindow>(std::move(platform));
     window->resize(1200, 800);
     return window;
 }

@@ -68,12 +68,20 @@ void RecipeDocument::load(std::vector<Recipe> recipes, const QString& path) {
     touch(now.empty() ? nullptr : now.front());
 }
 
-void RecipeDocument::markSaved(const QString& path) {
+void RecipeDocument::markSaved(const QString& path, bool exact) {
     if (m_filePath != path) {
         m_filePath = path;
         emit filePathChanged();
     }
-    m_undoStack->setClean();
+    if (exact) {
+        m_undoStack->setClean();
+    } else {
+        m_undoStack->resetClean();
+    }
+}
+
+void RecipeDocument::markUnsaved() {
+    m_undoStack->resetClean();
 }
 
 void RecipeDocument::push(QUndoCommand* command) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/recipe.h"
+#include "services/file_stamp.h"
 
 #include <QObject>
 #include <QString>
@@ -39,8 +40,15 @@ public:
 
     // A freshly opened file: new list and path, empty history, nothing modified.
     void load(std::vector<Recipe> recipes, const QString& path);
-    // The list was written to `path`: it becomes the current file and the saved state.
-    void markSaved(const QString& path);
+    // The list was written to `path`: it becomes the current file and, when the file holds the
+    // list exactly, the saved state. When it does not (recipes left out, names cut), no state
+    // is the saved one: the list stays unsaved, also after undo.
+    void markSaved(const QString& path, bool exact = true);
+    // The list no longer matches any saved state (the file on disk changed under it).
+    void markUnsaved();
+    // What the file last read or written held, to notice another program's changes.
+    const std::optional<FileStamp>& diskStamp() const { return m_diskStamp; }
+    void setDiskStamp(std::optional<FileStamp> stamp) { m_diskStamp = std::move(stamp); }
 
     // The changes a user makes; each is one undoable step, and returns what it put in the list.
     RecipePtr addRecipe(Recipe recipe);
@@ -87,6 +95,7 @@ private:
 
     RecipeList m_recipes;
     std::optional<QString> m_filePath;
+    std::optional<FileStamp> m_diskStamp;
     QUndoStack* m_undoStack;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -58,12 +59,61 @@ public:
     virtual std::optional<CooktopDrive> findCooktopDrive() = 0;
 };
 
+// The answers a question of the file flow can get; each is one button.
+enum class Answer {
+    cancel,
+    ok,
+    save,
+    discard,
+    saveAnyway,
+    overwrite,
+    saveAs,
+    reload,
+    keep,
+    retry,
+    add,
+    replace
+};
+
+// A question for the user: the buttons are its answers, left to right.
+struct Question {
+    QString id; // names the dialog for tests and accessibility tools ("unsavedChangesDialog")
+    QString title;
+    QString text;
+    QString detail;
+    QList<Answer> answers;
+    Answer defaultAnswer = Answer::cancel; // pressed by Enter; never a destructive one
+};
+
+// What the confirmation after a save reports.
+struct SaveReport {
+    QString path;          // the full path written
+    QString note;          // what the file could not hold, empty when it holds the list exactly
+    QString backupFailure; // why no backup of the replaced file could be made, empty otherwise
+};
+
+// The questions and confirmations of the file flow. Tests hand a fake its next answers.
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+    // The answer pressed; Answer::cancel on Escape.
+    virtual Answer ask(QWidget* parent, const Question& question) = 0;
+    // How to take `count` imported recipes: Answer::add, Answer::replace or Answer::cancel.
+    virtual Answer askImport(QWidget* parent, int count) = 0;
+    // "File Saved!" with what was written; `launcher` serves its donation button.
+    virtual void confirmSaved(QWidget* parent, const SaveReport& report, UrlLauncher* launcher) = 0;
+};
+
+// The program's own themed dialogs.
+std::shared_ptr<Prompts> createQtPrompts();
+
 // The seams the main window is built with.
 struct Platform {
     std::shared_ptr<FileDialogs> fileDialogs;
     std::shared_ptr<PreferenceStore> preferences;
     std::shared_ptr<UrlLauncher> urlLauncher;
     std::shared_ptr<DriveScanner> drives;
+    std::shared_ptr<Prompts> prompts = createQtPrompts(); // never null
 };
 
 // The real implementations. A seam that cannot be set up is replaced by an inert

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -504,6 +505,10 @@ void HomeScreen::refresh() {
 void HomeScreen::refreshHeader() {
     const std::optional<QString>& path = m_document->filePath();
     m_fileLabel->setText(path ? fileNameOf(*path) : tr("No file loaded"));
+    // The name alone can stand for two files; the full path tells them apart.
+    const QString fullPath = path ? QDir::toNativeSeparators(*path) : QString();
+    m_fileLabel->setToolTip(fullPath);
+    m_fileLabel->setAccessibleDescription(fullPath);
     m_unsavedBadge->setVisible(m_document->isModified());
 }
 

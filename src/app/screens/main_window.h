@@ -2,6 +2,7 @@
 
 #include "document/recipe_document.h"
 #include "platform/platform.h"
+#include "screens/file_flow.h"
 
 #include <QMainWindow>
 #include <optional>
@@ -13,13 +14,13 @@ namespace corvalen {
 class Actions;
 class HomeScreen;
 
-// The application window. Owns the document, the actions and the file flows: open, save,
-// import, export, backup history and restore, with their questions and notices. The home
-// screen in its middle shows the document and the selection.
+// The application window. Owns the document, the actions and their wiring; the file flow
+// (open, save, import, export, restore, recent files) does the file work and asks its
+// questions. The home screen in its middle shows the document and the selection.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    static constexpr int kRecentLimit = 8;
+    static constexpr int kRecentLimit = FileFlow::kRecentLimit;
 
     explicit MainWindow(Platform platform, QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -27,23 +28,18 @@ public:
     RecipeDocument& document() { return *m_document; }
     HomeScreen& homeScreen() { return *m_home; }
     Actions& actions() { return *m_actions; }
+    FileFlow& fileFlow() { return *m_flow; }
     // The files that opened, newest first (at most kRecentLimit).
     QStringList recentFiles() const;
 
-    // Asks what to do with unsaved changes ("Save", "Discard", "Cancel").
     // True when it is fine to go on (saved, discarded or nothing to lose).
     bool confirmDiscardChanges();
 
 public slots:
-    // Asks for a file, then opens it (after asking about unsaved changes).
+    // The file flow's commands, as the command line, a drop, a drive and the tests reach them.
     void openFile();
-    // Opens this file (after asking about unsaved changes): the command line, a drop, a
-    // recent file, a drive. True when it opened.
     bool openPath(const QString& path);
-    // True when the file was written.
     bool saveFileAs();
-    // Loads a backup copy as the working list: no current file, marked unsaved. Asks about
-    // unsaved changes first.
     void restoreBackup(const QString& backupPath);
 
 protected:
@@ -54,25 +50,19 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    enum class ExchangeFormat { json, csv };
-
     void connectActions();
     void updateActions();
     // Runs a dialog with every command switched off, and gives the keyboard back after.
     template <typename Run> auto withDialog(Run run);
-    bool loadFile(const QString& path);
-    bool confirmDataLoss();
+    void dialogOpened();
+    void dialogClosed();
     void addRecipe();
     void openRecipeWizard();
     void editRecipe();
     void duplicateRecipe();
     void deleteRecipe();
-    void showBackupHistory();
-    void exportTo(ExchangeFormat format);
-    void importFrom(ExchangeFormat format);
     void showAboutDialog();
     void checkOnboarding();
-    void rememberRecent(const QString& path);
     void rebuildRecentMenu();
     void checkDrives();
 
@@ -80,6 +70,7 @@ private:
     RecipeDocument* m_document;
     Actions* m_actions;
     HomeScreen* m_home;
+    FileFlow* m_flow;
     int m_dialogDepth = 0;
     bool m_shownOnce = false;
     std::optional<CooktopDrive> m_drive;

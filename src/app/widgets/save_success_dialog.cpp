@@ -1,16 +1,18 @@
 #include "widgets/save_success_dialog.h"
 
+#include "platform/platform.h"
 #include "theme/corvalen_theme.h"
 #include "theme/icons.h"
 #include "widgets/donation_button.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace corvalen {
 
-SaveSuccessDialog::SaveSuccessDialog(QWidget* parent, UrlLauncher* launcher, const QString& backupFailure)
+SaveSuccessDialog::SaveSuccessDialog(QWidget* parent, UrlLauncher* launcher, const SaveReport& report)
     : ThemedDialog(parent, tr("File Saved!"), ClickOutside::closes) {
     setObjectName(QStringLiteral("saveSuccessDialog"));
     setFixedWidth(320);
@@ -32,16 +34,38 @@ SaveSuccessDialog::SaveSuccessDialog(QWidget* parent, UrlLauncher* launcher, con
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
 
-    if (!backupFailure.isEmpty()) {
+    // The full path: a save must never land somewhere the user does not know of.
+    auto* where = new QLabel(QDir::toNativeSeparators(report.path), this);
+    where->setObjectName(QStringLiteral("savedPath"));
+    where->setTextFormat(Qt::PlainText);
+    where->setWordWrap(true);
+    where->setAlignment(Qt::AlignCenter);
+    where->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    where->setProperty("role", "dialogMessage");
+    layout->addWidget(where);
+    QStringList description{tr("Saved to %1").arg(where->text())};
+
+    if (!report.note.isEmpty()) {
+        auto* note = new QLabel(report.note, this);
+        note->setObjectName(QStringLiteral("saveNote"));
+        note->setTextFormat(Qt::PlainText);
+        note->setWordWrap(true);
+        note->setAlignment(Qt::AlignCenter);
+        note->setProperty("role", "dialogWarning");
+        layout->addWidget(note);
+        description << note->text();
+    }
+
+    if (!report.backupFailure.isEmpty()) {
         // The save went ahead; the user must know the old version was not kept.
-        auto* warning = new QLabel(tr("No backup could be made: %1").arg(backupFailure), this);
+        auto* warning = new QLabel(tr("No backup could be made: %1").arg(report.backupFailure), this);
         warning->setObjectName(QStringLiteral("backupWarning"));
         warning->setTextFormat(Qt::PlainText);
         warning->setWordWrap(true);
         warning->setAlignment(Qt::AlignCenter);
         warning->setProperty("role", "dialogWarning");
         layout->addWidget(warning);
-        setAccessibleDescription(warning->text());
+        description << warning->text();
         layout->addSpacing(8);
     } else {
         auto* question = new QLabel(tr("Enjoying Recipe Manager?"), this);
@@ -60,10 +84,11 @@ SaveSuccessDialog::SaveSuccessDialog(QWidget* parent, UrlLauncher* launcher, con
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(close, 0, Qt::AlignHCenter);
     close->setFocus();
+    setAccessibleDescription(description.join(QLatin1Char('\n')));
 }
 
-void SaveSuccessDialog::inform(QWidget* parent, UrlLauncher* launcher, const QString& backupFailure) {
-    SaveSuccessDialog dialog(parent, launcher, backupFailure);
+void SaveSuccessDialog::inform(QWidget* parent, UrlLauncher* launcher, const SaveReport& report) {
+    SaveSuccessDialog dialog(parent, launcher, report);
     dialog.run();
 }
 

@@ -18,6 +18,10 @@ bool allFF(const char* data, qsizetype length) {
 } // namespace
 
 std::vector<Recipe> loadFile(const QString& path) {
+    return parseRecipes(readImage(path));
+}
+
+QByteArray readImage(const QString& path) {
     const QFileInfo info(path);
     // A folder exists too, but is no file to open.
     if (!info.exists() || info.isDir()) {
@@ -41,7 +45,7 @@ std::vector<Recipe> loadFile(const QString& path) {
         throw FormatError(
             QStringLiteral("Invalid file size: expected %1, got %2").arg(kFileSize).arg(bytes.size()));
     }
-    return parseRecipes(bytes);
+    return bytes;
 }
 
 std::vector<Recipe> parseRecipes(const QByteArray& bytes) {

@@ -22,6 +22,9 @@ inline constexpr int kMaxRecipes = 224;
 // FormatError "Invalid file size: expected 8192, got N" (checked before reading).
 std::vector<Recipe> loadFile(const QString& path);
 
+// The file's 8192 bytes, with the checks and errors of loadFile, unparsed.
+QByteArray readImage(const QString& path);
+
 // Parses any byte array; records that fail or have an empty name are skipped.
 std::vector<Recipe> parseRecipes(const QByteArray& bytes);
 

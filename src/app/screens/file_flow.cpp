@@ -1,0 +1,586 @@
+#include "screens/file_flow.h"
+
+#include "errors.h"
+#include "services/backup_service.h"
+#include "services/export_service.h"
+#include "services/file_check.h"
+#include "services/file_service.h"
+#include "widgets/backup_history_dialog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QTimer>
+#include <algorithm>
+
+namespace corvalen {
+
+namespace {
+
+const QString kDefaultFileName = QStringLiteral("Recipes.FA1");
+const QString kRecentKey = QStringLiteral("recent_files");
+
+// A name as one short line for a message: control characters made visible, long ones cut.
+QString shortName(const QString& name) {
+    constexpr qsizetype kShown = 40;
+    QString text = name.left(kShown + 1);
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20) {
+            c = QChar::ReplacementCharacter; // shown where the name holds a control character
+        }
+    }
+    return text.size() > kShown ? text.left(kShown - 1) + QChar(0x2026) : text;
+}
+
+// The folder of the loaded file joined with `name`; `name` alone when nothing is loaded.
+QString besideLoadedFile(const std::optional<QString>& loaded, const QString& name) {
+    return loaded ? QFileInfo(*loaded).dir().filePath(name) : name;
+}
+
+// Two paths name the same file (links resolved where the file exists).
+bool sameFile(const QString& a, const QString& b) {
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    const QString left = first.exists() ? first.canonicalFilePath() : first.absoluteFilePath();
+    const QString right = second.exists() ? second.canonicalFilePath() : second.absoluteFilePath();
+#ifdef Q_OS_WIN
+    return left.compare(right, Qt::CaseInsensitive) == 0;
+#else
+    return left == right;
+#endif
+}
+
+// How the list fits in the cooktop file.
+struct Fit {
+    int total = 0;
+    int leftOut = 0;     // past the file's last slot
+    int emptyNames = 0;  // stored without a name, so never read back
+    QStringList changed; // "old  →  stored" for names cut or changed to fit
+
+    int lost() const { return leftOut + emptyNames; }
+    bool exact() const { return lost() == 0 && changed.isEmpty(); }
+};
+
+Fit fitOf(const RecipeList& recipes) {
+    Fit fit;
+    fit.total = int(recipes.size());
+    fit.leftOut = std::max(0, fit.total - FileService::kMaxRecipes);
+    const std::size_t stored = std::min<std::size_t>(recipes.size(), FileService::kMaxRecipes);
+    for (std::size_t i = 0; i < stored; ++i) {
+        const QString& name = recipes[i]->name();
+        const QString back = recipes[i]->storedName();
+        if (back.isEmpty()) {
+            ++fit.emptyNames;
+        } else if (back != name) {
+            fit.changed << QStringLiteral("  • %1  →  %2").arg(shortName(name), shortName(back));
+        }
+    }
+    return fit;
+}
+
+} // namespace
+
+FileFlow::FileFlow(RecipeDocument* document, Platform platform, QWidget* window)
+    : QObject(window), m_document(document), m_platform(std::move(platform)), m_window(window),
+      m_watcher(new QFileSystemWatcher(this)) {
+    if (!m_platform.prompts) {
+        m_platform.prompts = createQtPrompts();
+    }
+    // Queued: a save of ours reports too, and is known by then.
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this,
+            [this] { QTimer::singleShot(0, this, &FileFlow::checkDisk); });
+}
+
+template <typename Run> auto FileFlow::withDialog(Run run) {
+    emit dialogOpened();
+    struct Done {
+        FileFlow* flow;
+        ~Done() { emit flow->dialogClosed(); }
+    } done{this};
+    return run();
+}
+
+Answer FileFlow::ask(const Question& question) {
+    return withDialog([&] { return m_platform.prompts->ask(m_window, question); });
+}
+
+// ---- Open and save -----------------------------------------------------------
+
+bool FileFlow::confirmDiscardChanges() {
+    if (!m_document->isModified()) {
+        return true;
+    }
+    // An empty list cannot be saved, so it is not offered.
+    const bool canSave = !m_document->isEmpty();
+    Question question{QStringLiteral("unsavedChangesDialog"),
+                      tr("Unsaved Changes"),
+                      tr("Your recipes have unsaved changes."),
+                      QString(),
+                      canSave ? QList<Answer>{Answer::discard, Answer::cancel, Answer::save}
+                              : QList<Answer>{Answer::discard, Answer::cancel},
+                      canSave ? Answer::save : Answer::cancel};
+    switch (ask(question)) {
+    case Answer::save:
+        return saveFileAs();
+    case Answer::discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FileFlow::openFile() {
+    if (!confirmDiscardChanges()) {
+        return;
+    }
+    const std::optional<QString> path = withDialog([this] {
+        return m_platform.fileDialogs
+                   ? m_platform.fileDialogs->openFile(m_window, tr("Open Recipe File"),
+                                                      {QStringLiteral("FA1"), QStringLiteral("fa1")})
+                   : std::nullopt;
+    });
+    if (path) {
+        loadFile(*path);
+    }
+}
+
+bool FileFlow::openPath(const QString& path) {
+    return confirmDiscardChanges() && loadFile(path);
+}
+
+bool FileFlow::loadFile(const QString& path) {
+    emit busyChanged(true);
+    QByteArray image;
+    try {
+        image = FileService::readImage(path);
+        std::vector<Recipe> recipes = FileService::parseRecipes(image);
+        emit busyChanged(false);
+        m_document->load(std::move(recipes), path);
+        m_document->setDiskStamp(FileStamp::of(path, image));
+    } catch (...) {
+        emit busyChanged(false);
+        emit notice(tr("Error loading file: ") + currentErrorText());
+        return false;
+    }
+    m_noticed.reset();
+    watchCurrentFile();
+    rememberRecent(path);
+    tellWhatIsNotKept(path, image);
+    return true;
+}
+
+void FileFlow::tellWhatIsNotKept(const QString& path, const QByteArray& image) {
+    const FileCheck check = checkRecipeImage(image);
+    m_checkedPath.clear();
+    m_notKept.clear();
+    if (!check.losesData()) {
+        return;
+    }
+    m_checkedPath = path;
+    m_notKept << check.summary();
+    constexpr int kListed = 5; // the dialog must fit on a small screen
+    QStringList detail = check.findings.mid(0, kListed);
+    if (check.findings.size() > kListed) {
+        detail << tr("… and %1 more").arg(check.findings.size() - kListed);
+    }
+    ask(Question{QStringLiteral("notKeptDialog"),
+                 tr("Some Data Will Not Be Kept"),
+                 QFileInfo(path).fileName() + QLatin1String(": ") + check.summary(),
+                 detail.join(QLatin1Char('\n')),
+                 {Answer::ok},
+                 Answer::ok});
+}
+
+bool FileFlow::confirmDataLoss() {
+    const Fit fit = fitOf(m_document->recipes());
+    const int leftOut = fit.leftOut;
+    const int dropped = fit.emptyNames;
+    const QStringList& changed = fit.changed;
+    // The opened file's unreadable data goes with a save over it; said again before each one.
+    const std::optional<QString>& current = m_document->filePath();
+    const bool losesFileData = !m_notKept.isEmpty() && current && sameFile(*current, m_checkedPath);
+    if (fit.exact() && !losesFileData) {
+        return true;
+    }
+    QStringList lines;
+    if (losesFileData) {
+        lines << QFileInfo(m_checkedPath).fileName() + QLatin1String(": ") + m_notKept.join(QLatin1Char(' '));
+    }
+    if (leftOut > 0) {
+        lines << tr("The cooktop file holds at most %1 recipes: the last %2 will be left out.")
+                     .arg(FileService::kMaxRecipes)
+                     .arg(leftOut);
+    }
+    if (dropped > 0) {
+        lines << (dropped == 1 ? tr("1 recipe has an empty name and will not be kept.")
+                               : tr("%1 recipes have empty names and will not be kept.").arg(dropped));
+    }
+    if (!changed.isEmpty()) {
+        lines << tr(
+            "These names are too long or hold characters the cooktop cannot store, and will be cut or "
+            "changed:");
+        constexpr int kListed = 5; // the dialog must fit on a small screen
+        lines << changed.mid(0, kListed);
+        if (changed.size() > kListed) {
+            lines << tr("  … and %1 more").arg(changed.size() - kListed);
+        }
+    }
+    const Question question{QStringLiteral("dataLossDialog"),
+                            tr("Some Recipes Will Change"),
+                            tr("Not everything fits in the cooktop file."),
+                            lines.join(QLatin1Char('\n')),
+                            {Answer::cancel, Answer::saveAnyway},
+                            Answer::cancel};
+    return ask(question) == Answer::saveAnyway;
+}
+
+namespace {
+
+// The save confirmation's note on a file that could not hold the list exactly.
+QString fitNote(const Fit& fit) {
+    QStringList lines;
+    if (fit.lost() > 0) {
+        lines << (fit.lost() == 1
+                      ? FileFlow::tr("Saved %1 of %2 recipes; 1 was left out and is only in this window.")
+                            .arg(fit.total - 1)
+                            .arg(fit.total)
+                      : FileFlow::tr("Saved %1 of %2 recipes; %3 were left out and are only in this window.")
+                            .arg(fit.total - fit.lost())
+                            .arg(fit.total)
+                            .arg(fit.lost()));
+    }
+    if (!fit.changed.isEmpty()) {
+        lines << (fit.changed.size() == 1
+                      ? FileFlow::tr(
+                            "1 name was cut or changed to fit; the full name is only in this window.")
+                      : FileFlow::tr("%1 names were cut or changed to fit; the full names are only in this "
+                                     "window.")
+                            .arg(fit.changed.size()));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+std::optional<QString> FileFlow::askWhenFolderIsGone(const QString& loaded) {
+    const QFileInfo file(loaded);
+    for (;;) {
+        const Question question{
+            QStringLiteral("folderGoneDialog"),
+            tr("Folder Not Found"),
+            tr("The folder of %1 is no longer there. Was the drive removed?").arg(file.fileName()),
+            tr("%1\nPut the drive back and choose Try Again, or save the recipes somewhere else.")
+                .arg(QDir::toNativeSeparators(file.absolutePath())),
+            {Answer::cancel, Answer::saveAs, Answer::retry},
+            Answer::retry};
+        switch (ask(question)) {
+        case Answer::retry:
+            if (file.dir().exists()) {
+                return loaded;
+            }
+            break;
+        case Answer::saveAs:
+            return file.fileName(); // the dialog chooses its folder; the user sees which
+        default:
+            return std::nullopt;
+        }
+    }
+}
+
+Answer FileFlow::confirmReplacingChangedFile(const QString& target) {
+    const std::optional<FileStamp>& seen = m_document->diskStamp();
+    if (!seen || !sameFile(seen->path, target) || !seen->changedOnDisk()) {
+        return Answer::overwrite;
+    }
+    const Question question{
+        QStringLiteral("changedOnDiskDialog"),
+        tr("File Changed"),
+        tr("%1 was changed by another program since you opened it.").arg(QFileInfo(target).fileName()),
+        tr("Overwrite replaces that version with yours (a backup of it is kept). "
+           "Save As… keeps both."),
+        {Answer::cancel, Answer::saveAs, Answer::overwrite},
+        Answer::cancel};
+    return ask(question);
+}
+
+bool FileFlow::saveFileAs() {
+    if (m_document->isEmpty() || !confirmDataLoss()) {
+        return false;
+    }
+    // Starts where the file came from, so Enter puts it back in its place.
+    const std::optional<QString> current = m_document->filePath();
+    QString suggested = current.value_or(kDefaultFileName);
+    // A pulled drive: the dialog would quietly start somewhere else.
+    if (current && !QFileInfo(*current).dir().exists()) {
+        const std::optional<QString> where = askWhenFolderIsGone(*current);
+        if (!where) {
+            return false;
+        }
+        suggested = *where;
+    }
+    std::optional<QString> path;
+    for (;;) {
+        path = withDialog([&] {
+            return m_platform.fileDialogs ? m_platform.fileDialogs->saveFile(m_window, tr("Save Recipe File"),
+                                                                             QStringLiteral("FA1"), suggested)
+                                          : std::nullopt;
+        });
+        if (!path) {
+            return false;
+        }
+        const Answer answer = confirmReplacingChangedFile(*path);
+        if (answer == Answer::overwrite) {
+            break;
+        }
+        if (answer != Answer::saveAs) {
+            return false;
+        }
+        suggested = *path;
+    }
+    const Fit fit = fitOf(m_document->recipes());
+    const std::vector<Recipe> recipes = m_document->snapshot();
+    BackupService::BackupOutcome outcome;
+    try {
+        // The file about to be replaced is backed up first, under its own name, and the loaded
+        // file too when the list goes elsewhere (as it always was); a backup that fails never
+        // stops the save, and is told.
+        const auto write = [&] { FileService::saveFile(*path, recipes); };
+        BackupService::BackupOutcome loaded;
+        outcome = BackupService::saveWithBackup(*path, [&] {
+            if (current && !sameFile(*current, *path)) {
+                loaded = BackupService::saveWithBackup(current, write);
+            } else {
+                write();
+            }
+        });
+        if (outcome.failure.isEmpty()) {
+            outcome.failure = loaded.failure;
+        }
+    } catch (...) {
+        emit notice(tr("Error saving file: ") + currentErrorText());
+        return false;
+    }
+    if (!m_checkedPath.isEmpty() && sameFile(*path, m_checkedPath)) {
+        m_checkedPath.clear();
+        m_notKept.clear(); // that file now holds only what the list wrote
+    }
+    m_document->setDiskStamp(FileStamp::of(*path, FileService::buildFileData(recipes)));
+    m_noticed.reset();
+    // A file that lacks part of the list is no saved state of it.
+    m_document->markSaved(*path, fit.exact());
+    watchCurrentFile();
+    withDialog([&] {
+        m_platform.prompts->confirmSaved(m_window, SaveReport{*path, fitNote(fit), outcome.failure},
+                                         m_platform.urlLauncher.get());
+    });
+    return true;
+}
+
+// ---- Changes by other programs ---------------------------------------------------
+
+void FileFlow::setDialogOpen(bool open) {
+    m_dialogOpen = open;
+    if (!open && m_checkPending) {
+        m_checkPending = false;
+        QTimer::singleShot(0, this, &FileFlow::checkDisk);
+    }
+}
+
+void FileFlow::watchCurrentFile() {
+    if (!m_watcher->files().isEmpty()) {
+        m_watcher->removePaths(m_watcher->files());
+    }
+    const std::optional<FileStamp>& seen = m_document->diskStamp();
+    // A file replaced by renaming drops out of the watch; it is added again here.
+    if (seen && QFileInfo::exists(seen->path)) {
+        m_watcher->addPath(seen->path);
+    }
+}
+
+void FileFlow::checkDisk() {
+    const std::optional<FileStamp> seen = m_document->diskStamp();
+    const std::optional<QString>& current = m_document->filePath();
+    if (!seen || !current || !sameFile(*current, seen->path)) {
+        return;
+    }
+    if (m_dialogOpen) {
+        m_checkPending = true;
+        return;
+    }
+    watchCurrentFile();
+    const std::optional<FileStamp> now = seen->changedOnDisk();
+    // Asked once per change: the same bytes under the same time are the same change.
+    if (!now || (m_noticed && m_noticed->hash == now->hash && m_noticed->size == now->size &&
+                 m_noticed->modified == now->modified)) {
+        return;
+    }
+    m_noticed = now;
+    const QString name = QFileInfo(seen->path).fileName();
+    if (m_document->isModified()) {
+        ask(Question{QStringLiteral("changedWhileEditingDialog"),
+                     tr("File Changed"),
+                     tr("%1 was changed by another program.").arg(name),
+                     tr("Your unsaved changes are kept. When you save, you choose whether to overwrite "
+                        "that version or save yours under another name."),
+                     {Answer::ok},
+                     Answer::ok});
+        return;
+    }
+    const Answer answer =
+        ask(Question{QStringLiteral("reloadDialog"),
+                     tr("File Changed"),
+                     tr("%1 was changed by another program.").arg(name),
+                     tr("Reload it to see that version, or keep the recipes shown here (they then count as "
+                        "unsaved, so nothing is lost on closing)."),
+                     {Answer::keep, Answer::reload},
+                     Answer::reload});
+    if (answer == Answer::reload) {
+        loadFile(seen->path);
+    } else {
+        // The list shown is no longer what the file holds.
+        m_document->markUnsaved();
+    }
+}
+
+// ---- Import, export and restore ------------------------------------------------
+
+void FileFlow::exportTo(ExchangeFormat format) {
+    const bool json = format == ExchangeFormat::json;
+    const QString name = json ? QStringLiteral("JSON") : QStringLiteral("CSV");
+    if (m_document->isEmpty()) {
+        emit notice(tr("No recipes to export"));
+        return;
+    }
+    const QString extension = json ? QStringLiteral("json") : QStringLiteral("csv");
+    const std::optional<QString> path = withDialog([&] {
+        return m_platform.fileDialogs
+                   ? m_platform.fileDialogs->saveFile(
+                         m_window, tr("Export to %1").arg(name), extension,
+                         besideLoadedFile(m_document->filePath(), QStringLiteral("recipes.") + extension))
+                   : std::nullopt;
+    });
+    if (!path) {
+        return;
+    }
+    try {
+        const std::vector<Recipe> recipes = m_document->snapshot();
+        ExportService::writeFile(*path,
+                                 json ? ExportService::toJSON(recipes) : ExportService::toCSV(recipes));
+    } catch (...) {
+        emit notice(tr("Error exporting: ") + currentErrorText());
+        return;
+    }
+    emit notice(tr("Exported %1 recipes to %2").arg(m_document->recipes().size()).arg(name));
+}
+
+void FileFlow::importFrom(ExchangeFormat format) {
+    const bool json = format == ExchangeFormat::json;
+    const QString extension = json ? QStringLiteral("json") : QStringLiteral("csv");
+    const std::optional<QString> path = withDialog([&] {
+        return m_platform.fileDialogs
+                   ? m_platform.fileDialogs->openFile(
+                         m_window, json ? tr("Import from JSON") : tr("Import from CSV"), {extension})
+                   : std::nullopt;
+    });
+    if (!path) {
+        return;
+    }
+    std::vector<Recipe> imported;
+    ImportReport report;
+    try {
+        const QString text = ExportService::readFile(*path);
+        imported = json ? ExportService::fromJSON(text, &report) : ExportService::fromCSV(text, &report);
+    } catch (...) {
+        emit notice(tr("Error importing: ") + currentErrorText());
+        return;
+    }
+    // Rows skipped and values adjusted are told with the outcome.
+    const auto withReport = [&report](const QString& text) {
+        return report.isClean() ? text : text + QLatin1String(". ") + report.summary();
+    };
+    if (imported.empty()) {
+        emit notice(withReport(tr("No recipes found in file")));
+        return;
+    }
+    const int count = int(imported.size());
+    const Answer choice = withDialog([&] { return m_platform.prompts->askImport(m_window, count); });
+    // Replacing throws the current list away: unsaved changes are asked about first.
+    if (choice == Answer::add) {
+        m_document->importRecipes(std::move(imported));
+        emit notice(withReport(tr("Added %1 recipes").arg(count)));
+    } else if (choice == Answer::replace && confirmDiscardChanges()) {
+        m_document->replaceRecipes(std::move(imported), tr("Replace All"));
+        emit notice(withReport(tr("Replaced with %1 recipes").arg(count)));
+    }
+}
+
+void FileFlow::showBackupHistory() {
+    const std::optional<QString> path =
+        withDialog([this] { return BackupHistoryDialog::getRestorePath(m_window); });
+    if (path) {
+        restoreBackup(*path);
+    }
+}
+
+void FileFlow::restoreBackup(const QString& backupPath) {
+    // The restored copy takes the list's place: unsaved changes are asked about first.
+    if (!confirmDiscardChanges()) {
+        return;
+    }
+    emit busyChanged(true);
+    std::vector<Recipe> recipes;
+    try {
+        recipes = FileService::loadFile(backupPath);
+    } catch (...) {
+        emit busyChanged(false);
+        emit notice(tr("Error loading backup: ") + currentErrorText());
+        return;
+    }
+    emit busyChanged(false);
+    // A restored list belongs to no file: the next save asks for a name.
+    m_document->restoreRecipes(std::move(recipes));
+    emit notice(tr("Backup restored. Save to keep changes."));
+}
+
+// ---- Recent files ------------------------------------------------------------------
+
+QStringList FileFlow::recentFiles() const {
+    return m_platform.preferences ? m_platform.preferences->stringList(kRecentKey).mid(0, kRecentLimit)
+                                  : QStringList();
+}
+
+void FileFlow::rememberRecent(const QString& path) {
+    if (!m_platform.preferences) {
+        return;
+    }
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList recent = recentFiles();
+    recent.removeAll(absolute);
+    recent.prepend(absolute);
+    m_platform.preferences->setStringList(kRecentKey, recent.mid(0, kRecentLimit));
+    emit recentFilesChanged();
+}
+
+void FileFlow::openRecent(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        // Gone since it was opened: say so, and forget it.
+        if (m_platform.preferences) {
+            QStringList kept = recentFiles();
+            kept.removeAll(path);
+            m_platform.preferences->setStringList(kRecentKey, kept);
+        }
+        emit recentFilesChanged();
+        emit notice(tr("File not found: %1").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    openPath(path);
+}
+
+void FileFlow::clearRecent() {
+    if (m_platform.preferences) {
+        m_platform.preferences->setStringList(kRecentKey, {});
+    }
+    emit recentFilesChanged();
+}
+
+} // namespace corvalen

@@ -1,0 +1,467 @@
+#include "services/backup_service.h"
+#include "services/export_service.h"
+#include "services/file_check.h"
+#include "support/fake_prompts.h"
+#include "support/home_fixtures.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+using namespace corvalen;
+
+namespace {
+
+QStringList numbered(int count) {
+    QStringList names;
+    for (int i = 1; i <= count; ++i) {
+        names << QStringLiteral("R%1").arg(i);
+    }
+    return names;
+}
+
+QByteArray imageOf(const QStringList& names) {
+    return FileService::buildFileData(makeRecipes(names));
+}
+
+// Writes the file as another program would, with a modification time of its own.
+void writeAsAnotherProgram(const QString& path, const QByteArray& bytes) {
+    writeFile(path, bytes);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) ||
+        !file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime)) {
+        qFatal("cannot set the time of %s", qPrintable(path));
+    }
+}
+
+std::vector<BackupInfo> backupsOf(const QString& fileName) {
+    std::vector<BackupInfo> found;
+    for (const BackupInfo& backup : BackupService::getBackups()) {
+        if (backup.originalName == fileName) {
+            found.push_back(backup);
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+// The file flow's questions and what follows each answer, answered through the prompt seam.
+class TestFileFlow : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    std::shared_ptr<FakeFileDialogs> m_dialogs;
+    std::shared_ptr<FakePrompts> m_prompts;
+    std::unique_ptr<MainWindow> m_window;
+
+    RecipeDocument& document() { return m_window->document(); }
+    FileFlow& flow() { return m_window->fileFlow(); }
+    bool badgeShown() { return !m_window->findChild<QLabel*>("unsavedBadge")->isHidden(); }
+    QStringList names() {
+        QStringList list;
+        for (const RecipePtr& r : document().recipes()) {
+            list << r->name();
+        }
+        return list;
+    }
+    QString fixture(const QString& relative, const QStringList& recipeNames) {
+        const QString path = m_home.filePath(relative);
+        QDir().mkpath(QFileInfo(path).path());
+        return writeFile(path, imageOf(recipeNames));
+    }
+    QString open(const QString& relative, const QStringList& recipeNames) {
+        const QString path = fixture(relative, recipeNames);
+        if (!flow().openPath(path)) {
+            qFatal("cannot open %s", qPrintable(path));
+        }
+        return path;
+    }
+
+private slots:
+    void initTestCase() { useTemporaryHome(m_home); }
+    void init() {
+        QDir(BackupService::backupDirectory()).removeRecursively();
+        m_dialogs = std::make_shared<FakeFileDialogs>();
+        m_prompts = std::make_shared<FakePrompts>();
+        m_window = makeMainWindow(m_dialogs, {}, {}, m_prompts);
+    }
+    void cleanup() {
+        m_window.reset();
+        QDir(m_home.path()).removeRecursively();
+        QDir().mkpath(m_home.path());
+    }
+
+    // Unsaved changes before another file opens: each answer by its name.
+    void unsavedChangesQuestion_data() {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QStringList>("namesAfter");
+        QTest::addColumn<int>("saves");
+        QTest::newRow("save") << Answer::save << QStringList{"Other"} << 1;
+        QTest::newRow("discard") << Answer::discard << QStringList{"Other"} << 0;
+        QTest::newRow("cancel") << Answer::cancel << QStringList{"B", "A"} << 0;
+    }
+    void unsavedChangesQuestion() {
+        QFETCH(Answer, answer);
+        QFETCH(QStringList, namesAfter);
+        QFETCH(int, saves);
+        const QString path = open("Recipes.FA1", {"A", "B"});
+        document().moveRecipe(0, 2);
+        m_prompts->setNextAnswer(answer);
+        m_dialogs->saveAnswers.push_back(path);
+        m_dialogs->openAnswers.push_back(fixture("Other.FA1", {"Other"}));
+        flow().openFile();
+        QCOMPARE(m_prompts->askedIds(), QStringList{"unsavedChangesDialog"});
+        const Question& asked = m_prompts->asked.constFirst();
+        QCOMPARE(asked.text, QStringLiteral("Your recipes have unsaved changes."));
+        QCOMPARE(asked.answers, (QList<Answer>{Answer::discard, Answer::cancel, Answer::save}));
+        QCOMPARE(asked.defaultAnswer, Answer::save);
+        QCOMPARE(names(), namesAfter);
+        QCOMPARE(m_prompts->saved.size(), saves);
+        QCOMPARE(m_prompts->unoffered, 0);
+        if (answer == Answer::save) {
+            QCOMPARE(FileService::loadFile(path).front().name(), QStringLiteral("B"));
+        }
+    }
+
+    // "Save Anyway" of a list the file cannot hold exactly: the file holds what fits, the list
+    // stays unsaved (also after undo to the opened state), closing asks, and the confirmation
+    // says what the file lacks.
+    void saveThatCannotHoldTheListStaysUnsaved_data() {
+        QTest::addColumn<int>("opened");
+        QTest::addColumn<QString>("copyName");
+        QTest::addColumn<int>("inFile");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("225 recipes")
+            << 224 << "R1 Copy" << 224
+            << "Saved 224 of 225 recipes; 1 was left out and is only in this window.";
+        QTest::newRow("name cut")
+            << 2 << "A name that is much longer than the cooktop can hold" << 3
+            << "1 name was cut or changed to fit; the full name is only in this window.";
+    }
+    void saveThatCannotHoldTheListStaysUnsaved() {
+        QFETCH(int, opened);
+        QFETCH(QString, copyName);
+        QFETCH(int, inFile);
+        QFETCH(QString, note);
+        const QString path = open("Recipes.FA1", numbered(opened));
+        document().duplicateRecipe(document().recipes().front(), copyName);
+        m_prompts->setNextAnswer(Answer::saveAnyway);
+        m_dialogs->saveAnswers.push_back(path);
+        QVERIFY(flow().saveFileAs());
+        QCOMPARE(m_prompts->askedIds(), QStringList{"dataLossDialog"});
+        QCOMPARE(int(FileService::loadFile(path).size()), inFile);
+        QCOMPARE(m_prompts->saved.size(), 1);
+        QCOMPARE(m_prompts->saved[0].note, note);
+        QVERIFY(document().isModified());
+        QVERIFY(badgeShown());
+        // The opened state is no longer what the file holds either.
+        document().undoStack()->undo();
+        QVERIFY(document().isModified());
+        QVERIFY(badgeShown());
+        m_prompts->setNextAnswer(Answer::cancel);
+        QVERIFY(!m_window->close());
+        QCOMPARE(m_prompts->askedIds().last(), QStringLiteral("unsavedChangesDialog"));
+    }
+
+    // Every save backs up the file it replaces, under that file's name.
+    void saveBacksUpTheFileItReplaces_data() {
+        QTest::addColumn<bool>("restoreFirst");
+        QTest::newRow("restore, then save over the stick's file") << true;
+        QTest::newRow("save as over another file") << false;
+    }
+    void saveBacksUpTheFileItReplaces() {
+        QFETCH(bool, restoreFirst);
+        QString target;
+        if (restoreFirst) {
+            target = fixture("stick/Recipes.FA1", {"On the stick"});
+            flow().restoreBackup(fixture("Recipes_1.backup", {"From the backup"}));
+            QCOMPARE(names(), QStringList{"From the backup"});
+        } else {
+            open("Loaded.FA1", {"Mine"});
+            target = fixture("Other.FA1", {"Theirs"});
+        }
+        const QByteArray replaced = readFile(target);
+        m_dialogs->saveAnswers.push_back(target);
+        QVERIFY(flow().saveFileAs());
+        const std::vector<BackupInfo> backups = backupsOf(QFileInfo(target).fileName());
+        QCOMPARE(backups.size(), std::size_t(1));
+        QCOMPARE(readFile(backups[0].path), replaced);
+        QVERIFY(readFile(target) != replaced);
+        QCOMPARE(m_prompts->saved.size(), 1);
+        QCOMPARE(m_prompts->saved[0].backupFailure, QString());
+    }
+
+    // A save to a new file has nothing of its own to back up; the loaded file is backed up, as
+    // it always was.
+    void saveToANewFileBacksUpTheLoadedOne() {
+        const QString loaded = open("Loaded.FA1", {"Mine"});
+        document().duplicateRecipe(document().recipes().front(), QStringLiteral("Mine too"));
+        const QString target = m_home.filePath("New.FA1");
+        m_dialogs->saveAnswers.push_back(target);
+        QVERIFY(flow().saveFileAs());
+        QVERIFY(backupsOf("New.FA1").empty());
+        QCOMPARE(backupsOf("Loaded.FA1").size(), std::size_t(1));
+        QCOMPARE(m_prompts->saved[0].backupFailure, QString());
+        QCOMPARE(m_prompts->saved[0].path, target);
+        QCOMPARE(m_prompts->saved[0].note, QString());
+        QVERIFY(!document().isModified());
+    }
+
+    // The loaded file's folder is gone (a pulled stick): said before the save dialog opens.
+    void goneFolderIsToldBeforeTheDialog_data() {
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("cancel") << QList<Answer>{Answer::cancel} << false;
+        QTest::newRow("try again, still gone") << QList<Answer>{Answer::retry, Answer::cancel} << false;
+        QTest::newRow("save elsewhere") << QList<Answer>{Answer::saveAs} << true;
+    }
+    void goneFolderIsToldBeforeTheDialog() {
+        QFETCH(QList<Answer>, answers);
+        QFETCH(bool, saved);
+        open("stick/Recipes.FA1", {"Tea"});
+        QVERIFY(QDir(m_home.filePath("stick")).removeRecursively());
+        for (Answer answer : answers) {
+            m_prompts->setNextAnswer(answer);
+        }
+        const QString elsewhere = m_home.filePath("Elsewhere.FA1");
+        m_dialogs->saveAnswers.push_back(elsewhere);
+        QCOMPARE(flow().saveFileAs(), saved);
+        QCOMPARE(m_prompts->asked.size(), answers.size());
+        for (const Question& asked : m_prompts->asked) {
+            QCOMPARE(asked.id, QStringLiteral("folderGoneDialog"));
+            QCOMPARE(asked.text,
+                     QStringLiteral("The folder of Recipes.FA1 is no longer there. Was the drive removed?"));
+        }
+        QCOMPARE(m_dialogs->saveCalls, saved ? 1 : 0);
+        QVERIFY(!QDir(m_home.filePath("stick")).exists());
+        if (saved) {
+            QCOMPARE(m_dialogs->lastSuggestedName, QStringLiteral("Recipes.FA1"));
+            QCOMPARE(m_prompts->saved[0].path, elsewhere);
+            QVERIFY(QFile::exists(elsewhere));
+        }
+    }
+
+    // The header's name stands for one file: its full path is in the tooltip and description.
+    void headerCarriesTheFullPath() {
+        const QString path = open("stick/Recipes.FA1", {"Tea"});
+        const auto* label = m_window->findChild<QLabel*>("fileLabel");
+        QCOMPARE(label->text(), QStringLiteral("Recipes.FA1"));
+        QCOMPARE(label->toolTip(), QDir::toNativeSeparators(path));
+        QCOMPARE(label->accessibleDescription(), QDir::toNativeSeparators(path));
+    }
+
+    // Another program wrote the file since it was opened: the save asks before replacing it.
+    void changedFileIsAskedAboutBeforeSaving_data() {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("unchanged: no question") << false << Answer::overwrite;
+        QTest::newRow("cancel") << true << Answer::cancel;
+        QTest::newRow("overwrite") << true << Answer::overwrite;
+        QTest::newRow("save as") << true << Answer::saveAs;
+    }
+    void changedFileIsAskedAboutBeforeSaving() {
+        QFETCH(bool, changed);
+        QFETCH(Answer, answer);
+        const QString path = open("Recipes.FA1", {"Mine"});
+        document().duplicateRecipe(document().recipes().front(), QStringLiteral("Mine too"));
+        const QByteArray theirs = imageOf({"Theirs"});
+        if (changed) {
+            writeAsAnotherProgram(path, theirs);
+            m_prompts->setNextAnswer(answer);
+        }
+        const QString other = m_home.filePath("Mine.FA1");
+        m_dialogs->saveAnswers.push_back(path);
+        m_dialogs->saveAnswers.push_back(other);
+        const bool saved = flow().saveFileAs();
+        if (!changed) {
+            QVERIFY(saved);
+            QVERIFY(m_prompts->asked.isEmpty());
+            return;
+        }
+        QCOMPARE(m_prompts->askedIds(), QStringList{"changedOnDiskDialog"});
+        const Question& asked = m_prompts->asked.constFirst();
+        QCOMPARE(asked.text,
+                 QStringLiteral("Recipes.FA1 was changed by another program since you opened it."));
+        QCOMPARE(asked.answers, (QList<Answer>{Answer::cancel, Answer::saveAs, Answer::overwrite}));
+        QCOMPARE(saved, answer != Answer::cancel);
+        if (answer == Answer::overwrite) {
+            QCOMPARE(FileService::loadFile(path).size(), std::size_t(2));
+            const std::vector<BackupInfo> backups = backupsOf("Recipes.FA1");
+            QCOMPARE(backups.size(), std::size_t(1));
+            QCOMPARE(readFile(backups[0].path), theirs);
+        } else {
+            QCOMPARE(readFile(path), theirs);
+        }
+        QCOMPARE(m_dialogs->saveCalls, answer == Answer::saveAs ? 2 : 1);
+        QCOMPARE(QFile::exists(other), answer == Answer::saveAs);
+        QCOMPARE(badgeShown(), answer == Answer::cancel);
+    }
+
+    // While idle, a change on disk is asked about once: reload or keep when nothing is unsaved,
+    // told when something is (and the save then asks).
+    void changeOnDiskWhileIdle_data() {
+        QTest::addColumn<bool>("unsaved");
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QStringList>("namesAfter");
+        QTest::addColumn<bool>("modifiedAfter");
+        QTest::newRow("reload") << false << Answer::reload << "reloadDialog" << QStringList{"Theirs"}
+                                << false;
+        QTest::newRow("keep") << false << Answer::keep << "reloadDialog" << QStringList{"Mine"} << true;
+        QTest::newRow("unsaved changes")
+            << true << Answer::ok << "changedWhileEditingDialog" << QStringList{"Mine", "Mine too"} << true;
+    }
+    void changeOnDiskWhileIdle() {
+        QFETCH(bool, unsaved);
+        QFETCH(Answer, answer);
+        QFETCH(QString, question);
+        QFETCH(QStringList, namesAfter);
+        QFETCH(bool, modifiedAfter);
+        const QString path = open("Recipes.FA1", {"Mine"});
+        if (unsaved) {
+            document().duplicateRecipe(document().recipes().front(), QStringLiteral("Mine too"));
+        }
+        flow().checkDisk();
+        QVERIFY(m_prompts->asked.isEmpty());
+        writeAsAnotherProgram(path, imageOf({"Theirs"}));
+        m_prompts->setNextAnswer(answer);
+        flow().checkDisk();
+        QCOMPARE(m_prompts->askedIds(), QStringList{question});
+        QCOMPARE(m_prompts->asked[0].text, QStringLiteral("Recipes.FA1 was changed by another program."));
+        QCOMPARE(names(), namesAfter);
+        QCOMPARE(document().isModified(), modifiedAfter);
+        // Once per change, not in a loop.
+        flow().checkDisk();
+        QCOMPARE(m_prompts->asked.size(), 1);
+        if (unsaved) {
+            m_prompts->setNextAnswer(Answer::cancel);
+            m_dialogs->saveAnswers.push_back(path);
+            QVERIFY(!flow().saveFileAs());
+            QCOMPARE(m_prompts->askedIds().last(), QStringLiteral("changedOnDiskDialog"));
+        }
+    }
+
+    // The file watcher brings the question without any command.
+    void watcherNoticesAChange() {
+        const QString path = open("Recipes.FA1", {"Mine"});
+        m_prompts->setNextAnswer(Answer::reload);
+        writeAsAnotherProgram(path, imageOf({"Theirs"}));
+        QTRY_COMPARE(m_prompts->askedIds(), QStringList{"reloadDialog"});
+        QCOMPARE(names(), QStringList{"Theirs"});
+        QVERIFY(!document().isModified());
+    }
+
+    // Our own save is no change by another program.
+    void ownSaveIsNoChangeOnDisk() {
+        const QString path = open("Recipes.FA1", {"Mine"});
+        document().duplicateRecipe(document().recipes().front(), QStringLiteral("Mine too"));
+        m_dialogs->saveAnswers.push_back(path);
+        QVERIFY(flow().saveFileAs());
+        QTest::qWait(50); // lets the watcher report the write
+        flow().checkDisk();
+        QVERIFY(m_prompts->asked.isEmpty());
+    }
+
+    // The import's question goes through the prompts too.
+    void importChoiceThroughThePrompts_data() {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QStringList>("namesAfter");
+        QTest::newRow("add") << Answer::add << QStringList{"Mine", "In"};
+        QTest::newRow("replace") << Answer::replace << QStringList{"In"};
+        QTest::newRow("cancel") << Answer::cancel << QStringList{"Mine"};
+    }
+    void importChoiceThroughThePrompts() {
+        QFETCH(Answer, answer);
+        QFETCH(QStringList, namesAfter);
+        open("Recipes.FA1", {"Mine"});
+        const QString json = m_home.filePath("in.json");
+        QFile file(json);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ExportService::toJSON(makeRecipes({"In"})).toUtf8());
+        file.close();
+        m_dialogs->openAnswers.push_back(json);
+        m_prompts->setNextAnswer(answer);
+        trigger(*m_window, "importJson");
+        QCOMPARE(m_prompts->importCounts, QList<int>{1});
+        QCOMPARE(names(), namesAfter);
+    }
+    // Data the program cannot read is told on open, and again before a save over that file.
+    void dataNotKeptIsToldOnOpenAndBeforeSaving() {
+        QByteArray image = imageOf(numbered(20));
+        image[252] = 0; // the first block marker
+        const FileCheck check = checkRecipeImage(image);
+        QVERIFY(check.losesData());
+        const QString path = writeFile(m_home.filePath("Recipes.FA1"), image);
+        m_prompts->setNextAnswer(Answer::ok);
+        QVERIFY(flow().openPath(path));
+        QCOMPARE(m_prompts->askedIds(), QStringList{"notKeptDialog"});
+        QCOMPARE(m_prompts->asked[0].text, QStringLiteral("Recipes.FA1: ") + check.summary());
+        // The first findings, with how many more there are (the dialog fits a small screen).
+        const QStringList detail = m_prompts->asked[0].detail.split(QLatin1Char('\n'));
+        QCOMPARE(detail.mid(0, 5), check.findings.mid(0, 5));
+        QCOMPARE(detail.size(), std::min<qsizetype>(check.findings.size(), 6));
+        // Before a save, even of an untouched list: Cancel writes nothing.
+        m_prompts->setNextAnswer(Answer::cancel);
+        QVERIFY(!flow().saveFileAs());
+        QCOMPARE(m_prompts->askedIds().last(), QStringLiteral("dataLossDialog"));
+        QVERIFY2(m_prompts->asked.last().detail.contains(check.summary()),
+                 qPrintable(m_prompts->asked.last().detail));
+        QCOMPARE(readFile(path), image);
+        // Saved anyway, the file holds only the list: the next save asks nothing.
+        m_prompts->setNextAnswer(Answer::saveAnyway);
+        m_dialogs->saveAnswers.push_back(path);
+        QVERIFY(flow().saveFileAs());
+        QVERIFY(readFile(path) != image);
+        const qsizetype asked = m_prompts->asked.size();
+        m_dialogs->saveAnswers.push_back(path);
+        QVERIFY(flow().saveFileAs());
+        QCOMPARE(m_prompts->asked.size(), asked);
+    }
+
+    // The import's notice says what was skipped and adjusted.
+    void importNoticeTellsSkippedRows_data() {
+        QTest::addColumn<QString>("tail");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("clean") << ""
+                               << "Added 2 recipes";
+        QTest::newRow("one row skipped") << "broken\n"
+                                         << "Added 2 recipes. 1 row was skipped (line 4).";
+    }
+    void importNoticeTellsSkippedRows() {
+        QFETCH(QString, tail);
+        QFETCH(QString, notice);
+        const QString csv = m_home.filePath("in.csv");
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write((ExportService::toCSV(makeRecipes({"A", "B"})) + tail).toUtf8());
+        file.close();
+        m_dialogs->openAnswers.push_back(csv);
+        m_prompts->setNextAnswer(Answer::add);
+        trigger(*m_window, "importCsv");
+        QCOMPARE(m_window->homeScreen().noticeText(), notice);
+    }
+
+    // Open Recent tells two files of the same name apart by their folders.
+    void recentFilesShowTheirFolder() {
+        const QString first = open("a/Recipes.FA1", {"A"});
+        const QString second = open("b/Recipes.FA1", {"B"});
+        QStringList texts;
+        for (QAction* entry : m_window->actions().recentMenu->actions()) {
+            if (entry->objectName() == QLatin1String("recentFileAction")) {
+                texts << entry->text();
+            }
+        }
+        const auto entry = [](const QString& path) {
+            return QStringLiteral("Recipes.FA1  —  ") +
+                   QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+        };
+        QCOMPARE(texts, (QStringList{entry(second), entry(first)}));
+    }
+};
+
+QTEST_MAIN(TestFileFlow)
+#include "test_file_flow.moc"
