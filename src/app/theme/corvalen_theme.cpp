@@ -321,7 +321,7 @@ QWidget#recipeDetail QFrame#settingsBox { background: @surface; border: 1px soli
 QWidget#recipeDetail QLabel#settingGlyph, QWidget#recipeDetail QLabel#settingLabel { color: @secondary; background: transparent; }
 QWidget#recipeDetail QLabel#settingValue, QWidget#recipeDetail QLabel#intensityLabel { color: @text; font-weight: 500; background: transparent; }
 QWidget#recipeDetail QWidget#settingRow, QWidget#recipeDetail QWidget#intensityIndicator { background: transparent; }
-QWidget#recipeDetail QToolButton#rawDataToggle { color: @secondary; font-weight: bold; font-size: 12px; padding: 6px 4px; }
+QWidget#recipeDetail QToolButton#rawDataToggle { color: @secondary; font-weight: bold; font-size: 12px; padding: 3px 4px; }
 QWidget#recipeDetail QFrame#rawDataBox { background: @background; border-radius: 6px; }
 QWidget#recipeDetail QLabel#rawDataText { color: @secondary; background: transparent; }
 QWidget#recipeDetail QPushButton#deleteButton { color: @error; border: 1px solid @error; }

@@ -85,9 +85,11 @@ QPushButton* makeButton(const QString& text, char16_t glyph, QRgb color, const Q
 RecipeDetail::RecipeDetail(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("recipeDetail")); // the theme styles its parts under this name
 
+    // Spaced to fit a window of its minimum size with every row shown, RAW DATA open; the
+    // gauges' glow margins add their own air around them.
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(20);
+    column->setContentsMargins(24, 16, 24, 16);
+    column->setSpacing(12);
 
     // 1. Name.
     m_name = new QLabel(this);
@@ -117,13 +119,13 @@ RecipeDetail::RecipeDetail(QWidget* parent) : QWidget(parent) {
     m_settingsBox = new QFrame(this);
     m_settingsBox->setObjectName(QStringLiteral("settingsBox"));
     m_settingsLayout = new QVBoxLayout(m_settingsBox);
-    m_settingsLayout->setContentsMargins(16, 4, 16, 4);
+    m_settingsLayout->setContentsMargins(16, 2, 16, 2);
     m_settingsLayout->setSpacing(0);
     column->addWidget(m_settingsBox);
 
     // 4. RAW DATA, collapsed until asked for.
     auto* raw = new QVBoxLayout();
-    raw->setSpacing(6);
+    raw->setSpacing(4);
     m_rawToggle = new QToolButton(this);
     m_rawToggle->setObjectName(QStringLiteral("rawDataToggle"));
     m_rawToggle->setText(QStringLiteral("RAW DATA"));
@@ -136,7 +138,7 @@ RecipeDetail::RecipeDetail(QWidget* parent) : QWidget(parent) {
     m_rawBox = new QFrame(this);
     m_rawBox->setObjectName(QStringLiteral("rawDataBox"));
     auto* rawLayout = new QHBoxLayout(m_rawBox);
-    rawLayout->setContentsMargins(12, 10, 12, 10);
+    rawLayout->setContentsMargins(12, 8, 12, 8);
     m_rawText = new QLabel(m_rawBox);
     m_rawText->setObjectName(QStringLiteral("rawDataText"));
     m_rawText->setFont(monoFont(14));
@@ -226,7 +228,7 @@ void RecipeDetail::addSettingRow(char16_t glyph, const QString& label, QWidget* 
     auto* row = new QWidget(m_settingsBox);
     row->setObjectName(QStringLiteral("settingRow"));
     auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 12, 0, 12);
+    layout->setContentsMargins(0, 7, 0, 7);
     layout->setSpacing(12);
     auto* icon = new QLabel(icons::glyph(glyph), row);
     icon->setObjectName(QStringLiteral("settingGlyph"));
