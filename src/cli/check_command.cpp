@@ -1,7 +1,7 @@
 #include "cli_support.h"
 #include "commands.h"
 #include "errors.h"
-#include "file_check.h"
+#include "services/file_check.h"
 
 namespace corvalen::cli {
 

@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <filesystem>
 #include <new>
+#include <system_error>
 
 namespace corvalen::cli {
 
@@ -96,6 +98,23 @@ void write(QIODevice& device, const QString& text) {
     device.write(text.toUtf8());
 }
 
+void refuseSameFile(const QString& input, const QString& output) {
+    if (isStdio(input) || isStdio(output) || input.isEmpty() || output.isEmpty()) {
+        return;
+    }
+    // The file system decides, after following every link: two spellings, a symbolic
+    // link or a hard link all name one file. An output that does not exist yet is none.
+    std::error_code error;
+    if (!std::filesystem::equivalent(QFileInfo(input).filesystemAbsoluteFilePath(),
+                                     QFileInfo(output).filesystemAbsoluteFilePath(), error) ||
+        error) {
+        return;
+    }
+    throw UsageError(QStringLiteral("The output \"%1\" is the input file \"%2\"; writing it would replace "
+                                    "what is being read. Nothing was written; choose another output file.")
+                         .arg(output, input));
+}
+
 ExchangeFormat exchangeFormat(const QCommandLineParser& parser, const QCommandLineOption& option,
                               const QString& path) {
     QString name = parser.value(option).toLower();
@@ -141,16 +160,6 @@ bool parseCommand(QCommandLineParser& parser, const QStringList& arguments, cons
                              .arg(parser.positionalArguments().at(positionalCount)));
     }
     return true;
-}
-
-QString printableName(const QString& name) {
-    QString text = name;
-    for (QChar& c : text) {
-        if (!c.isPrint()) {
-            c = QChar::ReplacementCharacter;
-        }
-    }
-    return text;
 }
 
 } // namespace corvalen::cli

@@ -3,6 +3,7 @@
 #include "cli.h"
 #include "errors.h"
 #include "models/recipe.h"
+#include "services/file_check.h"
 
 #include <QByteArray>
 #include <QCommandLineParser>
@@ -65,6 +66,10 @@ QString readExchangeText(const QString& path, QIODevice& in);
 
 void write(QIODevice& device, const QString& text);
 
+// UsageError when `output` names the file `input` names, also through symbolic or hard
+// links: writing it would replace what is being read.
+void refuseSameFile(const QString& input, const QString& output);
+
 enum class ExchangeFormat { json, csv };
 
 // The --format value, else the extension of `path`; UsageError when neither names one.
@@ -76,9 +81,5 @@ ExchangeFormat exchangeFormat(const QCommandLineParser& parser, const QCommandLi
 // positional arguments.
 bool parseCommand(QCommandLineParser& parser, const QStringList& arguments, const QString& usage,
                   int positionalCount, Io& io);
-
-// The name as one line of text: characters that would move the cursor or switch a
-// terminal's mode are shown as the replacement character.
-QString printableName(const QString& name);
 
 } // namespace corvalen::cli

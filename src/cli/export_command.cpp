@@ -10,7 +10,9 @@ int exportCommand(const QStringList& arguments, Io& io) {
         QStringLiteral("Writes the recipes of a recipe file in an exchange format, byte for byte what the\n"
                        "app's Export writes: JSON (two-space indented, with the time of export) or CSV\n"
                        "(a header line, then one line per recipe). Without -o the text goes to standard\n"
-                       "output; with -o the file is replaced only once it was written completely."));
+                       "output; with -o the file is replaced only once it was written completely.\n\n"
+                       "OUT may not be FILE.FA1 itself, nor a link to it: that is refused with exit\n"
+                       "status 2 and nothing is written."));
     const QCommandLineOption format(
         QStringLiteral("format"),
         QStringLiteral("json or csv; taken from the extension of OUT when not given."),
@@ -33,6 +35,9 @@ int exportCommand(const QStringList& arguments, Io& io) {
         throw UsageError(QStringLiteral("Give --format json or --format csv"));
     }
     const ExchangeFormat chosen = exchangeFormat(parser, format, outPath);
+    if (!toStdout) {
+        refuseSameFile(path, outPath);
+    }
 
     const std::vector<Recipe> recipes = attempt(kLoadPrefix, [&] { return loadRecipes(path, io.in); });
     if (recipes.empty()) {

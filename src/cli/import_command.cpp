@@ -60,12 +60,20 @@ int importCommand(const QStringList& arguments, Io& io) {
         "Builds a recipe file from a JSON or CSV exchange file with the app's import rules.\n"
         "Without --append OUT.FA1 is replaced (the app's \"Replace All\"); with it the imported\n"
         "recipes follow those already in OUT.FA1 (\"Add to Existing\").\n\n"
-        "Nothing is written when more than 224 recipes would result, or when names would be\n"
+        "Nothing is written when more than 224 recipes would result, when names would be\n"
         "cut, changed or dropped (longer than 28 characters, characters outside Latin-1, empty\n"
-        "or holding NUL), unless --force is given. OUT.FA1 is replaced only once the new file\n"
+        "or holding NUL), or when --append is given and OUT.FA1 holds data the app cannot keep\n"
+        "(what \"check\" reports as lost), unless --force is given. OUT.FA1 is replaced only once the new "
+        "file\n"
         "was written completely. An existing OUT.FA1 is first backed up to the app's backup\n"
         "history (~/.corvalen/backups) unless --no-backup is given; when that fails, a line on\n"
-        "standard error says so and the file is still written."));
+        "standard error says so and the file is still written. OUT.FA1 may not be IN itself,\n"
+        "nor a link to it: that is refused with exit status 2.\n\n"
+        "Rows that cannot be read (fewer than eight fields, a timer the record cannot hold)\n"
+        "are skipped, and values are adjusted to fit (a temperature outside 75-510 or not a\n"
+        "number, an unknown word); a line on standard error counts both and names the first\n"
+        "few lines, e.g. \"3 rows were skipped (lines 4, 7, 9); 2 values were adjusted\n"
+        "(lines 2, 5).\"."));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("The recipe file to write (required)."),
                                     QStringLiteral("OUT.FA1"));
@@ -75,8 +83,9 @@ int importCommand(const QStringList& arguments, Io& io) {
         QStringLiteral("json|csv"));
     const QCommandLineOption append(QStringLiteral("append"),
                                     QStringLiteral("Adds the recipes after those already in OUT.FA1."));
-    const QCommandLineOption force(QStringLiteral("force"),
-                                   QStringLiteral("Writes even when recipes or names would not survive."));
+    const QCommandLineOption force(
+        QStringLiteral("force"),
+        QStringLiteral("Writes even when recipes, names or data would not survive."));
     const QCommandLineOption noBackup(QStringLiteral("no-backup"),
                                       QStringLiteral("Does not back up OUT.FA1 before replacing it."));
     parser.addOptions({output, format, append, force, noBackup});
@@ -97,17 +106,37 @@ int importCommand(const QStringList& arguments, Io& io) {
         throw UsageError(QStringLiteral("A recipe file cannot be written to standard output"));
     }
     const bool json = exchangeFormat(parser, format, inPath) == ExchangeFormat::json;
+    refuseSameFile(inPath, outPath);
 
+    ImportReport report;
     std::vector<Recipe> imported = attempt(kImportPrefix, [&] {
         const QString text = readExchangeText(inPath, io.in);
-        return json ? ExportService::fromJSON(text) : ExportService::fromCSV(text);
+        return json ? ExportService::fromJSON(text, &report) : ExportService::fromCSV(text, &report);
     });
+    if (!report.isClean()) {
+        write(io.err, report.summary() + QLatin1Char('\n'));
+    }
     if (imported.empty()) {
         throw Failure(QStringLiteral("No recipes found in file"));
     }
     std::vector<Recipe> recipes;
     if (parser.isSet(append)) {
-        recipes = attempt(kLoadPrefix, [&] { return FileService::loadFile(outPath); });
+        const QByteArray image = attempt(kLoadPrefix, [&] { return readRecipeBytes(outPath, io.in); });
+        recipes = FileService::parseRecipes(image);
+        // Appending rewrites the file from what the app reads of it: anything it cannot
+        // read would be gone.
+        const FileCheck check = checkRecipeImage(image);
+        if (check.losesData()) {
+            QString text = check.summary() + QLatin1Char('\n');
+            for (const QString& finding : check.findings) {
+                text += QStringLiteral("  ") + finding + QLatin1Char('\n');
+            }
+            if (!parser.isSet(force)) {
+                write(io.err, text + QStringLiteral("Nothing was written; --force writes it anyway.\n"));
+                return kDataProblem;
+            }
+            write(io.err, text);
+        }
     }
     recipes.insert(recipes.end(), std::make_move_iterator(imported.begin()),
                    std::make_move_iterator(imported.end()));

@@ -321,10 +321,10 @@ private slots:
     }
 
     void exportsReadByPython() {
+        // The set-up installs Python; without it this check of the exports would not run,
+        // so it fails rather than pass untested.
         const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-        if (python.isEmpty()) {
-            QSKIP("python3 is not installed");
-        }
+        QVERIFY2(!python.isEmpty(), "python3 is not installed; scripts/install-deps.sh installs it");
         const QStringList awkward{"Crème, \"brûlée\"", "Plain", "Comma, then \"quotes\""};
         window().document().replaceRecipes(makeRecipes(awkward), QStringLiteral("Replace All"));
         const QString csvPath = m_home.filePath("py.csv");

@@ -199,6 +199,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("short file") << QStringList{"list", "short.FA1"} << QByteArray()
                                     << "Error loading file: Invalid file size: expected 8192, got 4096\n";
+        // Refused by its size before reading, as the app does: 8 GB, sparse.
+        QTest::newRow("huge file")
+            << QStringList{"list", "huge.FA1"} << QByteArray()
+            << "Error loading file: Invalid file size: expected 8192, got 8589934592\n";
         QTest::newRow("missing file") << QStringList{"export", "missing.FA1", "--format", "csv"}
                                       << QByteArray() << "Error loading file: File not found\n";
         QTest::newRow("stdin too long")
@@ -229,6 +233,10 @@ private slots:
         writeBytes(path("broken.json"), "{\"recipes\": [");
         writeBytes(path("empty.csv"), QByteArray(ExportService::kCsvHeader) + "\n");
         writeRecipes("empty.FA1", {});
+        {
+            QFile huge(path("huge.FA1"));
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(8) << 30));
+        }
         const QStringList before = files();
         const Result r = run(arguments, input);
         QCOMPARE(r.exitCode, 1);
@@ -531,6 +539,36 @@ private slots:
         QVERIFY(!QFile::exists(path("missing.FA1")));
     }
 
+    void importReportsSkippedAndAdjusted_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("err");
+        const QByteArray header = QByteArray(ExportService::kCsvHeader) + "\n";
+        QTest::newRow("csv") << header + "A,35O,0,0,0,Low,Manual,Off\nB,350\nC,600,0,0,0,Low,Manual,Off\n"
+                             << "csv" << 0
+                             << QByteArray(
+                                    "1 row was skipped (line 3); 2 values were adjusted (lines 2, 4).\n");
+        QTest::newRow("json") << jsonWithNames({"A"}).replace("300", "20") << "json" << 0
+                              << QByteArray("1 value was adjusted (entry 1).\n");
+        // Nothing left to import: the report says why before the failure.
+        QTest::newRow("nothing left")
+            << header + "A,350,0,0\n"
+            << "csv" << 1 << QByteArray("1 row was skipped (line 2).\nNo recipes found in file\n");
+    }
+    void importReportsSkippedAndAdjusted() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, format);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, err);
+        const Result r = run({QStringLiteral("import"), QStringLiteral("-"), QStringLiteral("--format"),
+                              format, QStringLiteral("-o"), path("out.FA1")},
+                             text);
+        QCOMPARE(r.exitCode, exitCode);
+        QCOMPARE(r.err, err);
+        QCOMPARE(QFile::exists(path("out.FA1")), exitCode == 0);
+    }
+
     void refusesLossUnlessForced_data() {
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<int>("existing");
@@ -585,6 +623,94 @@ private slots:
             writtenNames << it->name();
         }
         QCOMPARE(writtenNames, survivors);
+    }
+
+    // Appending rewrites the target from what the app reads of it; what it cannot read
+    // would be gone, so that is refused too unless forced.
+    void appendRefusesATargetThatLosesData() {
+        QByteArray image = FileService::buildFileData(plainRecipes(20));
+        image[252] = char(0xFE); // a damaged block marker hides 13 recipes
+        writeBytes(path("out.FA1"), image);
+        writeBytes(path("in.json"), jsonWithNames({QStringLiteral("New")}));
+        const QStringList arguments{QStringLiteral("import"), path("in.json"), QStringLiteral("-o"),
+                                    path("out.FA1"), QStringLiteral("--append")};
+
+        const Result refused = run(arguments);
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY(refused.out.isEmpty());
+        const QStringList errLines = QString::fromUtf8(refused.err).split(QLatin1Char('\n'));
+        QCOMPARE(errLines.first(), QStringLiteral("This file holds data the program cannot keep: 13 records "
+                                                  "after a damaged block marker (byte 252). Saving will "
+                                                  "drop or change it."));
+        QVERIFY2(errLines.contains(QStringLiteral("  Byte 252: a record stands where a block marker belongs; "
+                                                  "from here on the app reads out of step with the blocks")),
+                 refused.err);
+        QVERIFY(errLines.contains(QStringLiteral("Nothing was written; --force writes it anyway.")));
+        QCOMPARE(readBytes(path("out.FA1")), image);
+        QVERIFY(!QDir(m_homeDir->filePath(".corvalen/backups")).exists());
+
+        // Replacing the whole file keeps nothing of it anyway, and backs it up first.
+        const Result replaced = run(arguments.first(4));
+        QCOMPARE(replaced.exitCode, 0);
+        QVERIFY2(replaced.err.isEmpty(), replaced.err);
+        writeBytes(path("out.FA1"), image);
+
+        const Result forced = run(arguments + QStringList{QStringLiteral("--force")});
+        QCOMPARE(forced.exitCode, 0);
+        QVERIFY(forced.err.startsWith("This file holds data the program cannot keep: "));
+        const std::vector<Recipe> written = FileService::loadFile(path("out.FA1"));
+        QCOMPARE(written.size(), std::size_t(9));
+        QCOMPARE(written.back().name(), QStringLiteral("New"));
+    }
+
+    // ---- output onto the input
+
+    void outputCannotBeTheInput_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("link"); // made as a symbolic link to Recipes.FA1 first
+        QTest::newRow("export onto itself")
+            << QStringList{"export", "Recipes.FA1", "--format", "json", "-o", "Recipes.FA1"} << QString();
+        QTest::newRow("export, another spelling")
+            << QStringList{"export", "Recipes.FA1", "--format", "csv", "-o", "./sub/../Recipes.FA1"}
+            << QString();
+        QTest::newRow("export through a link")
+            << QStringList{"export", "Recipes.FA1", "--format", "json", "-o", "link.json"} << "link.json";
+        QTest::newRow("export from a link")
+            << QStringList{"export", "link.FA1", "-o", "Recipes.FA1.csv"} << "link.FA1";
+        QTest::newRow("import onto itself")
+            << QStringList{"import", "Recipes.FA1", "--format", "csv", "-o", "Recipes.FA1"} << QString();
+        QTest::newRow("import through a link")
+            << QStringList{"import", "link.csv", "-o", "Recipes.FA1", "--append", "--force"} << "link.csv";
+    }
+    void outputCannotBeTheInput() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, link);
+        const QString file = writeRecipes("Recipes.FA1", quirkyRecipes());
+        const QByteArray before = readBytes(file);
+        QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("sub")));
+        if (!link.isEmpty()) {
+            QVERIFY(QFile::link(file, path(link)));
+        }
+        if (arguments.contains(QStringLiteral("link.FA1"))) {
+            // The link is the input; the output is its target under another name.
+            QVERIFY(QFile::remove(path(link)));
+            QVERIFY(QFile::rename(file, path("Recipes.FA1.csv")));
+            QVERIFY(QFile::link(path("Recipes.FA1.csv"), path(link)));
+        }
+        const QStringList filesBefore = files();
+        const Result r = run(arguments);
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY2(r.err.contains("is the input file") && r.err.contains("Nothing was written"), r.err);
+        QCOMPARE(files(), filesBefore);
+        for (const QString& name : filesBefore) {
+            if (name != QLatin1String("link.json") && name != QLatin1String("link.csv") &&
+                name != QLatin1String("link.FA1")) {
+                QCOMPARE(readBytes(path(name)), before);
+            }
+        }
+        QVERIFY(QFileInfo(path(link)).isSymLink() || link.isEmpty());
+        QVERIFY(!QDir(m_homeDir->filePath(".corvalen/backups")).exists());
     }
 
     // ---- backups

@@ -1,4 +1,5 @@
 #include "errors.h"
+#include "models/recipe.h"
 #include "services/atomic_write.h"
 #include "services/backup_service.h"
 #include "services/write_faults.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 #include <memory>
 #include <system_error>
 
@@ -207,7 +209,7 @@ private slots:
         QCOMPARE(*backup, QDir::toNativeSeparators(QDir(folder()).filePath(fileName)));
         QCOMPARE(readFile(*backup), content);
         const QByteArray meta = QStringLiteral("{\"originalPath\":\"%1\",\"originalName\":\"QV7305.FA1\","
-                                               "\"timestamp\":\"%2\",\"size\":29}")
+                                               "\"timestamp\":\"%2\",\"size\":29,\"sequence\":1}")
                                     .arg(path, timestamp)
                                     .toUtf8();
         QCOMPARE(readFile(*backup + QStringLiteral(".meta")), meta);
@@ -217,6 +219,9 @@ private slots:
         QCOMPARE(listed[0].path, *backup);
         QCOMPARE(listed[0].originalName, QStringLiteral("QV7305.FA1"));
         QCOMPARE(listed[0].size, qint64(29));
+        QCOMPARE(listed[0].originalPath, path);
+        QCOMPARE(listed[0].recipeCount, -1); // not a recipe file
+        QCOMPARE(listed[0].sequence, qint64(1));
         QVERIFY(listed[0].timestamp == localTime(2025, 3, 14, 9, 26, 53, recordMicros));
     }
 
@@ -284,8 +289,8 @@ private slots:
         QCOMPARE(readFile(path), versionOf(99));
     }
 
-    // With the clock set back the backup just made sorts oldest; pruning keeps it and
-    // removes the oldest of the others.
+    // With the clock set back the backup just made has the oldest stamp; it is still
+    // the most recently made, listed first, and pruning removes the first one made.
     void freshBackupSurvivesClockSetBack() {
         const QString path = tenBackups();
         const QStringList older = backupsOf(QStringLiteral("Recipes.FA1"));
@@ -297,10 +302,124 @@ private slots:
         QCOMPARE(readFile(*outcome.backupPath), versionOf(99));
         const QStringList now = backupsOf(QStringLiteral("Recipes.FA1"));
         QCOMPARE(now.size(), BackupService::kBackupsPerFile);
-        QCOMPARE(now.back(), *outcome.backupPath);
-        QCOMPARE(now.mid(0, 9), older.mid(0, 9));
+        QCOMPARE(now.front(), *outcome.backupPath);
+        QCOMPARE(now.mid(1), older.mid(0, 9));
         QVERIFY(!QFile::exists(older.back()));
         QVERIFY(!QFile::exists(older.back() + QStringLiteral(".meta")));
+    }
+
+    // A clock a year behind, going further back with every save: each save must keep the
+    // versions made just before it. After twelve saves the ten made last remain.
+    void clockGoingBackKeepsTheTenMadeLast() {
+        const QString path = source(QStringLiteral("Recipes.FA1"), versionOf(0));
+        const TimePoint yearAgo = Clock::now() - std::chrono::hours(24 * 365);
+        for (int save = 0; save < 12; ++save) {
+            const TimePoint t = yearAgo - std::chrono::minutes(save);
+            Clock::Override clock([t] { return t; });
+            const BackupOutcome outcome =
+                BackupService::saveWithBackup(path, [&] { writeFileAtomically(path, versionOf(save + 1)); });
+            QVERIFY(outcome.backupPath);
+            QVERIFY(outcome.failure.isEmpty());
+        }
+        QList<QByteArray> kept;
+        qint64 previous = std::numeric_limits<qint64>::max();
+        for (const BackupInfo& backup : BackupService::getBackups()) {
+            kept << readFile(backup.path);
+            QVERIFY(backup.sequence < previous); // listed in the order made, newest first
+            previous = backup.sequence;
+        }
+        QList<QByteArray> expected;
+        for (int version = 11; version >= 2; --version) {
+            expected << versionOf(version);
+        }
+        QCOMPARE(kept, expected);
+        QCOMPARE(QDir(folder()).entryList(QDir::Files).size(), 20);
+    }
+
+    // Backups from before sequences were recorded count as older than any with one, and
+    // among themselves by their stamps; the first new one after them is number 1.
+    void backupsWithoutSequenceCountAsOlder() {
+        for (int minute = 0; minute < 10; ++minute) {
+            putEntry(QStringLiteral("Recipes_%1.backup").arg(minute),
+                     QStringLiteral(R"({"originalPath":"x","originalName":"Recipes.FA1",)"
+                                    R"("timestamp":"2025-03-14T10:%1:00","size":4})")
+                         .arg(minute, 2, 10, QLatin1Char('0'))
+                         .toUtf8());
+        }
+        const QString path = source(QStringLiteral("Recipes.FA1"), versionOf(1));
+        const TimePoint yearEarlier = localTime(2024, 3, 14, 10, 0, 0, 0);
+        Clock::Override clock([yearEarlier] { return yearEarlier; });
+        const BackupOutcome outcome =
+            BackupService::saveWithBackup(path, [&] { writeFileAtomically(path, versionOf(2)); });
+        QVERIFY(outcome.backupPath);
+        QStringList expected{QFileInfo(*outcome.backupPath).fileName()};
+        for (int minute = 9; minute >= 1; --minute) {
+            expected << QStringLiteral("Recipes_%1.backup").arg(minute);
+        }
+        const std::vector<BackupInfo> listed = BackupService::getBackups();
+        QCOMPARE(namesOf(listed), expected);
+        QCOMPARE(listed.front().sequence, qint64(1));
+        QCOMPARE(listed.back().sequence, qint64(0));
+        QVERIFY(!QFile::exists(QDir(folder()).filePath(QStringLiteral("Recipes_0.backup"))));
+    }
+
+    // The count of recipes comes from the metadata when recorded there, else from the
+    // copy itself; -1 when the copy is no recipe file.
+    void recipeCounts_data() {
+        QTest::addColumn<QByteArray>("extra");
+        QTest::addColumn<QByteArray>("copy");
+        QTest::addColumn<int>("count");
+        QByteArray threeRecipes(8192, char(0xFF));
+        for (int i = 0; i < 3; ++i) {
+            threeRecipes.replace(i * 36, 36, Recipe(QStringLiteral("R%1").arg(i)).toBytes());
+        }
+        QTest::newRow("recorded") << QByteArray(R"(,"recipes":17)") << threeRecipes << 17;
+        QTest::newRow("counted from the copy") << QByteArray() << threeRecipes << 3;
+        QTest::newRow("recorded out of range, counted")
+            << QByteArray(R"(,"recipes":100000)") << threeRecipes << 3;
+        QTest::newRow("recorded as text, counted") << QByteArray(R"(,"recipes":"17")") << threeRecipes << 3;
+        QTest::newRow("copy of another size") << QByteArray() << QByteArray(8193, char(0xFF)) << -1;
+        QTest::newRow("empty copy") << QByteArray() << QByteArray() << -1;
+    }
+    void recipeCounts() {
+        QFETCH(QByteArray, extra);
+        QFETCH(QByteArray, copy);
+        QFETCH(int, count);
+        putEntry(QStringLiteral("r.backup"),
+                 R"({"originalPath":"/usb/Recipes.FA1","originalName":"Recipes.FA1",)"
+                 R"("timestamp":"2025-03-14T09:26:53","size":8192)" +
+                     extra + "}");
+        writeFile(QDir(folder()).filePath(QStringLiteral("r.backup")), copy);
+        const std::vector<BackupInfo> listed = BackupService::getBackups();
+        QCOMPARE(listed.size(), std::size_t(1));
+        QCOMPARE(listed.front().recipeCount, count);
+        QCOMPARE(listed.front().originalPath, QStringLiteral("/usb/Recipes.FA1"));
+    }
+
+    void recipeCountIsRecorded() {
+        QByteArray image(8192, char(0xFF));
+        image.replace(0, 36, Recipe(QStringLiteral("Only")).toBytes());
+        const std::optional<QString> backup =
+            BackupService::createBackup(source(QStringLiteral("R.FA1"), image));
+        QVERIFY(backup);
+        QVERIFY(readFile(*backup + QStringLiteral(".meta")).endsWith(R"("sequence":1,"recipes":1})"));
+        QCOMPARE(BackupService::getBackups().front().recipeCount, 1);
+    }
+
+    void formattedDateTimeShowsSeconds_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("en_US") << "en_US"
+                               << "3/14/25 9:26:53 AM";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "14.03.25 09:26:53";
+    }
+    void formattedDateTimeShowsSeconds() {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        const BackupInfo backup{.timestamp = localTime(2025, 3, 14, 9, 26, 53, 601207)};
+        // Newer locale data puts a narrow no-break space before AM.
+        QCOMPARE(backup.formattedDateTime(QLocale(locale)).replace(QChar(0x202F), QLatin1Char(' ')), text);
     }
 
     // Only the newest backup of the same file counts: a version seen earlier, or the
@@ -407,8 +526,10 @@ private slots:
         QCOMPARE(reasonOf([] { BackupService::getBackups(QStringLiteral("Recipes")); }), expected);
         QCOMPARE(reasonOf([] { BackupService::getTotalBackupSize(); }), expected);
         QCOMPARE(reasonOf([] { BackupService::clearAllBackups(); }), expected);
-        QVERIFY(!BackupService::deleteBackup(BackupInfo{QDir(folder()).filePath(QStringLiteral("a.backup")),
-                                                        QStringLiteral("a"), TimePoint(), 1}));
+        QVERIFY(!BackupService::deleteBackup(
+            BackupInfo{.path = QDir(folder()).filePath(QStringLiteral("a.backup")),
+                       .originalName = QStringLiteral("a"),
+                       .size = 1}));
 
         const QString path = source(QStringLiteral("Recipes.FA1"), "before");
         const BackupOutcome outcome =
@@ -614,7 +735,10 @@ private slots:
         writeFile(victim, "keep");
         writeFile(victim + QStringLiteral(".meta"), "keep");
         writeFile(QDir(folder()).filePath(QStringLiteral("victim")), "keep");
-        BackupInfo forged{m_fx->home.filePath(relativePath), QStringLiteral("victim"), Clock::now(), 4};
+        BackupInfo forged{.path = m_fx->home.filePath(relativePath),
+                          .originalName = QStringLiteral("victim"),
+                          .timestamp = Clock::now(),
+                          .size = 4};
         QVERIFY(!BackupService::deleteBackup(forged));
         QVERIFY(QFile::exists(victim));
         QVERIFY(QFile::exists(victim + QStringLiteral(".meta")));
@@ -678,7 +802,7 @@ private slots:
         QFETCH(qint64, bytes);
         QFETCH(QString, text);
         QCOMPARE(BackupService::formattedSize(bytes), text);
-        QCOMPARE((BackupInfo{QString(), QString(), TimePoint(), bytes}.formattedSize()), text);
+        QCOMPARE((BackupInfo{.size = bytes}.formattedSize()), text);
     }
 
     void formattedTimestamp_data() {
@@ -709,7 +833,7 @@ private slots:
         const TimePoint now = stamp + std::chrono::microseconds(ageMicros);
         Clock::Override clock([now] { return now; });
         QCOMPARE(BackupService::formattedTimestamp(stamp), text);
-        QCOMPARE((BackupInfo{QString(), QString(), stamp, 0}.formattedTimestamp()), text);
+        QCOMPARE((BackupInfo{.timestamp = stamp}.formattedTimestamp()), text);
     }
 };
 

@@ -535,6 +535,113 @@ private slots:
         QCOMPARE(recipes[0].controlInfo(), (ControlInfo{true, timerEnd, intensity, timerStart}));
     }
 
+    // What an import left out or changed is counted, with the first few line numbers.
+    void csvReport_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("imported");
+        QTest::addColumn<int>("skipped");
+        QTest::addColumn<QList<int>>("skippedLines");
+        QTest::addColumn<int>("adjusted");
+        QTest::addColumn<QList<int>>("adjustedLines");
+        QTest::addColumn<QString>("summary");
+        const QString h = QStringLiteral("header\n");
+        const QString row = QStringLiteral(",350,0,1,0,Low,Immediate,Off\n");
+
+        QTest::newRow("clean") << h + "A" + row + "B,75,255,59,59,Med-High,At Temp,Keep Warm\n"
+                               << 2 << 0 << QList<int>{} << 0 << QList<int>{} << QString();
+        // Defaults for fields left empty, aliases and a timer given in minutes change nothing.
+        QTest::newRow("empty fields and aliases") << h + "A,,,150,,medhigh,attemp,keepwarm\n"
+                                                  << 1 << 0 << QList<int>{} << 0 << QList<int>{} << QString();
+        QTest::newRow("blank lines are no rows") << h + "\n   \nA" + row + "\n"
+                                                 << 1 << 0 << QList<int>{} << 0 << QList<int>{} << QString();
+
+        // The hand-edited file: ten rows, three dropped, three values changed to fit.
+        QTest::newRow("ten hand-edited rows")
+            << h +
+                   "Sear,35O,0,1,0,High,At Temp,Off\n" // 2: unreadable digits, 350
+                   "Roast,600,1,0,0,Low,Manual,Off\n"  // 3: 510
+                   "Short,350,0,1\n"                   // 4: skipped
+                   "Warm,20,0,0,0,Low,Immediate,Off\n" // 5: 75
+                   "Tea" +
+                   row +                                  // 6
+                   "Long,350,256,0,0,Low,Immediate,Off\n" // 7: skipped, 256 hours
+                   "Rice" +
+                   row +                                 // 8
+                   "Stew,350,0,0,-5,Low,Immediate,Off\n" // 9: skipped, negative timer
+                   "Soup" +
+                   row +        // 10
+                   "Eggs" + row // 11
+            << 7 << 3 << QList<int>{4, 7, 9} << 3 << QList<int>{2, 3, 5}
+            << "3 rows were skipped (lines 4, 7, 9); 3 values were adjusted (lines 2, 3, 5).";
+
+        QTest::newRow("several values of one line")
+            << h + "A,9x,0,x,y,Medium,soon,stop\n"
+            << 1 << 0 << QList<int>{} << 6 << QList<int>{2} << "6 values were adjusted (line 2).";
+        QTest::newRow("one of each")
+            << h + "A,0x1F4,0,0,0,Low,Immediate,Off\nB\nC,-4,0,0,0,Low,Immediate,Off\n"
+            << 2 << 1 << QList<int>{3} << 1 << QList<int>{4}
+            << "1 row was skipped (line 3); 1 value was adjusted (line 4).";
+        // Lines count as the file has them, whatever ends them; a name with a line feed
+        // splits its row in two.
+        QTest::newRow("line endings")
+            << h + "A" + row.chopped(1) + "\r\n\r\nB\r\"Two\nLines\"" + row << 1 << 3 << QList<int>{4, 5, 6}
+            << 0 << QList<int>{} << "3 rows were skipped (lines 4, 5, 6).";
+        QString many = h;
+        for (int i = 0; i < 7; ++i) {
+            many += QStringLiteral("bad\nA,999,0,0,0,Low,Immediate,Off\n");
+        }
+        QTest::newRow("only the first five listed")
+            << many << 7 << 7 << QList<int>{2, 4, 6, 8, 10} << 7 << QList<int>{3, 5, 7, 9, 11}
+            << "7 rows were skipped (lines 2, 4, 6, 8, 10, …); 7 values were adjusted (lines 3, 5, 7, 9, 11, "
+               "…).";
+    }
+    void csvReport() {
+        QFETCH(QString, text);
+        QFETCH(int, imported);
+        QFETCH(int, skipped);
+        QFETCH(QList<int>, skippedLines);
+        QFETCH(int, adjusted);
+        QFETCH(QList<int>, adjustedLines);
+        QFETCH(QString, summary);
+        ImportReport report;
+        const std::vector<Recipe> recipes = ExportService::fromCSV(text, &report);
+        QCOMPARE(int(recipes.size()), imported);
+        QCOMPARE(report.skippedRows, skipped);
+        QCOMPARE(report.skippedLines, skippedLines);
+        QCOMPARE(report.adjustedValues, adjusted);
+        QCOMPARE(report.adjustedLines, adjustedLines);
+        QCOMPARE(report.summary(), summary);
+        QCOMPARE(report.isClean(), summary.isEmpty());
+        // Reporting changes nothing of what is imported.
+        const std::vector<Recipe> plain = ExportService::fromCSV(text);
+        QCOMPARE(plain.size(), recipes.size());
+        for (std::size_t i = 0; i < plain.size(); ++i) {
+            compareRecipe(recipes[i], plain[i]);
+        }
+    }
+
+    void jsonReport() {
+        ImportReport report;
+        const auto recipes = ExportService::fromJSON(QStringLiteral(R"({"recipes": [
+            {"name": "Clean", "temperature": 350, "intensity": "Low"},
+            {"name": "Defaults"},
+            {"name": "Hot", "temperature": 600},
+            {"name": "Odd words", "temperature": 20, "intensity": "Medium", "timerEnd": "stop"},
+            {"name": "Aliases", "intensity": "MEDLOW", "timerStart": "at temp", "timerEnd": "Keep warm"}
+        ]})"),
+                                                     &report);
+        QCOMPARE(recipes.size(), std::size_t(5));
+        QCOMPARE(report.skippedRows, 0);
+        QCOMPARE(report.adjustedValues, 4);
+        QCOMPARE(report.adjustedLines, (QList<int>{3, 4}));
+        QCOMPARE(report.summary(), QStringLiteral("4 values were adjusted (entries 3, 4)."));
+
+        ImportReport clean;
+        ExportService::fromJSON(QString::fromUtf8(kJsonFixture), &clean);
+        QVERIFY(clean.isClean());
+        QCOMPARE(clean.summary(), QString());
+    }
+
     // ---- Both formats
 
     void roundTrip() {

@@ -184,6 +184,31 @@ private slots:
         }
     }
 
+    // The size is checked before a byte is read: the message names the file's real size,
+    // which reading at most 8193 bytes could never tell, and an 8 GB sparse file costs
+    // nothing.
+    void loadRefusesLargeFilesByTheirSize_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("1 MB") << qint64(1024 * 1024);
+        QTest::newRow("8 GB sparse") << qint64(8) * 1024 * 1024 * 1024;
+    }
+    void loadRefusesLargeFilesByTheirSize() {
+        QFETCH(qint64, size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("big.FA1"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY2(f.resize(size), qPrintable(f.errorString()));
+        }
+        try {
+            FileService::loadFile(path);
+            QFAIL("expected a format error");
+        } catch (const FormatError& e) {
+            QCOMPARE(e.message(), QStringLiteral("Invalid file size: expected 8192, got %1").arg(size));
+        }
+    }
+
     void loadMissingFile_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("missing") << "nope.FA1";

@@ -3,6 +3,7 @@
 #include "errors.h"
 #include "services/atomic_write.h"
 #include "services/bounded_read.h"
+#include "services/file_service.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,6 +52,31 @@ bool sameFile(const BackupInfo& backup, const QString& baseName) {
     return baseNameWithoutExtension(backup.originalName).compare(baseName, Qt::CaseInsensitive) == 0;
 }
 
+// The recipes the app would list from these bytes; -1 when they are no recipe file.
+int recipeCountOf(const QByteArray& bytes) {
+    return bytes.size() == FileService::kFileSize ? int(FileService::parseRecipes(bytes).size()) : -1;
+}
+
+// Backups made before the count was recorded: read it from the copy, which is refused
+// unread when larger than a recipe file.
+int recipeCountOf(const QString& backupPath) {
+    try {
+        const std::optional<QByteArray> bytes = readFileBounded(backupPath, FileService::kFileSize);
+        return bytes ? recipeCountOf(*bytes) : -1;
+    } catch (const FileSystemError&) {
+        return -1;
+    }
+}
+
+// Most recently made first. A sequence outranks its absence; the stamp only orders
+// backups that have none.
+bool madeLater(const BackupInfo& a, const BackupInfo& b) {
+    if (a.sequence != b.sequence) {
+        return a.sequence > b.sequence;
+    }
+    return a.timestamp != b.timestamp ? a.timestamp > b.timestamp : a.path > b.path;
+}
+
 std::optional<BackupInfo> readEntry(const QDir& dir, const QFileInfo& metaInfo) {
     // Skipped by its size, before it is opened: a huge sparse file costs nothing.
     if (metaInfo.size() > BackupService::kMaxMetadataBytes) {
@@ -68,7 +94,12 @@ std::optional<BackupInfo> readEntry(const QDir& dir, const QFileInfo& metaInfo) 
         if (!bytes) {
             return std::nullopt;
         }
-        return BackupService::parseMetadata(*bytes, QDir::toNativeSeparators(backupPath));
+        std::optional<BackupInfo> backup =
+            BackupService::parseMetadata(*bytes, QDir::toNativeSeparators(backupPath));
+        if (backup && backup->recipeCount < 0) {
+            backup->recipeCount = recipeCountOf(backupPath);
+        }
+        return backup;
     } catch (const FileSystemError&) {
         return std::nullopt;
     }
@@ -112,7 +143,8 @@ std::optional<QString> makeBackup(const QString& sourcePath) {
         throw FileSystemError(QString::fromLocal8Bit(error.message()), dir.path());
     }
     const QString baseName = baseNameWithoutExtension(source.fileName());
-    for (const BackupInfo& backup : BackupService::getBackups()) {
+    const std::vector<BackupInfo> existing = BackupService::getBackups();
+    for (const BackupInfo& backup : existing) {
         if (sameFile(backup, baseName)) {
             if (holdsBytes(backup.path, *bytes)) {
                 return std::nullopt;
@@ -120,6 +152,9 @@ std::optional<QString> makeBackup(const QString& sourcePath) {
             break;
         }
     }
+    // One more than any backup in the folder: the order of making, which a clock set
+    // back cannot upset.
+    const qint64 sequence = existing.empty() ? 1 : std::max<qint64>(existing.front().sequence, 0) + 1;
     const QString stamp = formatLocalTimestamp(Clock::now()).replace(QLatin1Char(':'), QLatin1Char('-'));
     const QString backupPath =
         QDir::toNativeSeparators(dir.filePath(baseName + QLatin1Char('_') + stamp + kBackupSuffix));
@@ -135,6 +170,10 @@ std::optional<QString> makeBackup(const QString& sourcePath) {
     meta["originalName"] = source.fileName().toStdString();
     meta["timestamp"] = formatLocalTimestamp(Clock::now()).toStdString();
     meta["size"] = bytes->size();
+    meta["sequence"] = sequence;
+    if (const int recipes = recipeCountOf(*bytes); recipes >= 0) {
+        meta["recipes"] = recipes;
+    }
     try {
         writeFileAtomically(backupPath + kMetaSuffix, QByteArray::fromStdString(meta.dump()));
     } catch (...) {
@@ -176,6 +215,10 @@ QString BackupInfo::formattedTimestamp() const {
     return BackupService::formattedTimestamp(timestamp);
 }
 
+QString BackupInfo::formattedDateTime(const QLocale& locale) const {
+    return BackupService::formattedDateTime(timestamp, locale);
+}
+
 namespace BackupService {
 
 std::optional<BackupInfo> parseMetadata(const QByteArray& bytes, const QString& backupPath) {
@@ -201,8 +244,20 @@ std::optional<BackupInfo> parseMetadata(const QByteArray& bytes, const QString& 
     if (!when) {
         return std::nullopt;
     }
-    return BackupInfo{backupPath, QString::fromStdString(originalName->get<std::string>()), *when,
-                      size->get<std::int64_t>()};
+    BackupInfo info{backupPath, QString::fromStdString(originalName->get<std::string>()), *when,
+                    size->get<std::int64_t>(), QString::fromStdString(originalPath->get<std::string>())};
+    // Added later, so optional: an entry without them, or with a value out of range, is
+    // still listed, counted from its copy and ordered by its stamp.
+    const auto recipes = meta.find("recipes");
+    if (recipes != meta.end() && recipes->is_number_integer() && recipes->get<std::int64_t>() >= 0 &&
+        recipes->get<std::int64_t>() <= FileService::kFileSize / kRecordSize) {
+        info.recipeCount = int(recipes->get<std::int64_t>());
+    }
+    const auto sequence = meta.find("sequence");
+    if (sequence != meta.end() && sequence->is_number_integer() && sequence->get<std::int64_t>() > 0) {
+        info.sequence = sequence->get<std::int64_t>();
+    }
+    return info;
 }
 
 QString backupDirectory() {
@@ -276,9 +331,7 @@ std::vector<BackupInfo> getBackups(const QString& filter) {
             backups.push_back(std::move(*backup));
         }
     }
-    std::sort(backups.begin(), backups.end(), [](const BackupInfo& a, const BackupInfo& b) {
-        return a.timestamp != b.timestamp ? a.timestamp > b.timestamp : a.path > b.path;
-    });
+    std::sort(backups.begin(), backups.end(), madeLater);
     return backups;
 }
 
@@ -379,6 +432,20 @@ QString formattedTimestamp(TimePoint timestamp) {
     }
     const QDate date = toLocalDateTime(timestamp).date();
     return QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year());
+}
+
+QString formattedDateTime(TimePoint timestamp, const QLocale& locale) {
+    // The locale's short time leaves out the seconds; put them after the minutes with the
+    // locale's own separator, so two backups a few seconds apart can be told apart.
+    QString time = locale.timeFormat(QLocale::ShortFormat);
+    if (!time.contains(QLatin1Char('s'))) {
+        const qsizetype minutes = time.indexOf(QStringLiteral("mm"));
+        if (minutes > 0) {
+            time.insert(minutes + 2, time.at(minutes - 1) + QStringLiteral("ss"));
+        }
+    }
+    return locale.toString(toLocalDateTime(timestamp),
+                           locale.dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') + time);
 }
 
 } // namespace BackupService

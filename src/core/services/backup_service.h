@@ -3,6 +3,7 @@
 #include "utils/clock.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -12,16 +13,22 @@ namespace corvalen {
 
 // One backup as listed: the ".backup" copy and what its ".meta" file records.
 struct BackupInfo {
-    QString path;         // the ".backup" file, always inside the backup folder
-    QString originalName; // name of the file that was backed up, e.g. "Recipes.FA1"
-    TimePoint timestamp;  // when the backup was taken
-    qint64 size = 0;      // recorded length of the source file in bytes
+    QString path{};         // the ".backup" file, always inside the backup folder
+    QString originalName{}; // name of the file that was backed up, e.g. "Recipes.FA1"
+    TimePoint timestamp{};  // when the backup was taken, by the clock of that moment
+    qint64 size = 0;        // recorded length of the source file in bytes
+    QString originalPath{}; // full path of the file that was backed up, as recorded
+    int recipeCount = -1;   // recipes in the backup; -1 when unknown (not a recipe file)
+    qint64 sequence = 0;    // the order backups were made in, whatever the clock said; 0 for
+                            // backups from before it was recorded, which count as older
 
     QDateTime localDateTime() const { return toLocalDateTime(timestamp); }
     // "512 B", "8.0 KB", "1.5 MB".
     QString formattedSize() const;
     // Age against the clock: "Just now", "5m ago", "3h ago", "2d ago", or the date "3/7/2025".
     QString formattedTimestamp() const;
+    // Date and time to the second in the locale's short form, e.g. "3/14/25 9:26:53 AM".
+    QString formattedDateTime(const QLocale& locale = QLocale()) const;
 };
 
 // What saveWithBackup did about the backup.
@@ -59,10 +66,10 @@ BackupOutcome saveWithBackup(const std::optional<QString>& sourcePath, const std
 // anything fails.
 std::optional<QString> createBackup(const QString& sourcePath);
 
-// Newest first. Damaged, orphaned, oversized or mistyped entries are skipped silently.
-// With a filter, only backups whose original name contains it (ignoring case).
-// FileSystemError with the system's reason when the folder cannot be read or is not a
-// folder; an absent folder holds no backups.
+// Most recently made first: by the recorded sequence, then, for backups without one
+// (older than any with one), by time stamp. Damaged, orphaned, oversized or mistyped entries are skipped
+// silently. With a filter, only backups whose original name contains it (ignoring case). FileSystemError with
+// the system's reason when the folder cannot be read or is not a folder; an absent folder holds no backups.
 std::vector<BackupInfo> getBackups(const QString& filter = {});
 
 // Sum of the recorded sizes of all listed backups; fails as getBackups does.
@@ -83,6 +90,7 @@ std::optional<BackupInfo> parseMetadata(const QByteArray& bytes, const QString& 
 
 QString formattedSize(qint64 bytes);
 QString formattedTimestamp(TimePoint timestamp);
+QString formattedDateTime(TimePoint timestamp, const QLocale& locale = QLocale());
 
 } // namespace BackupService
 

@@ -104,6 +104,42 @@ TimerEnd parseTimerEnd(QStringView text) {
     return TimerEnd::off;
 }
 
+// Whether the importers read the word as given, rather than falling back to the default.
+bool knownIntensity(QStringView text) {
+    return lowerIsAny(text, {"low"_L1, "med-low"_L1, "medlow"_L1, "med-high"_L1, "medhigh"_L1, "high"_L1});
+}
+
+bool knownTimerStart(QStringView text) {
+    return lowerIsAny(text, {"immediate"_L1, "manual"_L1, "at temp"_L1, "attemp"_L1});
+}
+
+bool knownTimerEnd(QStringView text) {
+    return lowerIsAny(text, {"keep warm"_L1, "keepwarm"_L1, "repeat"_L1, "off"_L1});
+}
+
+bool outOfRange(qint64 temperature) {
+    return temperature < kMinTemperature || temperature > kMaxTemperature;
+}
+
+// Counts one imported row's adjusted values, naming its line once.
+void noteAdjusted(ImportReport* report, int values, int line) {
+    if (values == 0) {
+        return;
+    }
+    report->adjustedValues += values;
+    ++report->adjustedRows;
+    if (report->adjustedLines.size() < ImportReport::kListedLines) {
+        report->adjustedLines.append(line);
+    }
+}
+
+void noteSkipped(ImportReport* report, int line) {
+    ++report->skippedRows;
+    if (report->skippedLines.size() < ImportReport::kListedLines) {
+        report->skippedLines.append(line);
+    }
+}
+
 // Both importers build through here. The temperature is clamped into range; the
 // timer is not, so composeSettings refuses a negative one or one over 255 hours.
 Recipe createRecipe(const QString& name, qint64 temperature, qint64 hours, qint64 minutes, qint64 seconds,
@@ -351,7 +387,13 @@ QString stringMember(const Json& object, const char* key, const QString& fallbac
     return fromStd(value->get_ref<const std::string&>());
 }
 
-Recipe recipeFromJson(const Json& element, int index) {
+// An enumeration word that is given but not one the format knows.
+bool unknownWord(const Json& object, const char* key, bool (*known)(QStringView)) {
+    const Json* value = member(object, key);
+    return value && value->is_string() && !known(fromStd(value->get_ref<const std::string&>()));
+}
+
+Recipe recipeFromJson(const Json& element, int index, ImportReport* report) {
     if (!element.is_object()) {
         throw FormatError(QStringLiteral("Recipe %1: expected an object").arg(index + 1));
     }
@@ -371,13 +413,21 @@ Recipe recipeFromJson(const Json& element, int index) {
     const QString intensity = stringMember(element, "intensity", QStringLiteral("High"), index);
     const QString timerStart = stringMember(element, "timerStart", QStringLiteral("At Temp"), index);
     const QString timerEnd = stringMember(element, "timerEnd", QStringLiteral("Off"), index);
-    return createRecipe(name, temperature, hours, minutes, seconds, parseIntensity(intensity),
-                        parseTimerStart(timerStart), parseTimerEnd(timerEnd));
+    Recipe recipe = createRecipe(name, temperature, hours, minutes, seconds, parseIntensity(intensity),
+                                 parseTimerStart(timerStart), parseTimerEnd(timerEnd));
+    if (report) {
+        const int adjusted = int(outOfRange(temperature)) +
+                             int(unknownWord(element, "intensity", knownIntensity)) +
+                             int(unknownWord(element, "timerStart", knownTimerStart)) +
+                             int(unknownWord(element, "timerEnd", knownTimerEnd));
+        noteAdjusted(report, adjusted, index + 1);
+    }
+    return recipe;
 }
 
 // ---- Readers; the public ones run these guarded
 
-std::vector<Recipe> parseJSON(const QString& text) {
+std::vector<Recipe> parseJSON(const QString& text, ImportReport* report) {
     if (nestsTooDeep(text)) {
         throw FormatError(
             QStringLiteral("JSON nesting is too deep (more than %1 levels)").arg(kMaxJsonDepth));
@@ -402,18 +452,34 @@ std::vector<Recipe> parseJSON(const QString& text) {
     recipes.reserve(list->size());
     int index = 0;
     for (const Json& element : *list) {
-        recipes.push_back(recipeFromJson(element, index++));
+        recipes.push_back(recipeFromJson(element, index++, report));
     }
     return recipes;
 }
 
-std::vector<Recipe> parseCSV(const QString& text) {
+// The value of a number field, and whether it was given but could not be read.
+struct NumberField {
+    std::optional<qint64> value;
+    bool unreadable;
+};
+
+NumberField numberField(QStringView field) {
+    NumberField number{parseInteger(field), false};
+    number.unreadable = !number.value && !field.trimmed().isEmpty();
+    return number;
+}
+
+// A word field that is given but not one the format knows.
+bool unknownWord(QStringView field, bool (*known)(QStringView)) {
+    return !field.isEmpty() && !known(field);
+}
+
+std::vector<Recipe> parseCSV(const QString& text, ImportReport* report) {
     std::vector<Recipe> recipes;
-    bool header = true;
+    int lineNumber = 0;
     auto takeLine = [&](QStringView raw) {
-        if (header) {
-            // The first line is the header whatever it holds.
-            header = false;
+        // The first line is the header whatever it holds.
+        if (++lineNumber == 1) {
             return;
         }
         const QStringView line = raw.trimmed();
@@ -422,16 +488,34 @@ std::vector<Recipe> parseCSV(const QString& text) {
         }
         const CsvFields fields(line);
         if (fields.size() < 8) {
+            if (report) {
+                noteSkipped(report, lineNumber);
+            }
             return;
         }
+        const NumberField temperature = numberField(fields[1]);
+        const NumberField hours = numberField(fields[2]);
+        const NumberField minutes = numberField(fields[3]);
+        const NumberField seconds = numberField(fields[4]);
         try {
-            recipes.push_back(createRecipe(fields[0].toString(), parseInteger(fields[1]).value_or(350),
-                                           parseInteger(fields[2]).value_or(0),
-                                           parseInteger(fields[3]).value_or(0),
-                                           parseInteger(fields[4]).value_or(0), parseIntensity(fields[5]),
+            recipes.push_back(createRecipe(fields[0].toString(), temperature.value.value_or(350),
+                                           hours.value.value_or(0), minutes.value.value_or(0),
+                                           seconds.value.value_or(0), parseIntensity(fields[5]),
                                            parseTimerStart(fields[6]), parseTimerEnd(fields[7])));
         } catch (const CorvalenError&) {
             // A timer the record cannot hold: this line is skipped.
+            if (report) {
+                noteSkipped(report, lineNumber);
+            }
+            return;
+        }
+        if (report) {
+            const int adjusted =
+                int(temperature.unreadable || (temperature.value && outOfRange(*temperature.value))) +
+                int(hours.unreadable) + int(minutes.unreadable) + int(seconds.unreadable) +
+                int(unknownWord(fields[5], knownIntensity)) + int(unknownWord(fields[6], knownTimerStart)) +
+                int(unknownWord(fields[7], knownTimerEnd));
+            noteAdjusted(report, adjusted, lineNumber);
         }
     };
     // Lines end at \n, \r\n or a lone \r; a break at the very end adds no empty line.
@@ -531,11 +615,22 @@ QString toCSV(const std::vector<Recipe>& recipes) {
 }
 
 std::vector<Recipe> fromJSON(const QString& text) {
-    return guarded([&] { return parseJSON(text); });
+    return guarded([&] { return parseJSON(text, nullptr); });
+}
+
+std::vector<Recipe> fromJSON(const QString& text, ImportReport* report) {
+    if (report) {
+        report->entries = true;
+    }
+    return guarded([&] { return parseJSON(text, report); });
 }
 
 std::vector<Recipe> fromCSV(const QString& text) {
-    return guarded([&] { return parseCSV(text); });
+    return guarded([&] { return parseCSV(text, nullptr); });
+}
+
+std::vector<Recipe> fromCSV(const QString& text, ImportReport* report) {
+    return guarded([&] { return parseCSV(text, report); });
 }
 
 QString readFile(const QString& path) {
@@ -548,3 +643,38 @@ void writeFile(const QString& path, const QString& text) {
 }
 
 } // namespace corvalen::ExportService
+
+namespace corvalen {
+
+QString ImportReport::summary() const {
+    if (isClean()) {
+        return {};
+    }
+    auto where = [this](const QList<int>& numbers, int count) {
+        QStringList texts;
+        for (int n : numbers) {
+            texts << QString::number(n);
+        }
+        if (count > numbers.size()) {
+            texts << QStringLiteral("…");
+        }
+        const bool one = numbers.size() == 1 && count == 1;
+        const QString word = entries ? (one ? QStringLiteral("entry") : QStringLiteral("entries"))
+                                     : (one ? QStringLiteral("line") : QStringLiteral("lines"));
+        return QStringLiteral(" (%1 %2)").arg(word, texts.join(QStringLiteral(", ")));
+    };
+    QStringList parts;
+    if (skippedRows > 0) {
+        parts << (skippedRows == 1 ? QStringLiteral("1 row was skipped")
+                                   : QStringLiteral("%1 rows were skipped").arg(skippedRows)) +
+                     where(skippedLines, skippedRows);
+    }
+    if (adjustedValues > 0) {
+        parts << (adjustedValues == 1 ? QStringLiteral("1 value was adjusted")
+                                      : QStringLiteral("%1 values were adjusted").arg(adjustedValues)) +
+                     where(adjustedLines, adjustedRows);
+    }
+    return parts.join(QStringLiteral("; ")) + QLatin1Char('.');
+}
+
+} // namespace corvalen

@@ -2,11 +2,28 @@
 
 #include "models/recipe.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 namespace corvalen {
+
+// What an import left out or changed to fit, so the user can be told.
+struct ImportReport {
+    static constexpr int kListedLines = 5;
+
+    int skippedRows = 0;      // lines (CSV) or entries (JSON) not imported
+    int adjustedValues = 0;   // values changed to fit: out of range, unreadable digits, unknown words
+    QList<int> skippedLines;  // the first few 1-based line (CSV) or entry (JSON) numbers
+    QList<int> adjustedLines; // the same for the lines that hold adjusted values, each once
+    int adjustedRows = 0;     // lines (entries) that hold adjusted values
+    bool entries = false;     // the numbers count JSON entries, not lines
+
+    bool isClean() const { return skippedRows == 0 && adjustedValues == 0; }
+    // "3 rows were skipped (lines 4, 7, 9); 2 values were adjusted (lines 2, 5)."; empty when clean.
+    QString summary() const;
+};
 
 // The JSON and CSV exchange formats: the eight readable facts of each recipe.
 namespace ExportService {
@@ -20,6 +37,8 @@ QString toJSON(const std::vector<Recipe>& recipes);
 // than 32 levels, a member of the wrong type), or the RangeError of the timer; never a
 // partial list. No other exception leaves it.
 std::vector<Recipe> fromJSON(const QString& text);
+// The same, telling `report` (when given) what was adjusted to fit.
+std::vector<Recipe> fromJSON(const QString& text, ImportReport* report);
 
 // Header line and one line per recipe, each ending with a line feed. A name is quoted
 // when it holds a comma, a quote or a line feed, or begins or ends with white space.
@@ -27,6 +46,11 @@ QString toCSV(const std::vector<Recipe>& recipes);
 // The first line is skipped as the header, short or unusable lines are skipped. Raises
 // only FormatError, when the text cannot be held in memory.
 std::vector<Recipe> fromCSV(const QString& text);
+// The same, telling `report` (when given) which lines were skipped and what was adjusted.
+// A value counts as adjusted when it was given but taken otherwise: a number outside the
+// record's range or not readable as one, a word the format does not know. An empty
+// field takes its default and counts as nothing.
+std::vector<Recipe> fromCSV(const QString& text, ImportReport* report);
 
 // The whole file as UTF-8; FileSystemError when unreadable, FormatError when not UTF-8
 // or larger than 16 MiB ("file is too large (N MB)", refused before reading).

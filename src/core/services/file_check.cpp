@@ -1,12 +1,11 @@
-#include "file_check.h"
+#include "services/file_check.h"
 
-#include "cli_support.h"
 #include "models/recipe.h"
 #include "services/file_service.h"
 
 #include <algorithm>
 
-namespace corvalen::cli {
+namespace corvalen {
 
 namespace {
 
@@ -38,12 +37,81 @@ QString refusedCharacters(const QString& name) {
     return codes.join(QStringLiteral(", "));
 }
 
+// A save writes the name and zeros after it: anything else past the name's NUL is gone.
+bool hasNameTail(const char* record, qsizetype nameLength) {
+    return std::any_of(record + std::min<qsizetype>(nameLength + 1, kNameSize), record + kNameSize,
+                       [](char c) { return c != '\0'; });
+}
+
+// Record slots of the block layout that lie after `offset` and hold anything but 0xFF.
+int slotsWithDataAfter(const QByteArray& image, qsizetype offset) {
+    int count = 0;
+    for (qsizetype block = 0; block + FileService::kBlockSize <= image.size();
+         block += FileService::kBlockSize) {
+        for (int slot = 0; slot < FileService::kRecordsPerBlock; ++slot) {
+            const qsizetype q = block + slot * kRecordSize;
+            if (q > offset && !allFF(image.constData() + q, kRecordSize)) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+QString counted(int count, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
 } // namespace
+
+bool FileCheck::losesData() const {
+    return damagedMarkerAt >= 0 || wrongChecksums > 0 || unnamedRecords > 0 || nameTails > 0 ||
+           leftBehind > 0;
+}
+
+QString FileCheck::summary() const {
+    if (!losesData()) {
+        return {};
+    }
+    QStringList parts;
+    if (damagedMarkerAt >= 0) {
+        parts << (recordsAfterDamage > 0
+                      ? QStringLiteral("%1 after a damaged block marker (byte %2)")
+                            .arg(counted(recordsAfterDamage, "record", "records"))
+                            .arg(damagedMarkerAt)
+                      : QStringLiteral("a damaged block marker (byte %1)").arg(damagedMarkerAt));
+    }
+    if (wrongChecksums > 0) {
+        parts << counted(wrongChecksums, "record with a wrong checksum", "records with a wrong checksum");
+    }
+    if (unnamedRecords > 0) {
+        parts << counted(unnamedRecords, "record without a name", "records without a name");
+    }
+    if (nameTails > 0) {
+        parts << counted(nameTails, "name with bytes after its end", "names with bytes after their end");
+    }
+    if (leftBehind > 0) {
+        parts << counted(leftBehind, "place with data after the end of the list",
+                         "places with data after the end of the list");
+    }
+    return QStringLiteral("This file holds data the program cannot keep: %1. Saving will drop or change it.")
+        .arg(parts.join(QStringLiteral(", ")));
+}
 
 bool isAcceptedNameCharacter(QChar c) {
     // The name field refuses anything above Latin-1, and typing never inserts a
     // character that is not printable (control characters, the soft hyphen).
     return c.unicode() <= 0xFF && c.isPrint();
+}
+
+QString printableName(const QString& name) {
+    QString text = name;
+    for (QChar& c : text) {
+        if (!c.isPrint()) {
+            c = QChar::ReplacementCharacter;
+        }
+    }
+    return text;
 }
 
 FileCheck checkRecipeImage(const QByteArray& image) {
@@ -53,6 +121,8 @@ FileCheck checkRecipeImage(const QByteArray& image) {
     qsizetype p = 0;
     int n = 0;          // records read since the last marker, as the app counts them
     bool ended = false; // the app has stopped reading
+    // Once out of step every later read is an artefact of the damage, counted with it.
+    auto inStep = [&] { return check.damagedMarkerAt < 0; };
     while (p + kRecordSize <= length) {
         // After a missing marker n passes 7 and never comes back: the app, and this walk,
         // read the rest in plain 36-byte steps.
@@ -66,11 +136,13 @@ FileCheck checkRecipeImage(const QByteArray& image) {
                 check.findings << QStringLiteral("Byte %1: a record stands where a block marker belongs; "
                                                  "from here on the app reads out of step with the blocks")
                                       .arg(p);
+                check.damagedMarkerAt = int(p);
             } else {
                 // Past the end the layout still holds: a marker full of data is data left behind.
                 check.findings << QStringLiteral("Byte %1: the block marker after the end of the list "
                                                  "holds data")
                                       .arg(p);
+                ++check.leftBehind;
                 p += FileService::kMarkerSize;
                 n = 0;
                 continue;
@@ -83,22 +155,30 @@ FileCheck checkRecipeImage(const QByteArray& image) {
             check.findings << QStringLiteral("Byte %1: a slot after the first empty one still holds data "
                                              "(never read by the cooktop)")
                                   .arg(p);
+            check.leftBehind += inStep() ? 1 : 0;
         } else {
             const Recipe recipe = Recipe::fromBytes(QByteArray::fromRawData(record, kRecordSize));
             QString which;
             if (recipe.name().isEmpty()) {
                 which = QStringLiteral("Byte %1").arg(p);
                 check.findings << which + QStringLiteral(": a record without a name (the app skips it)");
+                check.unnamedRecords += inStep() ? 1 : 0;
             } else {
                 ++check.recipes;
                 which =
                     QStringLiteral("Recipe %1 \"%2\"").arg(check.recipes).arg(printableName(recipe.name()));
+                if (inStep() && hasNameTail(record, recipe.name().size())) {
+                    check.findings << which +
+                                          QStringLiteral(": bytes after the end of the name are not kept");
+                    ++check.nameTails;
+                }
             }
             const quint8 stored = static_cast<quint8>(record[kRecordSize - 1]);
             const quint8 expected = checksumOf(record);
             if (stored != expected) {
                 check.findings << which + QStringLiteral(": wrong checksum (stored %1, expected %2)")
                                               .arg(hexByte(stored), hexByte(expected));
+                check.wrongChecksums += inStep() ? 1 : 0;
             }
             const QString refused = refusedCharacters(recipe.name());
             if (!refused.isEmpty()) {
@@ -110,7 +190,15 @@ FileCheck checkRecipeImage(const QByteArray& image) {
         p += kRecordSize;
         ++n;
     }
+    // The last block's marker is never reached by a record step; a save writes 0xFF there.
+    if (inStep() && p < length && !allFF(data + p, length - p)) {
+        check.findings << QStringLiteral("Byte %1: the last block marker holds data").arg(p);
+        ++check.leftBehind;
+    }
+    if (!inStep()) {
+        check.recordsAfterDamage = slotsWithDataAfter(image, check.damagedMarkerAt);
+    }
     return check;
 }
 
-} // namespace corvalen::cli
+} // namespace corvalen
