@@ -128,8 +128,8 @@ RecipeDetail::RecipeDetail(QWidget* parent) : QWidget(parent) {
     raw->setSpacing(4);
     m_rawToggle = new QToolButton(this);
     m_rawToggle->setObjectName(QStringLiteral("rawDataToggle"));
-    m_rawToggle->setText(QStringLiteral("RAW DATA"));
-    m_rawToggle->setAccessibleName(QStringLiteral("RAW DATA"));
+    m_rawToggle->setText(tr("RAW DATA"));
+    m_rawToggle->setAccessibleName(tr("RAW DATA"));
     m_rawToggle->setCheckable(true);
     m_rawToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_rawToggle->setIconSize(QSize(18, 18));
@@ -156,12 +156,10 @@ RecipeDetail::RecipeDetail(QWidget* parent) : QWidget(parent) {
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(12);
     buttons->addStretch();
-    m_edit =
-        makeButton(QStringLiteral("Edit"), icons::edit, palette::text, QStringLiteral("editButton"), this);
-    m_copy =
-        makeButton(QStringLiteral("Copy"), icons::copy, palette::text, QStringLiteral("copyButton"), this);
-    m_delete = makeButton(QStringLiteral("Delete"), icons::deleteBin, palette::error,
-                          QStringLiteral("deleteButton"), this);
+    m_edit = makeButton(tr("Edit"), icons::edit, palette::text, QStringLiteral("editButton"), this);
+    m_copy = makeButton(tr("Copy"), icons::copy, palette::text, QStringLiteral("copyButton"), this);
+    m_delete =
+        makeButton(tr("Delete"), icons::deleteBin, palette::error, QStringLiteral("deleteButton"), this);
     buttons->addWidget(m_edit);
     buttons->addWidget(m_copy);
     buttons->addWidget(m_delete);
@@ -192,17 +190,13 @@ void RecipeDetail::setRecipe(const Recipe& recipe) {
     m_timer->setVisible(recipe.hasTimer());
 
     clearSettingRows();
-    addSettingRow(icons::flame, QStringLiteral("Intensity"),
-                  makeIntensityIndicator(control.intensity, nullptr));
+    addSettingRow(icons::flame, tr("Intensity"), makeIntensityIndicator(control.intensity, nullptr));
     if (recipe.hasTimer()) {
-        addSettingRow(icons::timer, QStringLiteral("Timer"), makeValueLabel(recipe.timerDisplay(), nullptr));
-        addSettingRow(icons::play, QStringLiteral("Timer Start"),
-                      makeValueLabel(label(control.timerStart), nullptr));
-        addSettingRow(icons::stop, QStringLiteral("Timer End"),
-                      makeValueLabel(label(control.timerEnd), nullptr));
+        addSettingRow(icons::timer, tr("Timer"), makeValueLabel(recipe.timerDisplay(), nullptr));
+        addSettingRow(icons::play, tr("Timer Start"), makeValueLabel(label(control.timerStart), nullptr));
+        addSettingRow(icons::stop, tr("Timer End"), makeValueLabel(label(control.timerEnd), nullptr));
     } else {
-        addSettingRow(icons::timerOff, QStringLiteral("Timer"),
-                      makeValueLabel(QStringLiteral("None (hold temp)"), nullptr));
+        addSettingRow(icons::timerOff, tr("Timer"), makeValueLabel(tr("None (hold temp)"), nullptr));
     }
 
     m_rawText->setText(recipe.settingsHex().toUpper());
@@ -263,11 +257,11 @@ EmptyRecipeDetail::EmptyRecipeDetail(QWidget* parent) : QWidget(parent) {
     glyph->setFont(iconFont(64));
     glyph->setAlignment(Qt::AlignCenter);
     column->addWidget(glyph);
-    auto* title = new QLabel(QStringLiteral("Select a recipe"), this);
+    auto* title = new QLabel(tr("Select a recipe"), this);
     title->setObjectName(QStringLiteral("emptyTitle"));
     title->setAlignment(Qt::AlignCenter);
     column->addWidget(title);
-    auto* body = new QLabel(QStringLiteral("Choose a recipe from the list to view details"), this);
+    auto* body = new QLabel(tr("Choose a recipe from the list to view details"), this);
     body->setObjectName(QStringLiteral("emptyBody"));
     body->setAlignment(Qt::AlignCenter);
     body->setWordWrap(true);
