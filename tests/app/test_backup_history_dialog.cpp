@@ -143,6 +143,7 @@ private slots:
     }
 
     void listsAllFilesNewestFirst() {
+        // Made in the order of their stamps: the list follows the order of making.
         addBackup(QStringLiteral("MyRecipes.FA1"), 8192, 2 * 24 * 60min);
         addBackup(QStringLiteral("Recipes.FA1"), 8192, 180min);
         addBackup(QStringLiteral("QV7305.FA1"), 8192, 5min);

@@ -154,7 +154,9 @@ std::optional<QString> makeBackup(const QString& sourcePath) {
     }
     // One more than any backup in the folder: the order of making, which a clock set
     // back cannot upset.
-    const qint64 sequence = existing.empty() ? 1 : std::max<qint64>(existing.front().sequence, 0) + 1;
+    // Saturates: a forged number near the top cannot overflow it.
+    const qint64 highest = existing.empty() ? 0 : existing.front().sequence;
+    const qint64 sequence = std::min(highest, std::numeric_limits<qint64>::max() - 1) + 1;
     const QString stamp = formatLocalTimestamp(Clock::now()).replace(QLatin1Char(':'), QLatin1Char('-'));
     const QString backupPath =
         QDir::toNativeSeparators(dir.filePath(baseName + QLatin1Char('_') + stamp + kBackupSuffix));
