@@ -38,7 +38,11 @@ QString cssColor(QRgb argb) {
     if (qAlpha(argb) == 255) {
         return QColor::fromRgb(argb).name(QColor::HexRgb);
     }
-    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(qRed(argb)).arg(qGreen(argb)).arg(qBlue(argb)).arg(qAlpha(argb));
+    return QStringLiteral("rgba(%1,%2,%3,%4)")
+        .arg(qRed(argb))
+        .arg(qGreen(argb))
+        .arg(qBlue(argb))
+        .arg(qAlpha(argb));
 }
 
 namespace {
@@ -463,8 +467,8 @@ QPixmap logoPixmap(int side, qreal devicePixelRatio, qreal cornerRadius) {
         ensureResources();
         // The smallest bundled picture that is big enough: decoding the full one costs as much
         // as the rest of the window's first frame.
-        QImageReader reader(pixels <= kSmallLogo ? QStringLiteral(":/logo-64.png") : QStringLiteral(":/logo.png"),
-                            "png");
+        QImageReader reader(
+            pixels <= kSmallLogo ? QStringLiteral(":/logo-64.png") : QStringLiteral(":/logo.png"), "png");
         // Otherwise the reader loads every image format plugin to ask it about the file.
         reader.setAutoDetectImageFormat(false);
         QImage image = reader.read();
