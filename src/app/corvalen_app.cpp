@@ -12,7 +12,7 @@ std::unique_ptr<QMainWindow> createMainWindow(const Platform& platform) {
     auto window = std::make_unique<MainWindow>(platform);
     window->setWindowTitle(QString::fromLatin1(kWindowTitle));
     window->setWindowIcon(logoIcon());
-    window->setMinimumSize(960, 640);
+    window->setMinimumSize(kMinimumSize);
     window->resize(1280, 820);
     return window;
 }

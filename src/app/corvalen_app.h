@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 
 #include <QMainWindow>
+#include <QSize>
 #include <QStringList>
 #include <memory>
 
@@ -12,6 +13,9 @@ namespace corvalen {
 // with the home screen as its only screen. Holds no state of its own.
 namespace CorvalenApp {
 inline constexpr const char* kWindowTitle = "Corvalen Recipe Manager";
+// Fits a 1920 x 1080 screen at 150 % (1280 x 720 logical, less taskbar and title bar leave some
+// 640) and a 1366 x 768 screen at 100 %, with room to spare for a taller taskbar.
+inline constexpr QSize kMinimumSize(960, 620);
 std::unique_ptr<QMainWindow> createMainWindow(const Platform& platform);
 // The window as the program starts it: shown, and opening the recipe file that the command
 // line names (as "Open With" on the desktop passes it), once the event loop runs.

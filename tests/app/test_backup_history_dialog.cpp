@@ -67,9 +67,10 @@ class TestBackupHistoryDialog : public QObject {
 
     QString folder() const { return BackupService::backupDirectory(); }
 
-    // Backs up a file of `bytes` bytes as if it had been saved `age` ago.
+    // Backs up a file of `bytes` bytes as if it had been saved `age` ago: of 8192, a recipe
+    // file without recipes.
     QString addBackup(const QString& name, qint64 bytes, std::chrono::minutes age) {
-        const QString source = writeFile(m_sources.filePath(name), QByteArray(bytes, 'x'));
+        const QString source = writeFile(m_sources.filePath(name), QByteArray(bytes, char(0xFF)));
         const TimePoint at = m_now - age;
         Clock::Override clock([at] { return at; });
         const std::optional<QString> path = BackupService::createBackup(source);
@@ -81,6 +82,8 @@ class TestBackupHistoryDialog : public QObject {
 
 private slots:
     void initTestCase() {
+        // Dates and numbers in a known locale's forms.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         qputenv("HOME", QFile::encodeName(m_home.path()));
         applyCorvalenTheme(*qApp);
         m_now = fromDateTime(QDateTime(QDate(2025, 3, 14), QTime(12, 0), Qt::LocalTime));
@@ -124,7 +127,8 @@ private slots:
         QCOMPARE(labelText(&dialog, "backupCount"), QStringLiteral("1 backups"));
         QCOMPARE(labelText(&dialog, "totalSize"), QStringLiteral("8.0 KB"));
         QCOMPARE(entryTexts(&dialog, "entryTitle"), QStringList{QStringLiteral("QV7305.FA1")});
-        QCOMPARE(entryTexts(&dialog, "entrySubtitle"), QStringList{QStringLiteral("5m ago • 8.0 KB")});
+        QCOMPARE(entryTexts(&dialog, "entrySubtitle"),
+                 QStringList{QStringLiteral("3/14/25 11:55:00 AM • 0 recipes • 8.0 KB")});
         QVERIFY(dialog.findChild<QPushButton*>(QStringLiteral("clearAllButton"))->isVisible());
         QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("emptyTitle"))->isVisible());
         // Icon-only buttons carry their names for tooltips and assistive technology.
@@ -149,9 +153,57 @@ private slots:
         QCOMPARE(entryTexts(&dialog, "entryTitle"),
                  (QStringList{"QV7305.FA1", "Recipes.FA1", "MyRecipes.FA1"}));
         QCOMPARE(entryTexts(&dialog, "entrySubtitle"),
-                 (QStringList{"5m ago • 8.0 KB", "3h ago • 8.0 KB", "2d ago • 8.0 KB"}));
+                 (QStringList{"3/14/25 11:55:00 AM • 0 recipes • 8.0 KB",
+                              "3/14/25 9:00:00 AM • 0 recipes • 8.0 KB",
+                              "3/12/25 12:00:00 PM • 0 recipes • 8.0 KB"}));
         QCOMPARE(labelText(&dialog, "backupCount"), QStringLiteral("3 backups"));
         QCOMPARE(labelText(&dialog, "totalSize"), QStringLiteral("24.0 KB"));
+    }
+
+    // Rows tell versions apart: the time to the second, the number of recipes in each, and
+    // the folder when backups of two different files share a name.
+    void rowsTellVersionsApart() {
+        QVERIFY(QDir(m_sources.path()).mkpath(QStringLiteral("stick")));
+        QVERIFY(QDir(m_sources.path()).mkpath(QStringLiteral("home")));
+        const QString stick = m_sources.filePath(QStringLiteral("stick/Recipes.FA1"));
+        const QString home = m_sources.filePath(QStringLiteral("home/Recipes.FA1"));
+        const QString other = m_sources.filePath(QStringLiteral("Other.FA1"));
+        const auto backUp = [](const QString& path, int count, QTime at) {
+            QStringList names;
+            for (int i = 0; i < count; ++i) {
+                names << QStringLiteral("R%1").arg(i);
+            }
+            writeFile(path, FileService::buildFileData(makeRecipes(names)));
+            const TimePoint when = fromDateTime(QDateTime(QDate(2025, 3, 14), at, Qt::LocalTime));
+            Clock::Override clock([when] { return when; });
+            if (!BackupService::createBackup(path)) {
+                qFatal("no backup of %s", qPrintable(path));
+            }
+        };
+        backUp(other, 1, QTime(9, 0, 0));
+        backUp(other, 2, QTime(9, 30, 0)); // another version of the same file: no folder
+        backUp(stick, 12, QTime(11, 55, 7));
+        backUp(home, 3, QTime(11, 55, 9));
+        BackupHistoryDialog dialog;
+        dialog.open();
+        QVERIFY(loaded(dialog));
+        QCOMPARE(entryTexts(&dialog, "entryTitle"),
+                 (QStringList{"Recipes.FA1", "Recipes.FA1", "Other.FA1", "Other.FA1"}));
+        QStringList details = entryTexts(&dialog, "entrySubtitle");
+        for (QString& text : details) {
+            text.replace(QChar(0x202F), QLatin1Char(' ')); // newer locale data: a narrow space before AM
+        }
+        QCOMPARE(details, (QStringList{"3/14/25 11:55:09 AM • 3 recipes • 8.0 KB",
+                                       "3/14/25 11:55:07 AM • 12 recipes • 8.0 KB",
+                                       "3/14/25 9:30:00 AM • 2 recipes • 8.0 KB",
+                                       "3/14/25 9:00:00 AM • 1 recipe • 8.0 KB"}));
+        const QString homeFolder = QDir::toNativeSeparators(QFileInfo(home).absolutePath());
+        const QString stickFolder = QDir::toNativeSeparators(QFileInfo(stick).absolutePath());
+        QCOMPARE(entryTexts(&dialog, "entryFolder"), (QStringList{homeFolder, stickFolder}));
+        // The icon buttons say which version they act on.
+        const QString described = firstButton(&dialog, "restoreButton")->accessibleDescription();
+        QVERIFY2(described.contains(homeFolder) && described.contains(QStringLiteral("11:55:09")),
+                 qPrintable(described));
     }
 
     void tabOrderRunsTopLeftToBottomRight() {

@@ -28,6 +28,7 @@ using Change = std::function<void(RecipeDocument&)>;
 
 } // namespace
 Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 // Every change is one undoable step: undo gives back the very objects, bytes and places,
 // redo does it again, and "modified" follows the saved state.
@@ -46,34 +47,41 @@ private slots:
         QTest::addColumn<Change>("change");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("names");
+        QTest::addColumn<std::optional<QString>>("path"); // the file the list belongs to after the change
+        const std::optional<QString> stick = QStringLiteral("/stick/Recipes.FA1");
         QTest::newRow("add") << Change([](RecipeDocument& d) { d.addRecipe(Recipe(QStringLiteral("Soup"))); })
-                             << "Add \"Soup\"" << QStringList{"Tea", "Steak", "Egg", "Soup"};
+                             << "Add \"Soup\"" << QStringList{"Tea", "Steak", "Egg", "Soup"} << stick;
         QTest::newRow("duplicate") << Change([](RecipeDocument& d) {
             d.duplicateRecipe(d.recipes()[1], QStringLiteral("Steak 2"));
-        }) << "Duplicate \"Steak\"" << QStringList{"Tea", "Steak", "Egg", "Steak 2"};
+        }) << "Duplicate \"Steak\"" << QStringList{"Tea", "Steak", "Egg", "Steak 2"}
+                                   << stick;
         QTest::newRow("edit") << Change([](RecipeDocument& d) {
             QVERIFY(d.editRecipe(d.recipes()[0], Recipe(QStringLiteral("Green Tea"))));
         }) << "Edit \"Green Tea\""
-                              << QStringList{"Green Tea", "Steak", "Egg"};
+                              << QStringList{"Green Tea", "Steak", "Egg"} << stick;
         QTest::newRow("delete middle") << Change([](RecipeDocument& d) { d.deleteRecipe(d.recipes()[1]); })
-                                       << "Delete \"Steak\"" << QStringList{"Tea", "Egg"};
+                                       << "Delete \"Steak\"" << QStringList{"Tea", "Egg"} << stick;
         QTest::newRow("move first to end") << Change([](RecipeDocument& d) { QVERIFY(d.moveRecipe(0, 3)); })
-                                           << "Move \"Tea\"" << QStringList{"Steak", "Egg", "Tea"};
+                                           << "Move \"Tea\"" << QStringList{"Steak", "Egg", "Tea"} << stick;
         QTest::newRow("move last to front") << Change([](RecipeDocument& d) { QVERIFY(d.moveRecipe(2, 0)); })
-                                            << "Move \"Egg\"" << QStringList{"Egg", "Tea", "Steak"};
+                                            << "Move \"Egg\"" << QStringList{"Egg", "Tea", "Steak"} << stick;
         QTest::newRow("import add") << Change([](RecipeDocument& d) {
             d.importRecipes(makeRecipes({"A", "B"}));
-        }) << "Import 2 Recipes" << QStringList{"Tea", "Steak", "Egg", "A", "B"};
+        }) << "Import 2 Recipes" << QStringList{"Tea", "Steak", "Egg", "A", "B"}
+                                    << stick;
         QTest::newRow("replace all") << Change([](RecipeDocument& d) {
             d.replaceRecipes(makeRecipes({"New"}), QStringLiteral("Replace All"));
-        }) << "Replace All" << QStringList{"New"};
+        }) << "Replace All" << QStringList{"New"}
+                                     << stick; // an import keeps the file
         QTest::newRow("restore") << Change([](RecipeDocument& d) { d.restoreRecipes(makeRecipes({"Old"})); })
-                                 << "Restore Backup" << QStringList{"Old"};
+                                 << "Restore Backup" << QStringList{"Old"}
+                                 << std::optional<QString>(); // a backup's list belongs to no file
     }
     void undoRedoEachKind() {
         QFETCH(Change, change);
         QFETCH(QString, text);
         QFETCH(QStringList, names);
+        QFETCH(std::optional<QString>, path);
         RecipeDocument document;
         document.load(fixture(), QStringLiteral("/stick/Recipes.FA1"));
         const ListState before = stateOf(document);
@@ -88,8 +96,8 @@ private slots:
         QCOMPARE(now, names);
         QVERIFY(document.isModified());
         QCOMPARE(document.undoStack()->undoText(), text);
+        QCOMPARE(document.filePath(), path);
         const ListState after = stateOf(document);
-        const std::optional<QString> pathAfter = document.filePath();
 
         document.undoStack()->undo();
         QVERIFY(stateOf(document) == before);
@@ -99,7 +107,7 @@ private slots:
 
         document.undoStack()->redo();
         QVERIFY(stateOf(document) == after);
-        QCOMPARE(document.filePath(), pathAfter);
+        QCOMPARE(document.filePath(), path);
         QVERIFY(document.isModified());
         QCOMPARE(modified.size(), 3);
     }
@@ -119,6 +127,63 @@ private slots:
         document.undoStack()->undo();
         QCOMPARE(touched.takeLast().at(0).value<RecipePtr>(), steak);
         QCOMPARE(steak->name(), QStringLiteral("Steak"));
+        // A move taken back selects the recipe that moved, in its old place.
+        const RecipePtr tea = document.recipes()[0];
+        QVERIFY(document.moveRecipe(0, 3));
+        document.undoStack()->undo();
+        QCOMPARE(touched.takeLast().at(0).value<RecipePtr>(), tea);
+        QCOMPARE(document.recipes()[0], tea);
+        document.undoStack()->redo();
+        QCOMPARE(touched.takeLast().at(0).value<RecipePtr>(), tea);
+        QCOMPARE(document.recipes()[2], tea);
+    }
+
+    // An edit is one step that changes exactly what the user changed, whichever part it is.
+    void editChangesExactlyThat_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("settings");
+        const QByteArray teaSettings = QByteArray::fromHex("0102b421011e2d55");
+        QTest::newRow("name only") << "Green Tea" << teaSettings;
+        QTest::newRow("settings only") << "Tea" << QByteArray::fromHex("0102c821011e2d55");
+        QTest::newRow("byte 7 only") << "Tea" << QByteArray::fromHex("0102b421011e2d56");
+        QTest::newRow("both") << "Green Tea" << QByteArray::fromHex("0000aa0000000000");
+    }
+    void editChangesExactlyThat() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, settings);
+        RecipeDocument document;
+        document.load(fixture(), QStringLiteral("Recipes.FA1"));
+        const ListState before = stateOf(document);
+        const RecipePtr tea = document.recipes()[0];
+        QVERIFY(document.editRecipe(tea, Recipe(name, settings)));
+        QCOMPARE(document.undoStack()->count(), 1);
+        QCOMPARE(document.recipes()[0], tea); // the same object, changed in place
+        QCOMPARE(tea->name(), name);
+        QCOMPARE(tea->settings(), settings);
+        ListState expected = before;
+        expected.records[0] = tea->toBytes() + tea->settings();
+        QVERIFY(stateOf(document) == expected); // the others are untouched
+        document.undoStack()->undo();
+        QVERIFY(stateOf(document) == before);
+    }
+
+    // Two edits of one recipe in a row are two steps: one undo takes back only the second.
+    void twoEditsAreTwoSteps() {
+        RecipeDocument document;
+        document.load(fixture(), QStringLiteral("Recipes.FA1"));
+        const RecipePtr tea = document.recipes()[0];
+        const QByteArray first = QByteArray::fromHex("0102c821011e2d55");
+        QVERIFY(document.editRecipe(tea, Recipe(QStringLiteral("Green Tea"), first)));
+        const QByteArray second = QByteArray::fromHex("0000aa0000000000");
+        QVERIFY(document.editRecipe(tea, Recipe(QStringLiteral("Black Tea"), second)));
+        QCOMPARE(document.undoStack()->count(), 2);
+        document.undoStack()->undo();
+        QCOMPARE(tea->name(), QStringLiteral("Green Tea"));
+        QCOMPARE(tea->settings(), first);
+        QVERIFY(document.isModified());
+        document.undoStack()->undo();
+        QCOMPARE(tea->name(), QStringLiteral("Tea"));
+        QVERIFY(!document.isModified());
     }
 
     // Nothing the user did not change is recorded; a no-op never marks the file modified.

@@ -205,6 +205,61 @@ private slots:
         }
     }
 
+    // The list filters and sorts on what a recipe is now: a rename into or out of the search,
+    // the category or the name order shows at once, and so does its undo.
+    void filterFollowsRenames_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("sort");
+        QTest::addColumn<int>("row"); // the recipe renamed, in the list's own order
+        QTest::addColumn<QString>("newName");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("renamed out of the search")
+            << "tea"
+            << "All"
+            << "Custom" << 1 << "Roast" << QStringList{"Green tea", "Steak"} << QStringList{"Green tea"};
+        QTest::newRow("renamed into the search")
+            << "tea"
+            << "All"
+            << "Custom" << 3 << "Iced Tea" << QStringList{"Green tea", "Steak"}
+            << QStringList{"Green tea", "Steak", "Iced Tea"};
+        QTest::newRow("renamed into the category")
+            << ""
+            << "Seafood"
+            << "Custom" << 2 << "Tuna" << QStringList{"Salmon"} << QStringList{"Tuna", "Salmon"};
+        QTest::newRow("renamed out of the category")
+            << ""
+            << "Seafood"
+            << "Custom" << 4 << "Rice" << QStringList{"Salmon"} << QStringList();
+        QTest::newRow("renamed within the name order")
+            << ""
+            << "All"
+            << "Name" << 3 << "Zucchini" << QStringList{"Apple", "banana", "Green tea", "Salmon", "Steak"}
+            << QStringList{"banana", "Green tea", "Salmon", "Steak", "Zucchini"};
+    }
+    void filterFollowsRenames() {
+        QFETCH(QString, query);
+        QFETCH(QString, category);
+        QFETCH(QString, sort);
+        QFETCH(int, row);
+        QFETCH(QString, newName);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        open({"Green tea", "Steak", "banana", "Apple", "Salmon"});
+        search()->setText(query);
+        screen().findChild<QComboBox*>("categoryBox")->setCurrentText(category);
+        screen().findChild<QComboBox*>("sortBox")->setCurrentText(sort);
+        QCOMPARE(visibleNames(), before); // the keys of every row are worked out now
+        const RecipePtr renamed = window().document().recipes()[std::size_t(row)];
+        QVERIFY(window().document().editRecipe(renamed, Recipe(newName, renamed->settings())));
+        QCOMPARE(visibleNames(), after);
+        trigger(window(), "undo");
+        QCOMPARE(visibleNames(), before);
+        trigger(window(), "redo");
+        QCOMPARE(visibleNames(), after);
+    }
+
     void openKeepsSearch() {
         open({"Tea", "Toast"});
         search()->setText("toa");
@@ -493,6 +548,49 @@ private slots:
         QVERIFY(details.contains(QStringLiteral("A name that is much longer t")));
         QCOMPARE(QFile::exists(target), saveAnyway);
         QCOMPARE(m_dialogs->saveCalls, saveAnyway ? 1 : 0);
+    }
+
+    // The warning before a save counts what the file cannot hold: 224 recipes fit, the 225th
+    // is named as left out.
+    void dataLossWarningCountsTheLeftOut_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("warning"); // empty: no warning, the save goes ahead
+        QTest::newRow("224 fit") << 224 << "";
+        QTest::newRow("225: the last 1 left out")
+            << 225 << "The cooktop file holds at most 224 recipes: the last 1 will be left out.";
+        QTest::newRow("230: the last 6 left out")
+            << 230 << "The cooktop file holds at most 224 recipes: the last 6 will be left out.";
+    }
+    void dataLossWarningCountsTheLeftOut() {
+        QFETCH(int, count);
+        QFETCH(QString, warning);
+        QStringList names;
+        for (int i = 0; i < count; ++i) {
+            names << QStringLiteral("Recipe %1").arg(i);
+        }
+        window().document().replaceRecipes(makeRecipes(names), QStringLiteral("Replace All"));
+        QString title;
+        QStringList texts;
+        onNextDialog([&](QWidget* dialog) {
+            title = dialog->windowTitle();
+            for (auto* l : dialog->findChildren<QLabel*>()) {
+                texts << l->text().split(QLatin1Char('\n'));
+            }
+            if (!clickButton(dialog, "Cancel")) {
+                clickButton(dialog, "Close"); // the saved message
+            }
+        });
+        const QString target = m_home.filePath(QStringLiteral("Full%1.FA1").arg(count));
+        m_dialogs->saveAnswers.push_back(target);
+        QCOMPARE(window().saveFileAs(), warning.isEmpty());
+        if (warning.isEmpty()) {
+            QVERIFY2(title != QLatin1String("Some Recipes Will Change"), qPrintable(texts.join('|')));
+            QCOMPARE(FileService::loadFile(target).size(), std::size_t(count));
+        } else {
+            QCOMPARE(title, QStringLiteral("Some Recipes Will Change"));
+            QVERIFY2(texts.contains(warning), qPrintable(texts.join('|')));
+            QVERIFY(!QFile::exists(target));
+        }
     }
 
     void copyRecipe_data() {

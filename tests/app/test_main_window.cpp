@@ -3,6 +3,7 @@
 #include "services/export_service.h"
 #include "support/dialog_fixtures.h"
 #include "support/home_fixtures.h"
+#include "widgets/recipe_detail.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,48 @@ QList<QByteArray> bytesOf(const RecipeDocument& document) {
         bytes << r->toBytes() + r->settings();
     }
     return bytes;
+}
+
+// Visible labels and buttons under `root` that are smaller than their text needs, or reach
+// outside a parent that clips them: their text is cut.
+QStringList cutTexts(QWidget* root) {
+    QStringList cut;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        auto* label = qobject_cast<QLabel*>(w);
+        if (!w->isVisibleTo(root) || (label == nullptr && qobject_cast<QAbstractButton*>(w) == nullptr)) {
+            continue;
+        }
+        if (w->minimumSize() == w->maximumSize() || qobject_cast<QLineEdit*>(w->parentWidget()) != nullptr) {
+            continue; // a glyph in a box of its own size, or a part of a text field
+        }
+        const QString name = QStringLiteral("%1 %2 \"%3\"")
+                                 .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
+                                      label ? label->text() : QString());
+        const QSize need(w->minimumSizeHint().width(), w->hasHeightForWidth()
+                                                           ? w->heightForWidth(w->width())
+                                                           : w->minimumSizeHint().height());
+        if (w->width() < need.width() || w->height() < need.height()) {
+            cut << QStringLiteral("%1 is %2x%3, needs %4x%5")
+                       .arg(name)
+                       .arg(w->width())
+                       .arg(w->height())
+                       .arg(need.width())
+                       .arg(need.height());
+        }
+        for (QWidget* parent = w->parentWidget(); parent != nullptr && parent != root->parentWidget();
+             parent = parent->parentWidget()) {
+            const QRect inParent(w->mapTo(parent, QPoint(0, 0)), w->size());
+            if (!parent->rect().contains(inParent)) {
+                cut << QStringLiteral("%1 reaches outside %2").arg(name, parent->objectName());
+                break;
+            }
+        }
+    }
+    return cut;
+}
+
+QRect rectIn(const QWidget* widget, const QWidget* ancestor) {
+    return QRect(widget->mapTo(ancestor, QPoint(0, 0)), widget->size());
 }
 
 QMimeData* urlData(const QStringList& paths) {
@@ -119,6 +162,7 @@ private slots:
             writeFile(m_home.filePath("Recipes.FA1"), FileService::buildFileData(recipes)));
         window().openFile();
         const QList<QByteArray> before = bytesOf(document());
+        const RecipePtr tea = document().recipes()[0];
         const RecipePtr steak = document().recipes()[1];
         screen().selectRecipe(steak);
         showActive();
@@ -153,6 +197,8 @@ private slots:
         QVERIFY(!action("undo")->isEnabled());
         if (kind == "delete" || kind == "edit") {
             QCOMPARE(screen().selectedRecipe(), steak); // the very object, back and selected
+        } else if (kind == "move") {
+            QCOMPARE(screen().selectedRecipe(), tea); // the recipe that moved back
         }
 
         QTest::keyClick(&screen(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
@@ -216,6 +262,91 @@ private slots:
                  QStringLiteral("Save As (Ctrl+S)"));
     }
 
+    // At 224 recipes the file is full: Add, Wizard and Copy are off, from their keys and from the
+    // panel's button too; with one recipe fewer they are on.
+    void addingStopsWhenTheFileIsFull_data() {
+        QTest::addColumn<int>("count");
+        QTest::newRow("223") << 223;
+        QTest::newRow("224") << 224;
+    }
+    void addingStopsWhenTheFileIsFull() {
+        QFETCH(int, count);
+        const bool full = count == FileService::kMaxRecipes;
+        QStringList names;
+        for (int i = 0; i < count; ++i) {
+            names << QStringLiteral("R%1").arg(i);
+        }
+        QVERIFY(window().openPath(fixture("Full.FA1", names)));
+        QVERIFY(screen().selectedRecipe() != nullptr);
+        for (const char* name : {"add", "wizard", "duplicate"}) {
+            QVERIFY2(action(name)->isEnabled() == !full, name);
+            QCOMPARE(action(name)->toolTip().contains("at most 224 recipes"), full);
+        }
+        auto* copyButton = m_window->findChild<QPushButton*>("copyButton");
+        QCOMPARE(copyButton->isEnabled(), !full);
+        showActive();
+        {
+            DialogWatch watch;
+            QTest::keyClick(&screen(), Qt::Key_D, Qt::ControlModifier);
+            QCOMPARE(watch.settle(), full ? 0 : 1); // the copy's name dialog, cancelled
+        }
+        QCOMPARE(document().recipes().size(), std::size_t(count));
+        // Room again once one is gone.
+        document().deleteRecipe(screen().selectedRecipe());
+        QVERIFY(action("duplicate")->isEnabled());
+        QVERIFY(copyButton->isEnabled());
+        QVERIFY(!action("add")->toolTip().contains("at most"));
+    }
+
+    // At its minimum size the window fits a 1366 x 768 screen, and a 1920 x 1080 screen at 150 %
+    // (1280 x 720 logical, less a taskbar of 48 and a title bar of 32). At that size no text of
+    // the header or the panel is cut, RAW DATA open, and a notice leaves the panel's buttons
+    // free.
+    void minimumSizeShowsEverything_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("settings");
+        QTest::newRow("timer: four rows")
+            << "Slow Poached Chicken Breast" << QByteArray::fromHex("0000aa2d01020300");
+        QTest::newRow("no timer") << "Tea" << QByteArray::fromHex("0000b40000000000");
+    }
+    void minimumSizeShowsEverything() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, settings);
+        const auto created = CorvalenApp::createMainWindow(
+            Platform{m_dialogs, m_prefs, std::make_shared<FakeUrlLauncher>(), m_drives});
+        auto* main = static_cast<MainWindow*>(created.get());
+        const QSize minimum = main->minimumSize();
+        QVERIFY2(minimum.width() <= 1280 - 16 && minimum.height() <= 720 - 48 - 32,
+                 qPrintable(QStringLiteral("%1 x %2").arg(minimum.width()).arg(minimum.height())));
+        main->resize(minimum);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QCOMPARE(main->size(), minimum);
+        m_dialogs->openAnswers.push_back(
+            writeFile(m_home.filePath("Small.FA1"), FileService::buildFileData({Recipe(name, settings)})));
+        main->openFile();
+        auto* detail = main->findChild<RecipeDetail*>();
+        QVERIFY(detail != nullptr && detail->isVisible());
+        detail->findChild<QToolButton*>("rawDataToggle")->click();
+        QVERIFY(detail->findChild<QLabel*>("rawDataText")->isVisible());
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QStringList cut = cutTexts(main);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+
+        main->homeScreen().showNotice(QStringLiteral("Error saving file: ") + QString(20, QLatin1Char('x')) +
+                                      QStringLiteral(" could not be written because the drive is full"));
+        auto* notice = main->findChild<QWidget*>("notice");
+        QVERIFY(notice->isVisible());
+        for (QPushButton* button : detail->commandButtons()) {
+            QVERIFY2(!rectIn(notice, main).intersects(rectIn(button, main)), qPrintable(button->text()));
+        }
+        // Also after the window grows.
+        main->resize(minimum + QSize(0, 40));
+        for (QPushButton* button : detail->commandButtons()) {
+            QVERIFY2(!rectIn(notice, main).intersects(rectIn(button, main)), qPrintable(button->text()));
+        }
+    }
+
     // The program opens the file its command line names, as "Open With" passes it.
     void opensTheFileFromTheCommandLine() {
         const QString path = fixture("Given.FA1", {"From", "Desktop"});
@@ -235,6 +366,9 @@ private slots:
         QTest::newRow("lower case") << QStringList{"dropped.fa1"} << true;
         QTest::newRow("text file") << QStringList{"notes.txt"} << false;
         QTest::newRow("two files") << QStringList{"A.FA1", "B.FA1"} << false;
+        QTest::newRow("backup copy") << QStringList{"Recipes.FA1.bak"} << false;
+        QTest::newRow("fa1 inside the name") << QStringList{"x.fa1.txt"} << false;
+        QTest::newRow("no dot") << QStringList{"RecipesFA1"} << false;
     }
     void dropOpensACooktopFile() {
         QFETCH(QStringList, files);
@@ -289,6 +423,23 @@ private slots:
         trigger(window(), "clearRecent");
         QVERIFY(window().recentFiles().isEmpty());
         QVERIFY(!menu->isEnabled());
+    }
+
+    // A file opened again moves to the top instead of being listed twice.
+    void recentFilesHoldEachFileOnce() {
+        const QString a = fixture("A.FA1", {"X"});
+        const QString b = fixture("B.FA1", {"Y"});
+        for (const QString& path : {a, b, a}) {
+            QVERIFY(window().openPath(path));
+        }
+        QCOMPARE(window().recentFiles(), (QStringList{a, b}));
+        QStringList entries;
+        for (QAction* entry : m_window->findChild<QMenu*>("recentMenu")->actions()) {
+            if (entry->objectName() == QLatin1String("recentFileAction")) {
+                entries << entry->data().toString();
+            }
+        }
+        QCOMPARE(entries, (QStringList{a, b}));
     }
 
     // A keystroke filters the rows in place: the list model is never reset, and the selection

@@ -1,6 +1,7 @@
 #include "screens/actions.h"
 
 #include "screens/shortcuts.h"
+#include "services/file_service.h"
 #include "theme/corvalen_theme.h"
 #include "theme/icons.h"
 
@@ -92,13 +93,23 @@ QAction* Actions::make(const char* name, const QString& text, char16_t glyph) {
 void Actions::update(const ActionState& state) {
     const bool free = !state.dialogOpen;
     // Export stays enabled with no recipes: it says there is nothing to export.
-    for (QAction* action :
-         {open, add, wizard, backupHistory, exportCsv, exportJson, importCsv, importJson, about}) {
+    for (QAction* action : {open, backupHistory, exportCsv, exportJson, importCsv, importJson, about}) {
         action->setEnabled(free);
     }
     saveAs->setEnabled(free && state.hasRecipes);
-    for (QAction* action : {edit, duplicate, remove}) {
+    for (QAction* action : {edit, remove}) {
         action->setEnabled(free && state.hasSelection);
+    }
+    // A recipe more than the file holds would only be left out at the next save.
+    add->setEnabled(free && !state.isFull);
+    wizard->setEnabled(free && !state.isFull);
+    duplicate->setEnabled(free && state.hasSelection && !state.isFull);
+    for (QAction* action : {add, wizard, duplicate}) {
+        const QString tip = tooltipFor(action->text(), action->shortcut());
+        action->setToolTip(
+            state.isFull
+                ? tr("%1: the cooktop file holds at most %2 recipes").arg(tip).arg(FileService::kMaxRecipes)
+                : tip);
     }
     undo->setEnabled(free && state.canUndo);
     redo->setEnabled(free && state.canRedo);

@@ -12,6 +12,7 @@ namespace corvalen {
 struct ActionState {
     bool hasRecipes = false;
     bool hasSelection = false;
+    bool isFull = false; // the list holds as many recipes as the cooktop file can
     bool canUndo = false;
     bool canRedo = false;
     QString undoText; // the command undo would take back, e.g. "Delete "Tea""

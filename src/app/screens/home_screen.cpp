@@ -106,6 +106,16 @@ private:
     static constexpr qreal kCornerRadius = 12;
 };
 
+// `button` is enabled and described as `action` is.
+void followAction(QAbstractButton* button, QAction* action) {
+    const auto follow = [button, action] {
+        button->setEnabled(action->isEnabled());
+        button->setToolTip(action->toolTip());
+    };
+    QObject::connect(action, &QAction::changed, button, follow);
+    follow();
+}
+
 } // namespace
 
 HomeScreen::HomeScreen(RecipeDocument* document, Actions* actions, QWidget* parent)
@@ -164,12 +174,7 @@ HomeScreen::~HomeScreen() = default;
 
 void bindButton(QAbstractButton* button, QAction* action) {
     QObject::connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
-    const auto follow = [button, action] {
-        button->setEnabled(action->isEnabled());
-        button->setToolTip(action->toolTip());
-    };
-    QObject::connect(action, &QAction::changed, button, follow);
-    follow();
+    followAction(button, action);
 }
 
 QWidget* HomeScreen::buildHeader() {
@@ -424,6 +429,13 @@ RecipeDetail* HomeScreen::recipeDetail() {
         connect(m_detail, &RecipeDetail::editRequested, m_actions->edit, &QAction::trigger);
         connect(m_detail, &RecipeDetail::copyRequested, m_actions->duplicate, &QAction::trigger);
         connect(m_detail, &RecipeDetail::deleteRequested, m_actions->remove, &QAction::trigger);
+        // The panel's buttons show their command's state, and no notice hides them.
+        const QList<QPushButton*> buttons = m_detail->commandButtons();
+        const QList<QAction*> commands{m_actions->edit, m_actions->duplicate, m_actions->remove};
+        for (qsizetype i = 0; i < buttons.size(); ++i) {
+            followAction(buttons[i], commands[i]);
+            m_notice->keepClearOf(buttons[i]);
+        }
         m_detailPages->insertWidget(RecipeDetailPage, m_detail);
     }
     return m_detail;

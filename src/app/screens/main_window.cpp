@@ -134,6 +134,7 @@ void MainWindow::updateActions() {
     ActionState state;
     state.hasRecipes = !m_document->isEmpty();
     state.hasSelection = m_home->selectedRecipe() != nullptr;
+    state.isFull = m_document->recipes().size() >= std::size_t(FileService::kMaxRecipes);
     state.canUndo = stack->canUndo();
     state.canRedo = stack->canRedo();
     state.undoText = stack->undoText();

@@ -38,7 +38,11 @@ QString cssColor(QRgb argb) {
     if (qAlpha(argb) == 255) {
         return QColor::fromRgb(argb).name(QColor::HexRgb);
     }
-    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(qRed(argb)).arg(qGreen(argb)).arg(qBlue(argb)).arg(qAlpha(argb));
+    return QStringLiteral("rgba(%1,%2,%3,%4)")
+        .arg(qRed(argb))
+        .arg(qGreen(argb))
+        .arg(qBlue(argb))
+        .arg(qAlpha(argb));
 }
 
 namespace {
@@ -321,7 +325,7 @@ QWidget#recipeDetail QFrame#settingsBox { background: @surface; border: 1px soli
 QWidget#recipeDetail QLabel#settingGlyph, QWidget#recipeDetail QLabel#settingLabel { color: @secondary; background: transparent; }
 QWidget#recipeDetail QLabel#settingValue, QWidget#recipeDetail QLabel#intensityLabel { color: @text; font-weight: 500; background: transparent; }
 QWidget#recipeDetail QWidget#settingRow, QWidget#recipeDetail QWidget#intensityIndicator { background: transparent; }
-QWidget#recipeDetail QToolButton#rawDataToggle { color: @secondary; font-weight: bold; font-size: 12px; padding: 6px 4px; }
+QWidget#recipeDetail QToolButton#rawDataToggle { color: @secondary; font-weight: bold; font-size: 12px; padding: 3px 4px; }
 QWidget#recipeDetail QFrame#rawDataBox { background: @background; border-radius: 6px; }
 QWidget#recipeDetail QLabel#rawDataText { color: @secondary; background: transparent; }
 QWidget#recipeDetail QPushButton#deleteButton { color: @error; border: 1px solid @error; }
@@ -463,8 +467,8 @@ QPixmap logoPixmap(int side, qreal devicePixelRatio, qreal cornerRadius) {
         ensureResources();
         // The smallest bundled picture that is big enough: decoding the full one costs as much
         // as the rest of the window's first frame.
-        QImageReader reader(pixels <= kSmallLogo ? QStringLiteral(":/logo-64.png") : QStringLiteral(":/logo.png"),
-                            "png");
+        QImageReader reader(
+            pixels <= kSmallLogo ? QStringLiteral(":/logo-64.png") : QStringLiteral(":/logo.png"), "png");
         // Otherwise the reader loads every image format plugin to ask it about the file.
         reader.setAutoDetectImageFormat(false);
         QImage image = reader.read();

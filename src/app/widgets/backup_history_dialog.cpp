@@ -8,12 +8,16 @@
 #include "widgets/spinner.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -44,11 +48,13 @@ QLabel* textLabel(const QString& text, const char* role, QWidget* parent) {
     return label;
 }
 
-// A one-line label that ends in "…" when the text does not fit, instead of widening
-// the row and pushing the entry's buttons out of sight. text() stays the full text.
+// A one-line label that shows "…" where the text does not fit (at the end, or in the middle
+// for a folder), instead of widening the row and pushing the entry's buttons out of sight.
+// text() stays the full text.
 class ElidedLabel : public QLabel {
 public:
-    using QLabel::QLabel;
+    ElidedLabel(const QString& text, QWidget* parent, Qt::TextElideMode mode = Qt::ElideRight)
+        : QLabel(text, parent), m_mode(mode) {}
     QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
     QSize sizeHint() const override { return {0, QLabel::sizeHint().height()}; }
 
@@ -64,10 +70,43 @@ protected:
     }
 
 private:
-    QString shownText() const {
-        return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
-    }
+    QString shownText() const { return fontMetrics().elidedText(text(), m_mode, contentsRect().width()); }
+
+    Qt::TextElideMode m_mode;
 };
+
+// "12 recipes • 8.0 KB" after the time to the second; the count only when it is known.
+QString entryDetails(const BackupInfo& backup) {
+    QStringList parts{backup.formattedDateTime()};
+    if (backup.recipeCount >= 0) {
+        parts << (backup.recipeCount == 1 ? BackupHistoryDialog::tr("1 recipe")
+                                          : BackupHistoryDialog::tr("%L1 recipes").arg(backup.recipeCount));
+    }
+    parts << backup.formattedSize();
+    return parts.join(QStringLiteral(" • "));
+}
+
+// Names shared by backups of different files (another folder, or a folder not recorded):
+// their rows name the folder too. Compared without case, as Windows does.
+QSet<QString> namesOfDifferentFiles(const std::vector<BackupInfo>& backups) {
+    QHash<QString, QSet<QString>> paths;
+    for (const BackupInfo& backup : backups) {
+        paths[backup.originalName.toLower()].insert(backup.originalPath);
+    }
+    QSet<QString> shared;
+    for (auto it = paths.cbegin(); it != paths.cend(); ++it) {
+        if (it.value().size() > 1) {
+            shared.insert(it.key());
+        }
+    }
+    return shared;
+}
+
+QString folderOf(const BackupInfo& backup) {
+    return backup.originalPath.isEmpty()
+               ? BackupHistoryDialog::tr("Folder not recorded")
+               : QDir::toNativeSeparators(QFileInfo(backup.originalPath).absolutePath());
+}
 
 QFrame* divider(QWidget* parent) {
     auto* line = new QFrame(parent);
@@ -218,7 +257,7 @@ QWidget* BackupHistoryDialog::buildFooter() {
     return box;
 }
 
-QWidget* BackupHistoryDialog::buildEntry(const BackupInfo& backup) {
+QWidget* BackupHistoryDialog::buildEntry(const BackupInfo& backup, bool showFolder) {
     auto* entry = new QWidget(m_entries);
     entry->setObjectName(QStringLiteral("backupEntry"));
     auto* row = new QHBoxLayout(entry);
@@ -236,20 +275,32 @@ QWidget* BackupHistoryDialog::buildEntry(const BackupInfo& backup) {
     title->setProperty("role", "entryTitle");
     title->setObjectName(QStringLiteral("entryTitle"));
     title->setTextFormat(Qt::PlainText);
-    const QString age = backup.formattedTimestamp();
-    auto* subtitle = textLabel(age + QStringLiteral(" • ") + backup.formattedSize(), "entrySubtitle", entry);
-    subtitle->setObjectName(QStringLiteral("entrySubtitle"));
     texts->addWidget(title);
+    if (showFolder) {
+        auto* folder = new ElidedLabel(folderOf(backup), entry, Qt::ElideMiddle);
+        folder->setProperty("role", "entrySubtitle");
+        folder->setObjectName(QStringLiteral("entryFolder"));
+        folder->setTextFormat(Qt::PlainText);
+        texts->addWidget(folder);
+    }
+    auto* subtitle = new ElidedLabel(entryDetails(backup), entry);
+    subtitle->setProperty("role", "entrySubtitle");
+    subtitle->setObjectName(QStringLiteral("entrySubtitle"));
     texts->addWidget(subtitle);
     row->addLayout(texts, 1);
 
-    // Icon-only buttons: the accessible description says which backup they act on.
+    // Icon-only buttons: the accessible description says which backup they act on, to the
+    // second and with its folder when that is what tells it apart.
+    const QString which =
+        showFolder ? tr("%1 in %2").arg(backup.originalName, folderOf(backup)) : backup.originalName;
+    const QString when = backup.formattedDateTime();
+
     auto* restore = iconButton(icons::restore, palette::accent, tr("Restore"), entry);
     restore->setObjectName(QStringLiteral("restoreButton"));
-    restore->setAccessibleDescription(tr("Restore %1 from %2").arg(backup.originalName, age));
+    restore->setAccessibleDescription(tr("Restore %1 from %2").arg(which, when));
     auto* remove = iconButton(icons::deleteBin, palette::secondaryText, tr("Delete"), entry);
     remove->setObjectName(QStringLiteral("deleteButton"));
-    remove->setAccessibleDescription(tr("Delete backup of %1 from %2").arg(backup.originalName, age));
+    remove->setAccessibleDescription(tr("Delete backup of %1 from %2").arg(which, when));
     row->addWidget(restore);
     row->addWidget(remove);
     connect(restore, &QToolButton::clicked, this, [this, backup] { restoreBackup(backup); });
@@ -347,11 +398,12 @@ void BackupHistoryDialog::rebuildEntries() {
         old->deleteLater();
     }
     QWidget* previous = m_clearAllButton;
+    const QSet<QString> shared = namesOfDifferentFiles(m_backups);
     for (std::size_t i = 0; i < m_backups.size(); ++i) {
         if (i > 0) {
             m_entriesLayout->insertWidget(m_entriesLayout->count() - 1, divider(m_entries));
         }
-        QWidget* entry = buildEntry(m_backups[i]);
+        QWidget* entry = buildEntry(m_backups[i], shared.contains(m_backups[i].originalName.toLower()));
         m_entriesLayout->insertWidget(m_entriesLayout->count() - 1, entry);
         for (QWidget* button :
              {static_cast<QWidget*>(entry->findChild<QToolButton*>(QStringLiteral("restoreButton"))),

@@ -38,7 +38,8 @@ private:
     QWidget* buildSummary();
     QWidget* buildEmptyState();
     QWidget* buildFooter();
-    QWidget* buildEntry(const BackupInfo& backup);
+    // One row; `showFolder` when another listed file has the same name.
+    QWidget* buildEntry(const BackupInfo& backup, bool showFolder);
 
     void loadBackups();
     void applyBackups(std::vector<BackupInfo> backups, qint64 totalSize);

@@ -49,12 +49,36 @@ bool Notice::eventFilter(QObject* watched, QEvent* event) {
     return QFrame::eventFilter(watched, event);
 }
 
+void Notice::keepClearOf(QWidget* widget) {
+    m_keepClear << widget;
+    if (!isHidden()) {
+        place();
+    }
+}
+
 void Notice::place() {
+    constexpr int kMargin = 24;
+    constexpr int kGap = 12;
     auto* host = parentWidget();
-    const int width = std::min(560, host->width() - 48);
+    const int width = std::min(560, host->width() - 2 * kMargin);
     setFixedWidth(width);
     adjustSize();
-    move((host->width() - width) / 2, host->height() - height() - 24);
+    QRect area((host->width() - width) / 2, host->height() - height() - kMargin, width, height());
+    // Moves up past every control it would cover; each move goes up, so this ends.
+    for (bool moved = true; moved && area.top() > 0;) {
+        moved = false;
+        for (const QPointer<QWidget>& widget : std::as_const(m_keepClear)) {
+            if (widget.isNull() || !widget->isVisibleTo(host)) {
+                continue;
+            }
+            const QRect kept(widget->mapTo(host, QPoint(0, 0)), widget->size());
+            if (kept.intersects(area)) {
+                area.moveBottom(kept.top() - kGap);
+                moved = true;
+            }
+        }
+    }
+    move(area.topLeft());
 }
 
 } // namespace corvalen

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFrame>
+#include <QList>
+#include <QPointer>
 
 class QLabel;
 class QTimer;
@@ -18,6 +20,9 @@ public:
     void showMessage(const QString& text, int durationMs = kDurationMs);
     // The text on screen, or empty when no notice is shown.
     QString text() const;
+    // A control the notice must never cover (a button the user may be about to press): when
+    // it would, the notice sits just above it instead.
+    void keepClearOf(QWidget* widget);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -27,6 +32,7 @@ private:
 
     QLabel* m_label;
     QTimer* m_timer;
+    QList<QPointer<QWidget>> m_keepClear;
 };
 
 } // namespace corvalen

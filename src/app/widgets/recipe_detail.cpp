@@ -85,9 +85,11 @@ QPushButton* makeButton(const QString& text, char16_t glyph, QRgb color, const Q
 RecipeDetail::RecipeDetail(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("recipeDetail")); // the theme styles its parts under this name
 
+    // Spaced to fit a window of its minimum size with every row shown, RAW DATA open; the
+    // gauges' glow margins add their own air around them.
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(20);
+    column->setContentsMargins(24, 16, 24, 16);
+    column->setSpacing(12);
 
     // 1. Name.
     m_name = new QLabel(this);
@@ -117,17 +119,17 @@ RecipeDetail::RecipeDetail(QWidget* parent) : QWidget(parent) {
     m_settingsBox = new QFrame(this);
     m_settingsBox->setObjectName(QStringLiteral("settingsBox"));
     m_settingsLayout = new QVBoxLayout(m_settingsBox);
-    m_settingsLayout->setContentsMargins(16, 4, 16, 4);
+    m_settingsLayout->setContentsMargins(16, 2, 16, 2);
     m_settingsLayout->setSpacing(0);
     column->addWidget(m_settingsBox);
 
     // 4. RAW DATA, collapsed until asked for.
     auto* raw = new QVBoxLayout();
-    raw->setSpacing(6);
+    raw->setSpacing(4);
     m_rawToggle = new QToolButton(this);
     m_rawToggle->setObjectName(QStringLiteral("rawDataToggle"));
-    m_rawToggle->setText(QStringLiteral("RAW DATA"));
-    m_rawToggle->setAccessibleName(QStringLiteral("RAW DATA"));
+    m_rawToggle->setText(tr("RAW DATA"));
+    m_rawToggle->setAccessibleName(tr("RAW DATA"));
     m_rawToggle->setCheckable(true);
     m_rawToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_rawToggle->setIconSize(QSize(18, 18));
@@ -136,7 +138,7 @@ RecipeDetail::RecipeDetail(QWidget* parent) : QWidget(parent) {
     m_rawBox = new QFrame(this);
     m_rawBox->setObjectName(QStringLiteral("rawDataBox"));
     auto* rawLayout = new QHBoxLayout(m_rawBox);
-    rawLayout->setContentsMargins(12, 10, 12, 10);
+    rawLayout->setContentsMargins(12, 8, 12, 8);
     m_rawText = new QLabel(m_rawBox);
     m_rawText->setObjectName(QStringLiteral("rawDataText"));
     m_rawText->setFont(monoFont(14));
@@ -154,12 +156,10 @@ RecipeDetail::RecipeDetail(QWidget* parent) : QWidget(parent) {
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(12);
     buttons->addStretch();
-    m_edit =
-        makeButton(QStringLiteral("Edit"), icons::edit, palette::text, QStringLiteral("editButton"), this);
-    m_copy =
-        makeButton(QStringLiteral("Copy"), icons::copy, palette::text, QStringLiteral("copyButton"), this);
-    m_delete = makeButton(QStringLiteral("Delete"), icons::deleteBin, palette::error,
-                          QStringLiteral("deleteButton"), this);
+    m_edit = makeButton(tr("Edit"), icons::edit, palette::text, QStringLiteral("editButton"), this);
+    m_copy = makeButton(tr("Copy"), icons::copy, palette::text, QStringLiteral("copyButton"), this);
+    m_delete =
+        makeButton(tr("Delete"), icons::deleteBin, palette::error, QStringLiteral("deleteButton"), this);
     buttons->addWidget(m_edit);
     buttons->addWidget(m_copy);
     buttons->addWidget(m_delete);
@@ -190,17 +190,13 @@ void RecipeDetail::setRecipe(const Recipe& recipe) {
     m_timer->setVisible(recipe.hasTimer());
 
     clearSettingRows();
-    addSettingRow(icons::flame, QStringLiteral("Intensity"),
-                  makeIntensityIndicator(control.intensity, nullptr));
+    addSettingRow(icons::flame, tr("Intensity"), makeIntensityIndicator(control.intensity, nullptr));
     if (recipe.hasTimer()) {
-        addSettingRow(icons::timer, QStringLiteral("Timer"), makeValueLabel(recipe.timerDisplay(), nullptr));
-        addSettingRow(icons::play, QStringLiteral("Timer Start"),
-                      makeValueLabel(label(control.timerStart), nullptr));
-        addSettingRow(icons::stop, QStringLiteral("Timer End"),
-                      makeValueLabel(label(control.timerEnd), nullptr));
+        addSettingRow(icons::timer, tr("Timer"), makeValueLabel(recipe.timerDisplay(), nullptr));
+        addSettingRow(icons::play, tr("Timer Start"), makeValueLabel(label(control.timerStart), nullptr));
+        addSettingRow(icons::stop, tr("Timer End"), makeValueLabel(label(control.timerEnd), nullptr));
     } else {
-        addSettingRow(icons::timerOff, QStringLiteral("Timer"),
-                      makeValueLabel(QStringLiteral("None (hold temp)"), nullptr));
+        addSettingRow(icons::timerOff, tr("Timer"), makeValueLabel(tr("None (hold temp)"), nullptr));
     }
 
     m_rawText->setText(recipe.settingsHex().toUpper());
@@ -226,7 +222,7 @@ void RecipeDetail::addSettingRow(char16_t glyph, const QString& label, QWidget* 
     auto* row = new QWidget(m_settingsBox);
     row->setObjectName(QStringLiteral("settingRow"));
     auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 12, 0, 12);
+    layout->setContentsMargins(0, 7, 0, 7);
     layout->setSpacing(12);
     auto* icon = new QLabel(icons::glyph(glyph), row);
     icon->setObjectName(QStringLiteral("settingGlyph"));
@@ -261,11 +257,11 @@ EmptyRecipeDetail::EmptyRecipeDetail(QWidget* parent) : QWidget(parent) {
     glyph->setFont(iconFont(64));
     glyph->setAlignment(Qt::AlignCenter);
     column->addWidget(glyph);
-    auto* title = new QLabel(QStringLiteral("Select a recipe"), this);
+    auto* title = new QLabel(tr("Select a recipe"), this);
     title->setObjectName(QStringLiteral("emptyTitle"));
     title->setAlignment(Qt::AlignCenter);
     column->addWidget(title);
-    auto* body = new QLabel(QStringLiteral("Choose a recipe from the list to view details"), this);
+    auto* body = new QLabel(tr("Choose a recipe from the list to view details"), this);
     body->setObjectName(QStringLiteral("emptyBody"));
     body->setAlignment(Qt::AlignCenter);
     body->setWordWrap(true);

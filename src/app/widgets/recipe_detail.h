@@ -29,6 +29,8 @@ public:
     void setRecipe(const Recipe& recipe);
 
     TemperatureDial* dial() const { return m_dial; }
+    // Edit, Copy and Delete, left to right.
+    QList<QPushButton*> commandButtons() const { return {m_edit, m_copy, m_delete}; }
     TimerDisplay* timerDisplay() const { return m_timer; }
 
 signals:
