@@ -7,6 +7,9 @@
 #
 #   scripts/build-qt-windows.sh            build when the cache is missing or stale
 #   scripts/build-qt-windows.sh --print    print the cache's Qt prefix (nothing is built)
+#   scripts/build-qt-windows.sh --seed ARCHIVE.tar.xz
+#                                          fill the cache from an archive of this same build
+#                                          (a qt/ folder made with these options), not building
 #
 # CORVALEN_QT_WINDOWS_CACHE overrides the cache folder
 # (default: ${XDG_CACHE_HOME:-~/.cache}/corvalen/qt-windows).
@@ -49,8 +52,26 @@ OPTIONS=(
 PLUGINS=(platforms/windows platforms/offscreen styles/modernwindows imageformats/ico imageformats/gif imageformats/jpeg)
 STAMP="$(printf '%s\n' "$QT_VERSION" "${OPTIONS[@]}" "${PLUGINS[@]}" | cat - "$PATCH" "$TOOLCHAIN" | sha256sum | cut -c1-16)"
 
+REQUIRED=(bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/Qt6Test.dll plugins/platforms/qwindows.dll
+          plugins/platforms/qoffscreen.dll lib/cmake/Qt6/Qt6Config.cmake)
+check_install() {
+  for f in "${REQUIRED[@]}"; do
+    [ -f "$PREFIX/$f" ] || { echo "build-qt-windows: $PREFIX/$f is missing" >&2; return 1; }
+  done
+}
+
 if [ -f "$CACHE/stamp" ] && [ "$(cat "$CACHE/stamp")" = "$STAMP" ] && [ -f "$PREFIX/bin/Qt6Widgets.dll" ]; then
   echo "build-qt-windows: Qt $QT_VERSION for Windows is up to date in $PREFIX"
+  exit 0
+fi
+
+if [ "${1:-}" = "--seed" ]; then
+  rm -rf "$PREFIX" "$CACHE/stamp"
+  mkdir -p "$CACHE"
+  tar xf "$2" -C "$CACHE" qt
+  check_install
+  echo "$STAMP" > "$CACHE/stamp"
+  echo "build-qt-windows: cache filled from $2 in $PREFIX"
   exit 0
 fi
 
@@ -89,10 +110,7 @@ cmake --install build > install.log 2>&1
 # The plugins are not part of the top-level install; each has its own.
 for d in "${PLUGINS[@]}"; do cmake --install "build/src/plugins/$d" >> install.log 2>&1; done
 
-for f in bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/Qt6Test.dll plugins/platforms/qwindows.dll \
-         plugins/platforms/qoffscreen.dll lib/cmake/Qt6/Qt6Config.cmake; do
-  [ -f "$PREFIX/$f" ] || { echo "build-qt-windows: $PREFIX/$f is missing after the install" >&2; exit 1; }
-done
+check_install
 cd "$CACHE"
 rm -rf "$WORK"
 echo "$STAMP" > "$CACHE/stamp"
