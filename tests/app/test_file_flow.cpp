@@ -461,6 +461,27 @@ private slots:
         };
         QCOMPARE(texts, (QStringList{entry(second), entry(first)}));
     }
+
+#ifdef Q_OS_WIN
+    // Windows paths: a drive letter, backslashes, any case. They name one file in the recent
+    // list, and the save dialog starts at that file.
+    void windowsPaths() {
+        const QString path = fixture(QStringLiteral("Stick/Recipes.FA1"), {"A"});
+        const QString native = QDir::toNativeSeparators(path);
+        QVERIFY(native.at(1) == QLatin1Char(':') && native.contains(QLatin1Char('\\')));
+        QVERIFY(flow().openPath(native));
+        QCOMPARE(names(), QStringList{"A"});
+        QVERIFY(flow().openPath(native.toLower()));
+        QVERIFY(flow().openPath(path.toUpper()));
+        QCOMPARE(flow().recentFiles().size(), 1);
+        QCOMPARE(QFileInfo(flow().recentFiles().constFirst()).canonicalFilePath(),
+                 QFileInfo(path).canonicalFilePath());
+        m_dialogs->saveAnswers.push_back(std::nullopt);
+        flow().saveFileAs();
+        QCOMPARE(m_dialogs->saveCalls, 1);
+        QCOMPARE(QFileInfo(m_dialogs->lastSuggestedName).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
+    }
+#endif
 };
 
 QTEST_MAIN(TestFileFlow)

@@ -555,7 +555,7 @@ void FileFlow::rememberRecent(const QString& path) {
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
     QStringList recent = recentFiles();
-    recent.removeAll(absolute);
+    recent.removeIf([&](const QString& entry) { return sameFile(entry, absolute); });
     recent.prepend(absolute);
     m_platform.preferences->setStringList(kRecentKey, recent.mid(0, kRecentLimit));
     emit recentFilesChanged();

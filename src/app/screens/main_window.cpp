@@ -3,6 +3,7 @@
 #include "screens/actions.h"
 #include "screens/file_flow.h"
 #include "screens/home_screen.h"
+#include "services/file_service.h"
 #include "widgets/about_dialog.h"
 #include "widgets/add_recipe_dialog.h"
 #include "widgets/edit_recipe_dialog.h"
