@@ -45,7 +45,8 @@ private:
         if (answers.empty()) {
             return std::nullopt;
         }
-        auto answer = answers.front();
+        std::optional<QString> answer;
+        answer.swap(answers.front()); // a copy here trips GCC 12's -Wmaybe-uninitialized at -O2
         answers.pop_front();
         return answer;
     }
