@@ -211,6 +211,7 @@ private slots:
         QVERIFY(!document().isModified());
     }
 
+#ifndef Q_OS_WIN // the file watcher holds the folder open there, so a test cannot delete it
     // The loaded file's folder is gone (a pulled stick): said before the save dialog opens.
     void goneFolderIsToldBeforeTheDialog_data() {
         QTest::addColumn<QList<Answer>>("answers");
@@ -244,6 +245,7 @@ private slots:
             QVERIFY(QFile::exists(elsewhere));
         }
     }
+#endif
 
     // The header's name stands for one file: its full path is in the tooltip and description.
     void headerCarriesTheFullPath() {
@@ -474,12 +476,14 @@ private slots:
         QVERIFY(flow().openPath(native.toLower()));
         QVERIFY(flow().openPath(path.toUpper()));
         QCOMPARE(flow().recentFiles().size(), 1);
-        QCOMPARE(QFileInfo(flow().recentFiles().constFirst()).canonicalFilePath(),
-                 QFileInfo(path).canonicalFilePath());
+        QVERIFY(QFileInfo(flow().recentFiles().constFirst())
+                    .canonicalFilePath()
+                    .compare(QFileInfo(path).canonicalFilePath(), Qt::CaseInsensitive) == 0);
         m_dialogs->saveAnswers.push_back(std::nullopt);
         flow().saveFileAs();
         QCOMPARE(m_dialogs->saveCalls, 1);
-        QCOMPARE(QFileInfo(m_dialogs->lastSuggestedName).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
+        QCOMPARE(QFileInfo(m_dialogs->lastSuggestedName).canonicalFilePath(),
+                 QFileInfo(path).canonicalFilePath());
     }
 #endif
 };

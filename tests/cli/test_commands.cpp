@@ -679,14 +679,18 @@ private slots:
         QTest::newRow("export, another spelling")
             << QStringList{"export", "Recipes.FA1", "--format", "csv", "-o", "./sub/../Recipes.FA1"}
             << QString();
+#ifndef Q_OS_WIN // QFile::link makes shell shortcuts there, which no file API follows
         QTest::newRow("export through a link")
             << QStringList{"export", "Recipes.FA1", "--format", "json", "-o", "link.json"} << "link.json";
         QTest::newRow("export from a link")
             << QStringList{"export", "link.FA1", "-o", "Recipes.FA1.csv"} << "link.FA1";
+#endif
         QTest::newRow("import onto itself")
             << QStringList{"import", "Recipes.FA1", "--format", "csv", "-o", "Recipes.FA1"} << QString();
+#ifndef Q_OS_WIN
         QTest::newRow("import through a link")
             << QStringList{"import", "link.csv", "-o", "Recipes.FA1", "--append", "--force"} << "link.csv";
+#endif
     }
     void outputCannotBeTheInput() {
         QFETCH(QStringList, arguments);
