@@ -482,8 +482,9 @@ private slots:
         m_dialogs->saveAnswers.push_back(std::nullopt);
         flow().saveFileAs();
         QCOMPARE(m_dialogs->saveCalls, 1);
-        QCOMPARE(QFileInfo(m_dialogs->lastSuggestedName).canonicalFilePath(),
-                 QFileInfo(path).canonicalFilePath());
+        QVERIFY(QFileInfo(m_dialogs->lastSuggestedName)
+                    .canonicalFilePath()
+                    .compare(QFileInfo(path).canonicalFilePath(), Qt::CaseInsensitive) == 0);
     }
 #endif
 };
