@@ -93,5 +93,5 @@ done
   { echo "FAIL: Start-menu folder left behind"; left=1; }
 [ $left -eq 0 ] || exit 1
 echo "nothing left behind"
-USERDATA="$WINEPREFIX/drive_c/users/$USER"
+USERDATA="$WINEPREFIX/drive_c/users/$(id -un)"
 echo "the user's own data stays: $(ls -d "$USERDATA/.corvalen" 2>/dev/null || echo 'none was made')"
