@@ -49,7 +49,7 @@ OPTIONS=(
   # Debian's repacked source drops wintab (tablet events), and direct2d builds the same files.
   -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF
 )
-PLUGINS=(platforms/windows platforms/offscreen styles/modernwindows imageformats/ico imageformats/gif imageformats/jpeg)
+PLUGINS=(platforms/windows platforms/offscreen styles/windowsvista imageformats/ico imageformats/gif imageformats/jpeg)
 STAMP="$(printf '%s\n' "$QT_VERSION" "${OPTIONS[@]}" "${PLUGINS[@]}" | cat - "$PATCH" "$TOOLCHAIN" | sha256sum | cut -c1-16)"
 
 REQUIRED=(bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/Qt6Test.dll plugins/platforms/qwindows.dll
