@@ -124,7 +124,7 @@ private slots:
         dialog.open();
         QCOMPARE(dialog.card()->size(), QSize(500, 500));
         QVERIFY(loaded(dialog));
-        QCOMPARE(labelText(&dialog, "backupCount"), QStringLiteral("1 backups"));
+        QCOMPARE(labelText(&dialog, "backupCount"), QStringLiteral("1 backup"));
         QCOMPARE(labelText(&dialog, "totalSize"), QStringLiteral("8.0 KB"));
         QCOMPARE(entryTexts(&dialog, "entryTitle"), QStringList{QStringLiteral("QV7305.FA1")});
         QCOMPARE(entryTexts(&dialog, "entrySubtitle"),
@@ -343,7 +343,7 @@ private slots:
         }
         const QString prefix = QStringLiteral("Could not delete all backups: ");
         QVERIFY2(error.startsWith(prefix) && error.size() > prefix.size(), qPrintable(error));
-        QCOMPARE(count, QStringLiteral("1 backups"));
+        QCOMPARE(count, QStringLiteral("1 backup"));
     }
 #endif
 

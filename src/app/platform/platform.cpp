@@ -17,6 +17,10 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 #endif
 
 namespace corvalen {
@@ -225,6 +229,17 @@ QString driveDisplayName(const QString& label, const QString& rootPath) {
 
 std::shared_ptr<Prompts> createQtPrompts() {
     return std::make_shared<QtPrompts>();
+}
+
+bool systemAsksForHighContrast() {
+#ifdef Q_OS_WIN
+    HIGHCONTRASTW setting{};
+    setting.cbSize = sizeof(setting);
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, setting.cbSize, &setting, 0) != 0 &&
+           (setting.dwFlags & HCF_HIGHCONTRASTON) != 0;
+#else
+    return false;
+#endif
 }
 
 Platform registerPlatform() {

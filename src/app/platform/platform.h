@@ -116,6 +116,10 @@ struct Platform {
     std::shared_ptr<Prompts> prompts = createQtPrompts(); // never null
 };
 
+// Whether the system asks programs for high contrast. Qt 6.4 does not tell; Windows is asked
+// itself (its high-contrast setting), elsewhere the answer is no.
+bool systemAsksForHighContrast();
+
 // The real implementations. A seam that cannot be set up is replaced by an inert
 // one and reported in one debug line; the start goes on.
 Platform registerPlatform();

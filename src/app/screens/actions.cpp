@@ -72,10 +72,12 @@ Actions::Actions(QWidget* window) : QObject(window) {
     importJson = make("importJson", tr("Import from JSON"), icons::upload);
     clearRecent = make("clearRecent", tr("Clear Recent"));
     about = make("about", tr("About Recipe Manager"), icons::info);
+    highContrast = make("highContrast", tr("High Contrast"));
+    highContrast->setCheckable(true);
 
     recentMenu = new QMenu(tr("Open Recent"), window);
     recentMenu->setObjectName(QStringLiteral("recentMenu"));
-    recentMenu->setIcon(glyphIcon(icons::schedule, palette::secondaryText));
+    recentMenu->setIcon(glyphIcon(icons::schedule, colors().secondaryText));
     // Shortcuts work in the whole window, whichever widget has focus.
     window->addActions({open, saveAs, add, wizard, edit, duplicate, remove, undo, redo, backupHistory});
 }
@@ -85,7 +87,7 @@ QAction* Actions::make(const char* name, const QString& text, char16_t glyph) {
     action->setObjectName(QString::fromLatin1(name) + QStringLiteral("Action"));
     action->setToolTip(text);
     if (glyph != 0) {
-        action->setIcon(glyphIcon(glyph, palette::secondaryText));
+        action->setIcon(glyphIcon(glyph, colors().secondaryText));
     }
     return action;
 }

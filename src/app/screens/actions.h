@@ -47,6 +47,7 @@ public:
     QAction* importJson;
     QAction* clearRecent;
     QAction* about;
+    QAction* highContrast; // checkable: the high-contrast colours
     // Filled with one action per recent file by whoever keeps the list.
     QMenu* recentMenu;
 

@@ -8,6 +8,7 @@
 #include "theme/corvalen_theme.h"
 #include "theme/icons.h"
 #include "utils/recipe_category.h"
+#include "widgets/accessibility.h"
 #include "widgets/notice.h"
 #include "widgets/recipe_card.h"
 #include "widgets/recipe_detail.h"
@@ -59,12 +60,11 @@ QFrame* divider(QWidget* parent, bool vertical) {
 
 // `tone` is the glyph's colour role in the theme: "accent" or "dim".
 QLabel* glyphLabel(char16_t codePoint, int size, const char* tone, QWidget* parent) {
-    auto* label = new QLabel(icons::glyph(codePoint), parent);
+    auto* label = new SilentLabel(icons::glyph(codePoint), parent);
     label->setFont(iconFont(size));
     label->setProperty("role", "glyph");
     label->setProperty("tone", tone);
     label->setAlignment(Qt::AlignCenter);
-    label->setAccessibleName(QString());
     return label;
 }
 
@@ -97,7 +97,7 @@ protected:
         painter.drawPixmap(0, 0, logoPixmap(width(), 0, kCornerRadius));
         if (hasFocus()) {
             painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(QPen(QColor::fromRgba(palette::accent), 2));
+            painter.setPen(QPen(QColor::fromRgba(colors().accent), 2));
             painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), kCornerRadius, kCornerRadius);
         }
     }
@@ -225,13 +225,13 @@ QWidget* HomeScreen::buildHeader() {
     bindButton(save, m_actions->saveAs);
     row->addWidget(save);
 
-    auto* add = new QPushButton(glyphIcon(icons::add, palette::text), tr("Add"), header);
+    auto* add = new QPushButton(glyphIcon(icons::add, colors().text), tr("Add"), header);
     add->setObjectName(QStringLiteral("addButton"));
     add->setCursor(Qt::PointingHandCursor);
     bindButton(add, m_actions->add);
     row->addWidget(add);
 
-    auto* wizard = new QPushButton(glyphIcon(icons::wand, palette::text), tr("Wizard"), header);
+    auto* wizard = new QPushButton(glyphIcon(icons::wand, colors().text), tr("Wizard"), header);
     wizard->setObjectName(QStringLiteral("wizardButton"));
     wizard->setProperty("variant", "outlined");
     wizard->setCursor(Qt::PointingHandCursor);
@@ -255,6 +255,8 @@ QWidget* HomeScreen::buildHeader() {
     menu->addAction(m_actions->importJson);
     menu->addSeparator();
     menu->addMenu(m_actions->recentMenu);
+    menu->addSeparator();
+    menu->addAction(m_actions->highContrast);
     more->setMenu(menu);
     row->addWidget(more);
 
@@ -303,7 +305,7 @@ QWidget* HomeScreen::buildRecipeList() {
     m_driveButton->setObjectName(QStringLiteral("driveOpenButton"));
     m_driveButton->setProperty("variant", "text");
     m_driveButton->setCursor(Qt::PointingHandCursor);
-    m_driveButton->setIcon(glyphIcon(icons::usb, palette::accent));
+    m_driveButton->setIcon(glyphIcon(icons::usb, colors().accent));
     m_driveButton->hide();
     connect(m_driveButton, &QPushButton::clicked, this, &HomeScreen::driveOfferChosen);
     emptyLayout->addWidget(m_driveButton, 0, Qt::AlignHCenter);
@@ -332,8 +334,8 @@ void HomeScreen::ensureListPage() {
     m_searchField->setObjectName(QStringLiteral("searchField"));
     m_searchField->setPlaceholderText(tr("Search recipes..."));
     m_searchField->setAccessibleName(tr("Search recipes"));
-    m_searchField->addAction(glyphIcon(icons::search, palette::secondaryText), QLineEdit::LeadingPosition);
-    m_clearSearchAction = m_searchField->addAction(glyphIcon(icons::close, palette::secondaryText, 16),
+    m_searchField->addAction(glyphIcon(icons::search, colors().secondaryText), QLineEdit::LeadingPosition);
+    m_clearSearchAction = m_searchField->addAction(glyphIcon(icons::close, colors().secondaryText, 16),
                                                    QLineEdit::TrailingPosition);
     m_clearSearchAction->setText(tr("Clear search"));
     m_clearSearchAction->setToolTip(tr("Clear search"));
@@ -349,6 +351,7 @@ void HomeScreen::ensureListPage() {
     m_categoryBox = new QComboBox(list);
     m_categoryBox->setObjectName(QStringLiteral("categoryBox"));
     m_categoryBox->setAccessibleName(tr("Category"));
+    labelForAssistiveTechnology(m_categoryBox, m_categoryBox->accessibleName());
     m_categoryBox->addItems(RecipeCategoryUtils::categoryNames());
     connect(m_categoryBox, &QComboBox::currentIndexChanged, this, [this] {
         const QScopedValueRollback guard(m_syncingSelection, true);
@@ -357,7 +360,8 @@ void HomeScreen::ensureListPage() {
     pickers->addWidget(m_categoryBox, 1);
     m_sortBox = new QComboBox(list);
     m_sortBox->setObjectName(QStringLiteral("sortBox"));
-    m_sortBox->setAccessibleName(tr("Sort order"));
+    m_sortBox->setAccessibleName(tr("Sort"));
+    labelForAssistiveTechnology(m_sortBox, m_sortBox->accessibleName());
     m_sortBox->addItem(tr("Custom"), QStringLiteral("custom"));
     m_sortBox->addItem(tr("Name"), QStringLiteral("name"));
     m_sortBox->addItem(tr("Temp"), QStringLiteral("temp"));
@@ -521,7 +525,11 @@ void HomeScreen::refreshHeader() {
     const QString fullPath = path ? QDir::toNativeSeparators(*path) : QString();
     m_fileLabel->setToolTip(fullPath);
     m_fileLabel->setAccessibleDescription(fullPath);
+    const bool appears = m_document->isModified() && m_unsavedBadge->isHidden();
     m_unsavedBadge->setVisible(m_document->isModified());
+    if (appears) {
+        announce(this, m_unsavedBadge->accessibleName());
+    }
 }
 
 void HomeScreen::refreshList() {
@@ -553,10 +561,18 @@ void HomeScreen::refreshList() {
     m_model->setReorderable(!filtered);
     m_listView->setDragEnabled(!filtered);
     const int total = int(m_document->recipes().size());
+    const QString before = m_counterLabel->text();
     if (filtered) {
         m_counterLabel->setText(tr("SHOWING %1 OF %2").arg(m_filter->rowCount()).arg(total));
+        m_counterLabel->setAccessibleName(
+            tr("Showing %1 of %2 recipes").arg(m_filter->rowCount()).arg(total));
     } else {
         m_counterLabel->setText(tr("RECIPES (%1)").arg(total));
+        m_counterLabel->setAccessibleName(total == 1 ? tr("1 recipe") : tr("%1 recipes").arg(total));
+    }
+    // A search or filter changes what the list shows without moving the focus: say so.
+    if (filtered && m_counterLabel->text() != before) {
+        announce(this, m_counterLabel->accessibleName());
     }
     m_clearFiltersButton->setVisible(filtered);
     syncViewSelection();
@@ -572,7 +588,12 @@ void HomeScreen::syncViewSelection() {
     const int row = m_model->rowOf(m_selectedRecipe.get());
     const QModelIndex index = row >= 0 ? m_filter->mapFromSource(m_model->index(row)) : QModelIndex();
     if (index.isValid()) {
-        m_listView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        // The current row only while the list has the focus: it is what reads as focused.
+        if (m_listView->hasFocus()) {
+            m_listView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        } else {
+            m_listView->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+        }
         m_listView->scrollTo(index);
     } else {
         m_listView->selectionModel()->clear();

@@ -4,7 +4,9 @@
 #include "screens/file_flow.h"
 #include "screens/home_screen.h"
 #include "services/file_service.h"
+#include "theme/corvalen_theme.h"
 #include "widgets/about_dialog.h"
+#include "widgets/accessibility.h"
 #include "widgets/add_recipe_dialog.h"
 #include "widgets/edit_recipe_dialog.h"
 #include "widgets/onboarding_dialog.h"
@@ -79,6 +81,7 @@ std::optional<QString> droppedRecipeFile(const QMimeData* data) {
 MainWindow::MainWindow(Platform platform, QWidget* parent)
     : QMainWindow(parent), m_platform(std::move(platform)), m_document(new RecipeDocument(this)),
       m_actions(new Actions(this)) {
+    renewAccessibleInterface(this); // hides what a sheet covers
     m_home = new HomeScreen(m_document, m_actions, this);
     setCentralWidget(m_home);
     setAcceptDrops(true);
@@ -99,6 +102,23 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
     });
     rebuildRecentMenu();
     updateActions();
+    followHighContrast();
+}
+
+void MainWindow::followHighContrast() {
+    // The user's choice when made, else what the system asks for.
+    const bool on = m_platform.preferences
+                        ? m_platform.preferences->boolValue(QString::fromLatin1(kHighContrastKey),
+                                                            systemAsksForHighContrast())
+                        : systemAsksForHighContrast();
+    m_actions->highContrast->setChecked(on);
+    setHighContrast(on);
+    connect(m_actions->highContrast, &QAction::toggled, this, [this](bool checked) {
+        setHighContrast(checked);
+        if (m_platform.preferences) {
+            m_platform.preferences->setBoolValue(QString::fromLatin1(kHighContrastKey), checked);
+        }
+    });
 }
 
 MainWindow::~MainWindow() {

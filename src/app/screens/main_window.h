@@ -21,6 +21,8 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr int kRecentLimit = FileFlow::kRecentLimit;
+    // The preference that keeps the High Contrast choice.
+    static constexpr const char* kHighContrastKey = "high_contrast";
 
     explicit MainWindow(Platform platform, QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -52,6 +54,7 @@ protected:
 private:
     void connectActions();
     void updateActions();
+    void followHighContrast();
     // Runs a dialog with every command switched off, and gives the keyboard back after.
     template <typename Run> auto withDialog(Run run);
     void dialogOpened();

@@ -49,4 +49,20 @@ void RecipeListView::dropEvent(QDropEvent* event) {
     emit moveRequested(from, to);
 }
 
+void RecipeListView::focusInEvent(QFocusEvent* event) {
+    const QModelIndexList selected =
+        selectionModel() != nullptr ? selectionModel()->selectedIndexes() : QModelIndexList();
+    if (!selected.isEmpty()) {
+        selectionModel()->setCurrentIndex(selected.first(), QItemSelectionModel::NoUpdate);
+    }
+    QListView::focusInEvent(event);
+}
+
+void RecipeListView::focusOutEvent(QFocusEvent* event) {
+    if (selectionModel() != nullptr) {
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+    QListView::focusOutEvent(event);
+}
+
 } // namespace corvalen

@@ -21,6 +21,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
     // Arrow keys belong to the home screen's shortcut table, with exact modifiers.
     void keyPressEvent(QKeyEvent* event) override;
+    // The current row is what a screen reader reports as focused: it exists only while the
+    // list has the focus, and it is the selected row when the focus comes.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 } // namespace corvalen

@@ -9,9 +9,11 @@
 #include <QPixmap>
 #include <QResource>
 #include <QStyleFactory>
+#include <QWidget>
 #include <QtMath>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,6 +45,128 @@ QString cssColor(QRgb argb) {
         .arg(qGreen(argb))
         .arg(qBlue(argb))
         .arg(qAlpha(argb));
+}
+
+const ThemeColors& defaultColors() {
+    static const ThemeColors colors{
+        .background = palette::background,
+        .pageBackground = palette::pageBackground,
+        .surface = palette::surface,
+        .border = palette::border,
+        .fieldBorder = palette::border,
+        .selection = palette::border,
+        .selectionHint = palette::hintText,
+        .accent = palette::accent,
+        .onAccent = palette::text,
+        .secondaryAccent = palette::secondaryAccent,
+        .error = palette::error,
+        .errorHover = palette::errorHover,
+        .warning = palette::warning,
+        .success = palette::success,
+        .donation = palette::donation,
+        .noticeFill = palette::noticeFill,
+        .secondaryText = palette::secondaryText,
+        .hintText = palette::hintText,
+        .text = palette::text,
+        .sliderOverlay = palette::sliderOverlay,
+        .fieldFill = palette::fieldFill,
+        .accentHover = palette::accentHover,
+        .accentPressed = palette::accentPressed,
+        .hoverTint = palette::hoverTint,
+        .scrim = palette::scrim,
+        .knob = palette::knob,
+        .liftsColors = false,
+    };
+    return colors;
+}
+
+const ThemeColors& highContrastColors() {
+    // Black behind, a lighter orange of the same hue with black text on it, borders and dim
+    // texts light enough to read on the cards.
+    static const ThemeColors colors{
+        .background = 0xFF000000,
+        .pageBackground = 0xFF000000,
+        .surface = 0xFF1A1A1A,
+        .border = 0xFF8A8A8A,
+        .fieldBorder = 0xFF8A8A8A,
+        .selection = 0xFF6B6B6B,
+        .selectionHint = 0xFFFFFFFF,
+        .accent = 0xFFFF8A3D,
+        .onAccent = 0xFF000000,
+        .secondaryAccent = 0xFF33BBFF,
+        .error = 0xFFFF6659,
+        .errorHover = 0xFFFF7A70,
+        .warning = 0xFFFF9800,
+        .success = 0xFF5CC160,
+        .donation = 0xFFFFDD00,
+        .noticeFill = 0xFF1A1A1A,
+        .secondaryText = 0xFFD6D6D6,
+        .hintText = 0xFFBDBDBD,
+        .text = 0xFFFFFFFF,
+        .sliderOverlay = 0x29FF8A3D,
+        .fieldFill = 0xFF000000,
+        .accentHover = 0xFFFF9F5F,
+        .accentPressed = 0xFFFF7A1A,
+        .hoverTint = 0x29FFFFFF,
+        .scrim = 0xB3000000,
+        .knob = 0xFFFFFFFF,
+        .liftsColors = true,
+    };
+    return colors;
+}
+
+namespace {
+bool g_highContrast = false;
+bool g_themeApplied = false;
+} // namespace
+
+const ThemeColors& colors() {
+    return g_highContrast ? highContrastColors() : defaultColors();
+}
+
+bool isHighContrast() {
+    return g_highContrast;
+}
+
+namespace {
+
+double channel(int value) {
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(QRgb color) {
+    return 0.2126 * channel(qRed(color)) + 0.7152 * channel(qGreen(color)) + 0.0722 * channel(qBlue(color));
+}
+
+} // namespace
+
+double contrastRatio(QRgb a, QRgb b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QRgb composite(QRgb over, QRgb under) {
+    const int a = qAlpha(over);
+    const auto mix = [a](int top, int bottom) { return (top * a + bottom * (255 - a) + 127) / 255; };
+    return qRgb(mix(qRed(over), qRed(under)), mix(qGreen(over), qGreen(under)),
+                mix(qBlue(over), qBlue(under)));
+}
+
+QRgb readableOn(QRgb color, QRgb fill, const ThemeColors& set) {
+    constexpr double kTextGoal = 4.5;
+    if (!set.liftsColors || contrastRatio(color, fill) >= kTextGoal) {
+        return color;
+    }
+    const QRgb target = luminance(fill) < 0.18 ? 0xFFFFFFFF : 0xFF000000;
+    for (int step = 1; step <= 20; ++step) {
+        const QRgb mixed = composite((target & 0x00FFFFFF) | (QRgb(step * 255 / 20) << 24), color);
+        if (contrastRatio(mixed, fill) >= kTextGoal) {
+            return mixed;
+        }
+    }
+    return target;
 }
 
 namespace {
@@ -89,16 +213,16 @@ const Fonts& fonts() {
     return loaded;
 }
 
-QPalette buildPalette() {
+QPalette buildPalette(const ThemeColors& c) {
     QPalette p;
-    const QColor text = QColor::fromRgba(palette::text);
-    const QColor window = QColor::fromRgba(palette::background);
-    const QColor surface = QColor::fromRgba(palette::surface);
-    const QColor accent = QColor::fromRgba(palette::accent);
-    const QColor dim = QColor::fromRgba(palette::hintText);
+    const QColor text = QColor::fromRgba(c.text);
+    const QColor window = QColor::fromRgba(c.background);
+    const QColor surface = QColor::fromRgba(c.surface);
+    const QColor accent = QColor::fromRgba(c.accent);
+    const QColor dim = QColor::fromRgba(c.hintText);
     p.setColor(QPalette::Window, window);
     p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::Base, QColor::fromRgba(palette::fieldFill));
+    p.setColor(QPalette::Base, QColor::fromRgba(c.fieldFill));
     p.setColor(QPalette::AlternateBase, surface);
     p.setColor(QPalette::ToolTipBase, surface);
     p.setColor(QPalette::ToolTipText, text);
@@ -106,14 +230,14 @@ QPalette buildPalette() {
     p.setColor(QPalette::Text, text);
     p.setColor(QPalette::Button, surface);
     p.setColor(QPalette::ButtonText, text);
-    p.setColor(QPalette::BrightText, QColor::fromRgba(palette::error));
+    p.setColor(QPalette::BrightText, QColor::fromRgba(c.error));
     p.setColor(QPalette::Highlight, accent);
-    p.setColor(QPalette::HighlightedText, text);
+    p.setColor(QPalette::HighlightedText, QColor::fromRgba(c.onAccent));
     p.setColor(QPalette::Link, accent);
-    p.setColor(QPalette::Light, QColor::fromRgba(palette::border));
-    p.setColor(QPalette::Midlight, QColor::fromRgba(palette::border));
-    p.setColor(QPalette::Mid, QColor::fromRgba(palette::border));
-    p.setColor(QPalette::Dark, QColor::fromRgba(palette::pageBackground));
+    p.setColor(QPalette::Light, QColor::fromRgba(c.border));
+    p.setColor(QPalette::Midlight, QColor::fromRgba(c.border));
+    p.setColor(QPalette::Mid, QColor::fromRgba(c.border));
+    p.setColor(QPalette::Dark, QColor::fromRgba(c.pageBackground));
     p.setColor(QPalette::Shadow, Qt::black);
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         p.setColor(QPalette::Disabled, role, dim);
@@ -150,7 +274,7 @@ QString compactStyleSheet(const QString& css) {
     return out;
 }
 
-QString buildStyleSheet() {
+QString buildStyleSheet(const ThemeColors& c) {
     QString css = QStringLiteral(R"CSS(
 QMainWindow, QWidget#canvas { background: @background; }
 QDialog { background: @surface; }
@@ -165,7 +289,7 @@ QFrame[role="divider"] { background: @border; border: none; min-width: 1px; min-
 
 /* Buttons: filled (default), outlined, text, chip, icon */
 QPushButton {
-  background: @accent; color: @text; border: none; border-radius: 6px; padding: 7px 16px;
+  background: @accent; color: @onAccent; border: none; border-radius: 6px; padding: 7px 16px;
 }
 QPushButton:hover { background: @accentHover; }
 QPushButton:pressed { background: @accentPressed; }
@@ -189,14 +313,14 @@ QToolButton::menu-indicator { image: none; width: 0px; }
 
 /* Text fields and drop-downs */
 QLineEdit, QPlainTextEdit, QTextEdit, QSpinBox, QComboBox {
-  background: @fieldFill; color: @text; border: 1px solid @border; border-radius: 6px; padding: 6px 8px;
-  selection-background-color: @accent; selection-color: @text;
+  background: @fieldFill; color: @text; border: 1px solid @fieldBorder; border-radius: 6px; padding: 6px 8px;
+  selection-background-color: @accent; selection-color: @onAccent;
 }
 QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus { border: 2px solid @accent; padding: 5px 7px; }
 QComboBox:focus { border: 1px solid @accent; }
 QComboBox::drop-down { border: none; width: 26px; }
 QComboBox::down-arrow { image: url(:/icons/chevron_down.png); width: 14px; height: 14px; }
-QComboBox QAbstractItemView { background: @surface; color: @text; border: 1px solid @border; selection-background-color: @border; }
+QComboBox QAbstractItemView { background: @surface; color: @text; border: 1px solid @border; selection-background-color: @selection; }
 QLabel[role="fieldLabel"] { color: @secondary; }
 
 /* Sliders */
@@ -208,12 +332,12 @@ QSlider::handle:horizontal:hover, QSlider::handle:horizontal:pressed { border: 4
 /* Lists */
 QListView, QListWidget { background: transparent; color: @text; border: none; outline: none; }
 QListView::item, QListWidget::item { background: transparent; color: @text; }
-QListView::item:selected, QListWidget::item:selected { background: @border; }
+QListView::item:selected, QListWidget::item:selected { background: @selection; }
 
 /* Menus */
 QMenu { background: @surface; color: @text; border: 1px solid @border; border-radius: 6px; padding: 4px; }
 QMenu::item { padding: 7px 24px 7px 12px; border-radius: 4px; }
-QMenu::item:selected { background: @border; }
+QMenu::item:selected { background: @selection; }
 QMenu::separator { height: 1px; background: @border; margin: 4px 6px; }
 QMenu::icon { padding-left: 8px; }
 
@@ -303,7 +427,7 @@ QLabel[role="wizardRowCaption"] { color: @secondary; font-size: 14px; background
 QLabel[role="wizardRowValue"] { color: @text; font-size: 14px; font-weight: 500; background: transparent; }
 QLabel[role="stepIcon"] { color: @accent; background: @accentTint; border-radius: 10px; }
 QLabel[role="stepTitle"] { font-size: 18px; font-weight: 600; }
-QLabel[role="valueChip"] { background: @accent; color: @text; border-radius: 6px; padding: 3px 8px; font-weight: 600; }
+QLabel[role="valueChip"] { background: @accent; color: @onAccent; border-radius: 6px; padding: 3px 8px; font-weight: 600; }
 QPushButton[variant="round"] { border-radius: 26px; padding: 0; }
 QPushButton[variant="round"]:focus { border: 2px solid @text; padding: 0; }
 QFrame[role="summaryPanel"] { background: @background; border: 1px solid @border; border-radius: 8px; }
@@ -316,7 +440,7 @@ QLabel[role="dialogHeadline"] { color: @text; font-size: 20px; font-weight: bold
 QLabel[role="dialogTitle"] { color: @text; font-size: 18px; font-weight: 600; }
 QLabel[role="dialogMessage"] { color: @secondary; }
 QLabel[role="dialogWarning"] { color: @warning; }
-QPushButton[variant="danger"] { background: @error; color: @text; }
+QPushButton[variant="danger"] { background: @error; color: @onAccent; }
 QPushButton[variant="danger"]:hover { background: @errorHover; }
 
 /* Recipe detail, and the empty detail shown without a selection */
@@ -343,32 +467,36 @@ QLabel[role="temperatureValue"][band="searing"] { color: @bandSearing; }
 /* Add dialog's source tabs */
 QTabBar#addRecipeTabs::tab { font-weight: 600; }
 )CSS");
-    const std::array<std::pair<const char*, QString>, 26> tokens{{
-        {"@errorTint", cssColor(withOpacity(palette::error, 15).rgba())},
-        {"@warningTint", cssColor(withOpacity(palette::warning, 20).rgba())},
-        {"@success", cssColor(palette::success)},
-        {"@donation", cssColor(palette::donation)},
-        {"@noticeFill", cssColor(palette::noticeFill)},
-        {"@errorHover", cssColor(palette::errorHover)},
-        {"@error", cssColor(palette::error)},
-        {"@warning", cssColor(palette::warning)},
-        {"@background", cssColor(palette::background)},
-        {"@surface", cssColor(palette::surface)},
-        {"@border", cssColor(palette::border)},
-        {"@accentHover", cssColor(palette::accentHover)},
-        {"@accentPressed", cssColor(palette::accentPressed)},
-        {"@accentTint", cssColor(withOpacity(palette::accent, 15).rgba())},
-        {"@accent", cssColor(palette::accent)},
-        {"@secondary", cssColor(palette::secondaryText)},
-        {"@dim", cssColor(palette::hintText)},
-        {"@text", cssColor(palette::text)},
-        {"@sliderOverlay", cssColor(palette::sliderOverlay)},
-        {"@fieldFill", cssColor(palette::fieldFill)},
-        {"@hoverTint", cssColor(palette::hoverTint)},
-        {"@bandCold", cssColor(palette::band::cold)},
-        {"@bandWarm", cssColor(palette::band::warm)},
-        {"@bandHot", cssColor(palette::band::hot)},
-        {"@bandSearing", cssColor(palette::band::searing)},
+    // Longer tokens first: "@errorTint" before "@error".
+    const std::array<std::pair<const char*, QString>, 29> tokens{{
+        {"@errorTint", cssColor(withOpacity(c.error, 15).rgba())},
+        {"@warningTint", cssColor(withOpacity(c.warning, 20).rgba())},
+        {"@success", cssColor(c.success)},
+        {"@donation", cssColor(c.donation)},
+        {"@noticeFill", cssColor(c.noticeFill)},
+        {"@errorHover", cssColor(c.errorHover)},
+        {"@error", cssColor(c.error)},
+        {"@warning", cssColor(c.warning)},
+        {"@background", cssColor(c.background)},
+        {"@surface", cssColor(c.surface)},
+        {"@fieldBorder", cssColor(c.fieldBorder)},
+        {"@border", cssColor(c.border)},
+        {"@selection", cssColor(c.selection)},
+        {"@accentHover", cssColor(c.accentHover)},
+        {"@accentPressed", cssColor(c.accentPressed)},
+        {"@accentTint", cssColor(withOpacity(c.accent, 15).rgba())},
+        {"@accent", cssColor(c.accent)},
+        {"@onAccent", cssColor(c.onAccent)},
+        {"@secondary", cssColor(c.secondaryText)},
+        {"@dim", cssColor(c.hintText)},
+        {"@text", cssColor(c.text)},
+        {"@sliderOverlay", cssColor(c.sliderOverlay)},
+        {"@fieldFill", cssColor(c.fieldFill)},
+        {"@hoverTint", cssColor(c.hoverTint)},
+        {"@bandCold", cssColor(readableOn(palette::band::cold, c.surface, c))},
+        {"@bandWarm", cssColor(readableOn(palette::band::warm, c.surface, c))},
+        {"@bandHot", cssColor(readableOn(palette::band::hot, c.surface, c))},
+        {"@bandSearing", cssColor(readableOn(palette::band::searing, c.surface, c))},
         {"@mono", monoFamily()},
     }};
     for (const auto& [token, value] : tokens) {
@@ -380,16 +508,36 @@ QTabBar#addRecipeTabs::tab { font-weight: 600; }
 } // namespace
 
 const Theme& corvalenTheme() {
-    static const Theme theme{buildPalette(), buildStyleSheet()};
-    return theme;
+    static const Theme standard{buildPalette(defaultColors()), buildStyleSheet(defaultColors())};
+    if (!g_highContrast) {
+        return standard;
+    }
+    static const Theme highContrast{buildPalette(highContrastColors()),
+                                    buildStyleSheet(highContrastColors())};
+    return highContrast;
 }
 
 void applyCorvalenTheme(QApplication& app) {
     ensureResources();
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    g_themeApplied = true;
     const Theme& theme = corvalenTheme();
     app.setPalette(theme.palette);
     app.setStyleSheet(theme.styleSheet);
+}
+
+void setHighContrast(bool on) {
+    if (on == g_highContrast) {
+        return;
+    }
+    g_highContrast = on;
+    if (g_themeApplied && qApp != nullptr) {
+        applyCorvalenTheme(*qApp);
+        // Painted views read the colours when they paint.
+        for (QWidget* widget : QApplication::allWidgets()) {
+            widget->update();
+        }
+    }
 }
 
 QString monoFamily() {
@@ -662,6 +810,75 @@ QRgb getRecipeColor(const QString& name, int temperature) {
         }
     }
     return bandColor(temperatureBand(temperature));
+}
+
+std::vector<ContrastPair> contrastPairs(const ThemeColors& c) {
+    constexpr double kText = 4.5;
+    constexpr double kBorder = 3.0;
+    const QRgb accentTint = composite(withOpacity(c.accent, 15).rgba(), c.surface);
+    const QRgb errorTint = composite(withOpacity(c.error, 15).rgba(), c.surface);
+    const QRgb warningTint = composite(withOpacity(c.warning, 20).rgba(), c.background);
+    std::vector<ContrastPair> pairs{
+        {QStringLiteral("text on window"), c.text, c.background, kText},
+        {QStringLiteral("text on card"), c.text, c.surface, kText},
+        {QStringLiteral("text in field"), c.text, c.fieldFill, kText},
+        {QStringLiteral("text on notice"), c.text, c.noticeFill, kText},
+        {QStringLiteral("text on selected row"), c.text, c.selection, kText},
+        {QStringLiteral("secondary on window"), c.secondaryText, c.background, kText},
+        {QStringLiteral("secondary on card"), c.secondaryText, c.surface, kText},
+        {QStringLiteral("secondary in field"), c.secondaryText, c.fieldFill, kText},
+        {QStringLiteral("dim on window"), c.hintText, c.background, kText},
+        {QStringLiteral("dim on card"), c.hintText, c.surface, kText},
+        {QStringLiteral("placeholder in field"), c.hintText, c.fieldFill, kText},
+        {QStringLiteral("dim on selected row"), c.selectionHint, c.selection, kText},
+        {QStringLiteral("accent text on window"), c.accent, c.background, kText},
+        {QStringLiteral("accent text on card"), c.accent, c.surface, kText},
+        {QStringLiteral("accent text on accent tint"), c.accent, accentTint, kText},
+        {QStringLiteral("text on accent button"), c.onAccent, c.accent, kText},
+        {QStringLiteral("text on hovered accent button"), c.onAccent, c.accentHover, kText},
+        {QStringLiteral("text on pressed accent button"), c.onAccent, c.accentPressed, kText},
+        {QStringLiteral("text on danger button"), c.onAccent, c.error, kText},
+        {QStringLiteral("text on hovered danger button"), c.onAccent, c.errorHover, kText},
+        {QStringLiteral("error on window"), c.error, c.background, kText},
+        {QStringLiteral("error on card"), c.error, c.surface, kText},
+        {QStringLiteral("error on error tint"), c.error, errorTint, kText},
+        {QStringLiteral("unsaved badge"), c.warning, warningTint, kText},
+        {QStringLiteral("warning on card"), c.warning, c.surface, kText},
+        {QStringLiteral("success on card"), c.success, c.surface, kText},
+        {QStringLiteral("donation on window"), c.donation, c.background, kText},
+        {QStringLiteral("field border on field"), c.fieldBorder, c.fieldFill, kBorder},
+        {QStringLiteral("field border on card"), c.fieldBorder, c.surface, kBorder},
+        {QStringLiteral("field border on window"), c.fieldBorder, c.background, kBorder},
+        {QStringLiteral("border on card"), c.border, c.surface, kBorder},
+        {QStringLiteral("border on window"), c.border, c.background, kBorder},
+        {QStringLiteral("selected row on cards"), c.selection, c.surface, kBorder},
+        {QStringLiteral("selected row on window"), c.selection, c.background, kBorder},
+        {QStringLiteral("focus ring on window"), c.accent, c.background, kBorder},
+        {QStringLiteral("focus ring on card"), c.accent, c.surface, kBorder},
+        {QStringLiteral("focus ring on field"), c.accent, c.fieldFill, kBorder},
+        {QStringLiteral("danger border on card"), c.error, c.surface, kBorder},
+        {QStringLiteral("donation border on window"), c.donation, c.background, kBorder},
+    };
+    for (const TemperatureBand band :
+         {TemperatureBand::cold, TemperatureBand::warm, TemperatureBand::hot, TemperatureBand::searing}) {
+        pairs.push_back({QStringLiteral("%1 temperature on card").arg(QLatin1String(bandName(band))),
+                         readableOn(bandColor(band), c.surface, c), c.surface, kText});
+    }
+    // The temperature badges of the list: the recipe's colour on a faint fill of itself.
+    std::vector<QRgb> badgeColors{bandColor(TemperatureBand::cold), bandColor(TemperatureBand::warm),
+                                  bandColor(TemperatureBand::hot), bandColor(TemperatureBand::searing)};
+    for (const ColorRow& row : colorRows()) {
+        badgeColors.push_back(row.color);
+    }
+    for (const QRgb color : badgeColors) {
+        for (const auto& [where, fill] : {std::pair{QStringLiteral("card"), c.surface},
+                                          std::pair{QStringLiteral("selected row"), c.selection}}) {
+            const QRgb chip = composite(withOpacity(color, 15).rgba(), fill);
+            pairs.push_back({QStringLiteral("badge %1 on %2").arg(cssColor(color), where),
+                             readableOn(color, chip, c), chip, kText});
+        }
+    }
+    return pairs;
 }
 
 } // namespace corvalen

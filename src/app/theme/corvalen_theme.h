@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QString>
+#include <vector>
 
 class QApplication;
 
@@ -64,6 +65,64 @@ inline constexpr QRgb hot = 0xFFFF6B00;
 inline constexpr QRgb searing = 0xFFFF3D00;
 } // namespace band
 } // namespace palette
+
+// The colours the screens draw with. Two sets: the default (the colours the product was designed
+// with) and high contrast, which keeps the accent's hue and brings every text to 4.5:1 and every
+// control border and focus ring to 3:1 against what is behind it.
+struct ThemeColors {
+    QRgb background;
+    QRgb pageBackground;
+    QRgb surface;
+    QRgb border;
+    QRgb fieldBorder;
+    QRgb selection;     // the selected row's fill
+    QRgb selectionHint; // dim text on the selected row
+    QRgb accent;
+    QRgb onAccent; // text on accent and error fills
+    QRgb secondaryAccent;
+    QRgb error;
+    QRgb errorHover;
+    QRgb warning;
+    QRgb success;
+    QRgb donation;
+    QRgb noticeFill;
+    QRgb secondaryText;
+    QRgb hintText;
+    QRgb text;
+    QRgb sliderOverlay;
+    QRgb fieldFill;
+    QRgb accentHover;
+    QRgb accentPressed;
+    QRgb hoverTint;
+    QRgb scrim;
+    QRgb knob;
+    bool liftsColors; // recipe and band colours are lightened until they read on their fill
+};
+const ThemeColors& defaultColors();
+const ThemeColors& highContrastColors();
+// The set in use.
+const ThemeColors& colors();
+bool isHighContrast();
+// Switches the set; an applied theme is applied again and every widget repainted.
+void setHighContrast(bool on);
+
+// WCAG 2.1 contrast ratio of two opaque colours (1 to 21).
+double contrastRatio(QRgb a, QRgb b);
+// `over` painted on `under` (an opaque colour).
+QRgb composite(QRgb over, QRgb under);
+// `color` as text on `fill`: unchanged in the default colours; in high contrast mixed toward
+// white (or black on a light fill) until it reaches 4.5:1, so it keeps its hue where it can.
+QRgb readableOn(QRgb color, QRgb fill, const ThemeColors& set = colors());
+
+// One pair the theme draws: a text or a border over its fill, with the ratio it must reach in
+// high contrast.
+struct ContrastPair {
+    QString name;
+    QRgb foreground;
+    QRgb background;
+    double goal; // 4.5 for text, 3 for borders and focus rings
+};
+std::vector<ContrastPair> contrastPairs(const ThemeColors& colors);
 
 // Temperature bands: below 150 °F, below 250, below 400, and from 400 up.
 enum class TemperatureBand { cold, warm, hot, searing };

@@ -3,6 +3,7 @@
 #include "build_config.h"
 #include "screens/shortcuts.h"
 #include "theme/corvalen_theme.h"
+#include "widgets/accessibility.h"
 #include "widgets/donation_button.h"
 
 #include <QGridLayout>
@@ -52,7 +53,7 @@ QWidget* shortcutSection(QWidget* parent) {
         keys->setProperty("role", "shortcutKeys");
         // Read as one line: "Ctrl+Z: Undo".
         keys->setAccessibleName(QStringLiteral("%1: %2").arg(shortcut.keys, shortcut.action));
-        auto* action = new QLabel(shortcut.action, section);
+        auto* action = new SilentLabel(shortcut.action, section); // the keys' label says it
         action->setObjectName(QStringLiteral("shortcutAction"));
         action->setProperty("role", "shortcutAction");
         action->setWordWrap(true);
@@ -98,7 +99,7 @@ AboutDialog::AboutDialog(QWidget* parent, UrlLauncher* launcher)
     auto* maker =
         centred(QStringLiteral(
                     "<span style=\"color:%1\">%2</span><span style=\"color:%3; font-weight:bold\">%4</span>")
-                    .arg(cssColor(palette::hintText), tr("Built by "), cssColor(palette::accent),
+                    .arg(cssColor(colors().hintText), tr("Built by "), cssColor(colors().accent),
                          QStringLiteral("Quintrel")),
                 nullptr, this);
     maker->setObjectName(QStringLiteral("builtBy"));

@@ -2,6 +2,7 @@
 
 #include "theme/corvalen_theme.h"
 #include "theme/icons.h"
+#include "widgets/accessibility.h"
 #include "widgets/dialog_layout.h"
 #include "widgets/notice.h"
 #include "widgets/recipe_card.h"
@@ -56,10 +57,13 @@ QWidget* makeRow(const QString& title, const QString& subtitle, int temperature,
 }
 
 void addRow(QListWidget* list, const QString& title, const QString& subtitle, int temperature,
-            const QString& recipeName) {
+            const QString& recipeName, const QString& spoken = {}) {
     auto* item = new QListWidgetItem(list);
-    item->setData(Qt::AccessibleTextRole,
-                  QStringLiteral("%1, %2, %3°F").arg(title, subtitle).arg(temperature));
+    item->setData(
+        Qt::AccessibleTextRole,
+        !spoken.isEmpty()
+            ? spoken
+            : AddRecipeDialog::tr("%1, %2, %3 degrees Fahrenheit").arg(title, subtitle).arg(temperature));
     item->setSizeHint(QSize(0, kRowHeight));
     list->setItemWidget(item, makeRow(title, subtitle, temperature, recipeName));
 }
@@ -188,7 +192,8 @@ QWidget* AddRecipeDialog::buildCopyTab() {
     m_copyList = makeList(tr("Loaded recipes"), page);
     m_copyList->setObjectName(QStringLiteral("copyList"));
     for (const Recipe& recipe : m_existingRecipes) {
-        addRow(m_copyList, recipe.name(), recipe.fullDescription(), recipe.temperature(), recipe.name());
+        addRow(m_copyList, recipe.name(), recipe.fullDescription(), recipe.temperature(), recipe.name(),
+               spokenRecipe(recipe));
     }
     connect(m_copyList, &QListWidget::itemSelectionChanged, this, &AddRecipeDialog::recipeSelectionChanged);
     column->addWidget(m_copyList);

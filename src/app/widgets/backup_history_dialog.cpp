@@ -181,12 +181,12 @@ QWidget* BackupHistoryDialog::buildHeader() {
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    row->addWidget(glyphLabel(icons::history, 26, palette::accent, header));
+    row->addWidget(glyphLabel(icons::history, 26, colors().accent, header));
     auto* title = textLabel(tr("Backup History"), "dialogHeadline", header);
     title->setAccessibleName(title->text());
     row->addWidget(title);
     row->addStretch();
-    m_closeButton = iconButton(icons::close, palette::secondaryText, tr("Close"), header);
+    m_closeButton = iconButton(icons::close, colors().secondaryText, tr("Close"), header);
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
     connect(m_closeButton, &QToolButton::clicked, this, &QDialog::reject);
     row->addWidget(m_closeButton);
@@ -209,7 +209,7 @@ QWidget* BackupHistoryDialog::buildSummary() {
     row->addWidget(m_sizeLabel);
     row->addStretch();
 
-    m_clearAllButton = new QPushButton(glyphIcon(icons::sweep, palette::error, 18), tr("Clear All"), bar);
+    m_clearAllButton = new QPushButton(glyphIcon(icons::sweep, colors().error, 18), tr("Clear All"), bar);
     m_clearAllButton->setObjectName(QStringLiteral("clearAllButton"));
     m_clearAllButton->setProperty("variant", "dangerText");
     m_clearAllButton->setAutoDefault(false);
@@ -226,7 +226,7 @@ QWidget* BackupHistoryDialog::buildEmptyState() {
     auto* column = new QVBoxLayout(page);
     column->setSpacing(8);
     column->addStretch();
-    column->addWidget(glyphLabel(icons::archive, 64, palette::hintText, page));
+    column->addWidget(glyphLabel(icons::archive, 64, colors().hintText, page));
     column->addSpacing(8);
     auto* title = textLabel(tr("No backups yet"), "emptyHeading", page);
     title->setObjectName(QStringLiteral("emptyTitle"));
@@ -250,7 +250,7 @@ QWidget* BackupHistoryDialog::buildFooter() {
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(12, 10, 12, 10);
     row->setSpacing(8);
-    row->addWidget(glyphLabel(icons::info, 16, palette::hintText, box));
+    row->addWidget(glyphLabel(icons::info, 16, colors().hintText, box));
     auto* text = textLabel(tr("Up to 10 backups per file are kept automatically."), "smallHint", box);
     text->setObjectName(QStringLiteral("footerText"));
     row->addWidget(text, 1);
@@ -264,7 +264,7 @@ QWidget* BackupHistoryDialog::buildEntry(const BackupInfo& backup, bool showFold
     row->setContentsMargins(4, 10, 0, 10);
     row->setSpacing(14);
 
-    auto* tile = glyphLabel(icons::floppy, 22, palette::accent, entry);
+    auto* tile = glyphLabel(icons::floppy, 22, colors().accent, entry);
     tile->setFixedSize(40, 40);
     tile->setProperty("role", "tile");
     row->addWidget(tile);
@@ -295,10 +295,10 @@ QWidget* BackupHistoryDialog::buildEntry(const BackupInfo& backup, bool showFold
         showFolder ? tr("%1 in %2").arg(backup.originalName, folderOf(backup)) : backup.originalName;
     const QString when = backup.formattedDateTime();
 
-    auto* restore = iconButton(icons::restore, palette::accent, tr("Restore"), entry);
+    auto* restore = iconButton(icons::restore, colors().accent, tr("Restore"), entry);
     restore->setObjectName(QStringLiteral("restoreButton"));
     restore->setAccessibleDescription(tr("Restore %1 from %2").arg(which, when));
-    auto* remove = iconButton(icons::deleteBin, palette::secondaryText, tr("Delete"), entry);
+    auto* remove = iconButton(icons::deleteBin, colors().secondaryText, tr("Delete"), entry);
     remove->setObjectName(QStringLiteral("deleteButton"));
     remove->setAccessibleDescription(tr("Delete backup of %1 from %2").arg(which, when));
     row->addWidget(restore);
@@ -425,7 +425,7 @@ void BackupHistoryDialog::showError(const QString& text) {
 }
 
 void BackupHistoryDialog::refresh() {
-    const QString count = QString::number(m_backups.size()) + tr(" backups");
+    const QString count = m_backups.size() == 1 ? tr("1 backup") : tr("%1 backups").arg(m_backups.size());
     const QString size = BackupService::formattedSize(m_totalSize);
     m_countLabel->setText(count);
     m_sizeLabel->setText(size);

@@ -2,6 +2,7 @@
 
 #include "theme/corvalen_theme.h"
 #include "theme/icons.h"
+#include "widgets/accessibility.h"
 
 #include <QAccessible>
 #include <QHBoxLayout>
@@ -14,7 +15,7 @@ namespace corvalen {
 QToolButton* makeCloseButton(QWidget* parent) {
     auto* close = new QToolButton(parent);
     close->setObjectName(QStringLiteral("closeButton"));
-    close->setIcon(glyphIcon(icons::close, palette::secondaryText, 20));
+    close->setIcon(glyphIcon(icons::close, colors().secondaryText, 20));
     close->setIconSize(QSize(20, 20));
     close->setAccessibleName(QObject::tr("Close"));
     close->setToolTip(QObject::tr("Close"));
@@ -26,11 +27,10 @@ QToolButton* makeCloseButton(QWidget* parent) {
 QHBoxLayout* makeDialogHeader(char16_t glyph, const QString& title, QToolButton* close, QWidget* parent) {
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
-    auto* icon = new QLabel(icons::glyph(glyph), parent);
+    auto* icon = new SilentLabel(icons::glyph(glyph), parent); // decoration; the title says it
     icon->setFont(iconFont(26));
     icon->setProperty("role", "glyph");
     icon->setProperty("tone", "accent");
-    icon->setAccessibleName(QString()); // decoration; the title says it
     row->addWidget(icon);
     auto* heading = new QLabel(title, parent);
     heading->setObjectName(QStringLiteral("dialogTitle"));

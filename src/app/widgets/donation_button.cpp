@@ -23,7 +23,7 @@ QPushButton* createDonationButton(UrlLauncher* launcher, QWidget* parent, const 
     if (url.isEmpty() || !url.isValid()) {
         return nullptr;
     }
-    auto* button = new QPushButton(glyphIcon(icons::coffee, palette::donation), label, parent);
+    auto* button = new QPushButton(glyphIcon(icons::coffee, colors().donation), label, parent);
     button->setObjectName(QStringLiteral("donationButton"));
     button->setProperty("variant", "donation");
     QObject::connect(button, &QPushButton::clicked, button, [launcher, url] {

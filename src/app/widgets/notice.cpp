@@ -1,6 +1,7 @@
 #include "widgets/notice.h"
 
 #include "theme/corvalen_theme.h"
+#include "widgets/accessibility.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -34,8 +35,7 @@ void Notice::showMessage(const QString& text, int durationMs) {
     show();
     raise();
     m_timer->start(durationMs);
-    QAccessibleEvent alert(this, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    announce(parentWidget(), text);
 }
 
 QString Notice::text() const {

@@ -4,6 +4,7 @@
 #include "screens/shortcuts.h"
 #include "theme/corvalen_theme.h"
 #include "theme/icons.h"
+#include "widgets/accessibility.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -16,10 +17,10 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTextLayout>
-#include <QtMath>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 #include <QWheelEvent>
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -55,7 +56,8 @@ QPixmap pageTile(char16_t glyph, QRgb accent) {
     tile.setDevicePixelRatio(dpr);
     QPainter painter(&tile);
     const int inset = (kTileSide - kTileGlyph) / 2;
-    painter.drawPixmap(inset, inset, glyphIcon(glyph, accent, kTileGlyph).pixmap(QSize(kTileGlyph, kTileGlyph), dpr));
+    painter.drawPixmap(inset, inset,
+                       glyphIcon(glyph, accent, kTileGlyph).pixmap(QSize(kTileGlyph, kTileGlyph), dpr));
     painter.end();
     return QPixmap::fromImage(std::move(tile));
 }
@@ -299,7 +301,7 @@ std::vector<OnboardingDialog::Page> OnboardingDialog::pages() {
          tr("Use %1+O to open, %1+S to save, %1+N to add recipes, %1+Z to undo, and arrow keys to "
             "navigate.")
              .arg(key)},
-        {kSaveAlt, palette::accent, tr("Save & Transfer"),
+        {kSaveAlt, colors().accent, tr("Save & Transfer"),
          tr("Save your recipes as an .FA1 file and copy it to your Corvalen's USB drive. That's it!")},
     };
 }
@@ -320,9 +322,12 @@ OnboardingDialog::OnboardingDialog(PreferenceStore& prefs, QWidget* parent)
     m_pageView = new PageView(
         card(), int(table.size()),
         [this, table](int page) { return buildPage(table[std::size_t(page)], m_pageView); },
-        [this](int page) {
+        [this, table](int page) {
             m_currentPage = page;
             refresh();
+            announce(
+                this,
+                tr("Page %1 of %2: %3").arg(page + 1).arg(table.size()).arg(table[std::size_t(page)].title));
         });
     m_pageView->setObjectName(QStringLiteral("pageView"));
     layout->addWidget(m_pageView, 1);

@@ -1,6 +1,7 @@
 #include "widgets/overlay_dialog.h"
 
 #include "theme/corvalen_theme.h"
+#include "widgets/accessibility.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -27,6 +28,7 @@ OverlayDialog::OverlayDialog(QWidget* parent, const QString& title, QSize cardSi
     setWindowFlags(Qt::Widget);
     setProperty("role", "sheet");
     setAttribute(Qt::WA_NoSystemBackground);
+    renewAccessibleInterface(this); // modal, as a dialog window is
     hide();
     m_host->installEventFilter(this);
     coverHost();
@@ -89,10 +91,11 @@ void OverlayDialog::paintEvent(QPaintEvent* event) {
     // that pool costs more time and memory than the fill itself.
     constexpr int kBand = 64;
     QPainter painter(this);
-    const QColor scrim = QColor::fromRgba(palette::scrim);
+    const QColor scrim = QColor::fromRgba(colors().scrim);
     for (const QRect& area : event->region()) {
         for (int y = area.top(); y <= area.bottom(); y += kBand) {
-            painter.fillRect(QRect(area.left(), y, area.width(), std::min(kBand, area.bottom() + 1 - y)), scrim);
+            painter.fillRect(QRect(area.left(), y, area.width(), std::min(kBand, area.bottom() + 1 - y)),
+                             scrim);
         }
     }
 }

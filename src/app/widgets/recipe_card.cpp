@@ -57,7 +57,7 @@ void paintIntensityBadge(QPainter& painter, QPoint topLeft, Intensity intensity)
     const int lit = intensityLevels(intensity);
     for (int i = 0; i < 4; ++i) {
         // Unlit bars are the border colour on every card, the selected one too.
-        painter.setBrush(QColor::fromRgba(i < lit ? palette::accent : palette::border));
+        painter.setBrush(QColor::fromRgba(i < lit ? colors().accent : colors().border));
         painter.drawRoundedRect(QRectF(topLeft.x() + i * 6, topLeft.y(), 4, 10), 1, 1);
     }
     painter.restore();
@@ -68,14 +68,15 @@ QSize temperatureChipSize(int temperature) {
     return {fm.horizontalAdvance(chipText(temperature)) + 16, fm.height() + 8};
 }
 
-void paintTemperatureChip(QPainter& painter, const QRect& rect, int temperature, const QString& recipeName) {
+void paintTemperatureChip(QPainter& painter, const QRect& rect, int temperature, const QString& recipeName,
+                          QRgb fill) {
     const QRgb color = getRecipeColor(recipeName, temperature);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(withOpacity(color, 30), 1));
     painter.setBrush(withOpacity(color, 15));
     painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-    painter.setPen(QColor::fromRgba(color));
+    painter.setPen(QColor::fromRgba(readableOn(color, composite(withOpacity(color, 15).rgba(), fill))));
     painter.setFont(chipFont());
     painter.drawText(rect, Qt::AlignCenter, chipText(temperature));
     painter.restore();
@@ -86,8 +87,9 @@ void RecipeCard::paint(QPainter& painter, const QRect& rowRect, const Recipe& re
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
 
-    painter.setPen(QPen(QColor::fromRgba(palette::border), 1));
-    painter.setBrush(QColor::fromRgba(selected ? palette::border : palette::surface));
+    painter.setPen(QPen(QColor::fromRgba(colors().border), 1));
+    const QRgb fill = selected ? colors().selection : colors().surface;
+    painter.setBrush(QColor::fromRgba(fill));
     painter.drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
 
     const int midY = card.center().y();
@@ -114,7 +116,7 @@ void RecipeCard::paint(QPainter& painter, const QRect& rowRect, const Recipe& re
     const QSize chipSize = temperatureChipSize(temperature);
     const QRect chip(card.right() - kPadding - chipSize.width() + 1, midY - chipSize.height() / 2,
                      chipSize.width(), chipSize.height());
-    paintTemperatureChip(painter, chip, temperature, recipe.name());
+    paintTemperatureChip(painter, chip, temperature, recipe.name(), fill);
 
     // Name and details between bar and chip.
     const int textLeft = bar.right() + 13;
@@ -123,7 +125,7 @@ void RecipeCard::paint(QPainter& painter, const QRect& rowRect, const Recipe& re
     const QFontMetrics nameMetrics(name);
     const QRect nameRect(textLeft, midY - nameMetrics.height() - 1, textWidth, nameMetrics.height());
     painter.setFont(name);
-    painter.setPen(QColor::fromRgba(palette::text));
+    painter.setPen(QColor::fromRgba(colors().text));
     painter.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
                      nameMetrics.elidedText(recipe.name(), Qt::ElideRight, textWidth));
 
@@ -131,7 +133,7 @@ void RecipeCard::paint(QPainter& painter, const QRect& rowRect, const Recipe& re
     paintIntensityBadge(painter, QPoint(textLeft, detailTop + 2), recipe.controlInfo().intensity);
     if (recipe.hasTimer()) {
         int x = textLeft + kIntensityBadgeWidth + 8;
-        painter.setPen(QColor::fromRgba(palette::hintText));
+        painter.setPen(QColor::fromRgba(selected ? colors().selectionHint : colors().hintText));
         painter.setFont(iconFont(13));
         painter.drawText(QRect(x, detailTop, 14, 14), Qt::AlignCenter, icons::glyph(icons::timer));
         x += 17;

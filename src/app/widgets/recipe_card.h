@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/recipe.h"
+#include "theme/corvalen_theme.h"
 
 #include <QStyledItemDelegate>
 #include <QWidget>
@@ -31,7 +32,9 @@ inline constexpr int kIntensityBadgeWidth = 4 * 6;
 
 // The coloured temperature label ("350°F").
 QSize temperatureChipSize(int temperature);
-void paintTemperatureChip(QPainter& painter, const QRect& rect, int temperature, const QString& recipeName);
+// `fill` is what the chip sits on.
+void paintTemperatureChip(QPainter& painter, const QRect& rect, int temperature, const QString& recipeName,
+                          QRgb fill = colors().surface);
 
 class TemperatureChip : public QWidget {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "theme/corvalen_theme.h"
 #include "theme/icons.h"
+#include "widgets/accessibility.h"
 #include "widgets/temperature_dial.h"
 #include "widgets/timer_display.h"
 
@@ -39,7 +40,7 @@ protected:
         p.setPen(Qt::NoPen);
         for (int i = 0; i < 4; ++i) {
             const bool lit = i <= value(m_intensity);
-            p.setBrush(QColor::fromRgba(lit ? palette::accent : palette::border));
+            p.setBrush(QColor::fromRgba(lit ? colors().accent : colors().border));
             p.drawRoundedRect(QRectF(kGap + i * (kGap + kBarWidth), 0, kBarWidth, kBarHeight), 2, 2);
         }
     }
@@ -156,10 +157,10 @@ RecipeDetail::RecipeDetail(QWidget* parent) : QWidget(parent) {
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(12);
     buttons->addStretch();
-    m_edit = makeButton(tr("Edit"), icons::edit, palette::text, QStringLiteral("editButton"), this);
-    m_copy = makeButton(tr("Copy"), icons::copy, palette::text, QStringLiteral("copyButton"), this);
+    m_edit = makeButton(tr("Edit"), icons::edit, colors().text, QStringLiteral("editButton"), this);
+    m_copy = makeButton(tr("Copy"), icons::copy, colors().text, QStringLiteral("copyButton"), this);
     m_delete =
-        makeButton(tr("Delete"), icons::deleteBin, palette::error, QStringLiteral("deleteButton"), this);
+        makeButton(tr("Delete"), icons::deleteBin, colors().error, QStringLiteral("deleteButton"), this);
     buttons->addWidget(m_edit);
     buttons->addWidget(m_copy);
     buttons->addWidget(m_delete);
@@ -224,12 +225,11 @@ void RecipeDetail::addSettingRow(char16_t glyph, const QString& label, QWidget* 
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 7, 0, 7);
     layout->setSpacing(12);
-    auto* icon = new QLabel(icons::glyph(glyph), row);
+    auto* icon = new SilentLabel(icons::glyph(glyph), row); // decoration; the label says it
     icon->setObjectName(QStringLiteral("settingGlyph"));
     icon->setFont(iconFont(20));
     icon->setFixedSize(20, 20);
     icon->setAlignment(Qt::AlignCenter);
-    icon->setAccessibleName(QString()); // decoration; the label says it
     layout->addWidget(icon);
     auto* name = new QLabel(label, row);
     name->setObjectName(QStringLiteral("settingLabel"));
@@ -244,7 +244,7 @@ void RecipeDetail::addSettingRow(char16_t glyph, const QString& label, QWidget* 
 void RecipeDetail::setRawDataExpanded(bool expanded) {
     m_rawBox->setVisible(expanded);
     m_rawToggle->setIcon(
-        glyphIcon(expanded ? icons::expandMore : icons::chevronRight, palette::secondaryText));
+        glyphIcon(expanded ? icons::expandMore : icons::chevronRight, colors().secondaryText));
 }
 
 EmptyRecipeDetail::EmptyRecipeDetail(QWidget* parent) : QWidget(parent) {
@@ -252,7 +252,7 @@ EmptyRecipeDetail::EmptyRecipeDetail(QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setSpacing(12);
     column->addStretch();
-    auto* glyph = new QLabel(icons::glyph(icons::restaurantMenu), this);
+    auto* glyph = new SilentLabel(icons::glyph(icons::restaurantMenu), this);
     glyph->setObjectName(QStringLiteral("emptyGlyph"));
     glyph->setFont(iconFont(64));
     glyph->setAlignment(Qt::AlignCenter);

@@ -2,6 +2,7 @@
 
 #include "theme/corvalen_theme.h"
 #include "theme/icons.h"
+#include "widgets/accessibility.h"
 #include "widgets/dialog_layout.h"
 #include "widgets/name_field.h"
 #include "widgets/notice.h"
@@ -99,7 +100,7 @@ RecipeWizardDialog::RecipeWizardDialog(QWidget* parent)
     // Header: step icon on its tile, title and subtitle, close button.
     auto* header = new QHBoxLayout;
     header->setSpacing(14);
-    m_stepIcon = new QLabel(this);
+    m_stepIcon = new SilentLabel(QString(), this); // decoration; the step title says it
     m_stepIcon->setFixedSize(44, 44);
     m_stepIcon->setAlignment(Qt::AlignCenter);
     m_stepIcon->setFont(iconFont(24));
@@ -142,7 +143,7 @@ RecipeWizardDialog::RecipeWizardDialog(QWidget* parent)
 
     // Buttons: Back (or its place) on the left, Next / Create Recipe on the right.
     auto* buttons = new QHBoxLayout;
-    m_back = new QPushButton(glyphIcon(icons::arrowBack, palette::accent), tr("Back"), this);
+    m_back = new QPushButton(glyphIcon(icons::arrowBack, colors().accent), tr("Back"), this);
     m_back->setObjectName(QStringLiteral("backButton"));
     m_back->setProperty("variant", "text");
     m_back->setAutoDefault(false);
@@ -246,7 +247,7 @@ QWidget* RecipeWizardDialog::buildIntensitySelector(QWidget* parent) {
 
 QPushButton* RecipeWizardDialog::buildTimerButton(int step, QWidget* parent) {
     auto* button = new QPushButton(parent);
-    button->setIcon(glyphIcon(step < 0 ? icons::remove : icons::add, palette::text, 24));
+    button->setIcon(glyphIcon(step < 0 ? icons::remove : icons::add, colors().text, 24));
     button->setIconSize(QSize(24, 24));
     button->setFixedSize(52, 52);
     button->setProperty("variant", "round");
@@ -353,10 +354,10 @@ QWidget* RecipeWizardDialog::buildTimerStep() {
     auto* offColumn = new QVBoxLayout(m_timerOff);
     offColumn->setSpacing(8);
     offColumn->addStretch();
-    auto* infinity = makeText(icons::glyph(icons::infinity), "wizardGlyph", m_timerOff);
+    auto* infinity = new SilentLabel(icons::glyph(icons::infinity), m_timerOff); // the text says it
+    infinity->setProperty("role", "wizardGlyph");
     infinity->setFont(iconFont(64));
     infinity->setAlignment(Qt::AlignCenter);
-    infinity->setAccessibleName(QString()); // decoration; the text says it
     offColumn->addWidget(infinity);
     auto* holdTitle = makeText(tr("Hold Temperature Mode"), "wizardTitle", m_timerOff);
     holdTitle->setAlignment(Qt::AlignCenter);
@@ -379,9 +380,9 @@ QWidget* RecipeWizardDialog::buildSummaryRow(char16_t glyph, const QString& capt
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 9, 0, 9);
     layout->setSpacing(10);
-    auto* icon = makeText(icons::glyph(glyph), "wizardRowIcon", row);
+    auto* icon = new SilentLabel(icons::glyph(glyph), row); // decoration; the caption says it
+    icon->setProperty("role", "wizardRowIcon");
     icon->setFont(iconFont(18));
-    icon->setAccessibleName(QString()); // decoration; the caption says it
     layout->addWidget(icon);
     layout->addWidget(makeText(caption, "wizardRowCaption", row));
     layout->addStretch();
@@ -399,7 +400,7 @@ QWidget* RecipeWizardDialog::buildFinalStep() {
     column->setSpacing(10);
 
     m_name = new NameField(tr("Recipe Name"), tr("Enter a name for your recipe"), page);
-    m_name->lineEdit()->addAction(glyphIcon(icons::edit, palette::secondaryText), QLineEdit::LeadingPosition);
+    m_name->lineEdit()->addAction(glyphIcon(icons::edit, colors().secondaryText), QLineEdit::LeadingPosition);
     connect(m_name, &NameField::textChanged, this, &RecipeWizardDialog::refresh);
     column->addWidget(m_name);
 
@@ -462,6 +463,10 @@ void RecipeWizardDialog::showStep(int step) {
     m_currentStep = step;
     refresh();
     m_pages->setCurrentIndex(step);
+    announce(this, tr("Step %1 of %2: %3")
+                       .arg(step + 1)
+                       .arg(kLastStep + 1)
+                       .arg(m_steps[static_cast<std::size_t>(step)].title));
     if (step == 0) {
         m_temperatureStep->setFocus();
     } else if (step == kLastStep) {
@@ -529,7 +534,7 @@ void RecipeWizardDialog::refresh() {
     m_backSpace->setVisible(m_currentStep == 0);
     const bool last = m_currentStep == kLastStep;
     m_next->setText(last ? tr("Create Recipe") : tr("Next"));
-    m_next->setIcon(buttonIcon(last ? icons::check : icons::arrowForward, palette::text));
+    m_next->setIcon(buttonIcon(last ? icons::check : icons::arrowForward, colors().text));
     m_next->setEnabled(canProceed());
 
     // Step 0.

@@ -22,9 +22,9 @@ void Spinner::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal pen = width() / 10.0;
     const QRectF r = QRectF(rect()).adjusted(pen, pen, -pen, -pen);
-    painter.setPen(QPen(QColor::fromRgba(palette::border), pen));
+    painter.setPen(QPen(QColor::fromRgba(colors().border), pen));
     painter.drawEllipse(r);
-    painter.setPen(QPen(QColor::fromRgba(palette::accent), pen, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(QColor::fromRgba(colors().accent), pen, Qt::SolidLine, Qt::RoundCap));
     // Qt counts angles counter-clockwise in 1/16 degree.
     painter.drawArc(r, -m_angle * 16, 100 * 16);
 }

@@ -2,6 +2,7 @@
 
 #include "models/recipe.h"
 #include "theme/corvalen_theme.h"
+#include "widgets/accessibility.h"
 #include "widgets/paint_utils.h"
 
 #include <QConicalGradient>
@@ -101,7 +102,7 @@ struct TickMarkPainter {
     qreal strokeWidth = 2;
 
     void paint(QPainter& p, qreal side) const {
-        p.setPen(QPen(QColor::fromRgba(palette::border), strokeWidth, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor::fromRgba(colors().border), strokeWidth, Qt::SolidLine, Qt::RoundCap));
         const qreal step = kFullSweep / (count - 1);
         for (int i = 0; i < count; ++i) {
             const qreal angle = kStartAngle + step * i;
@@ -112,7 +113,7 @@ struct TickMarkPainter {
 };
 
 struct ArcPainter {
-    QRgb color = palette::border;
+    QRgb color = colors().border;
     qreal strokeWidth = kTrackWidth;
     qreal sweep = kFullSweep;
 
@@ -193,7 +194,7 @@ struct IndicatorDotPainter {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor::fromRgba(color));
         p.drawEllipse(centre, 4, 4);
-        p.setBrush(QColor::fromRgba(palette::knob));
+        p.setBrush(QColor::fromRgba(colors().knob));
         p.drawEllipse(centre, 2, 2);
     }
 };
@@ -244,6 +245,7 @@ struct TemperatureDial::Layers {
 };
 
 TemperatureDial::TemperatureDial(QWidget* parent) : QWidget(parent), m_layers(std::make_unique<Layers>()) {
+    ensureAccessibleFactory(); // the dial tells its value
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setAccessibleDescription(tr("Target temperature"));
     updateAccessibleText();
@@ -403,7 +405,7 @@ void TemperatureDial::paintEvent(QPaintEvent*) {
     const QRectF unitBox(0, top + numberHeight, s, unitHeight);
     layers.number.paint(p, number, numberFont, color, numberBox);
     p.setFont(unitFont);
-    p.setPen(QColor::fromRgba(palette::secondaryText));
+    p.setPen(QColor::fromRgba(colors().secondaryText));
     p.drawText(unitBox, Qt::AlignCenter, QStringLiteral("F"));
 
     // Range labels on large dials.
@@ -412,7 +414,7 @@ void TemperatureDial::paintEvent(QPaintEvent*) {
         const qreal labelHeight = QFontMetricsF(labelFont).height();
         const qreal labelTop = s - 0.12 * s - labelHeight;
         p.setFont(labelFont);
-        p.setPen(QColor::fromRgba(palette::hintText));
+        p.setPen(QColor::fromRgba(colors().hintText));
         p.drawText(QRectF(0.08 * s, labelTop, s / 2, labelHeight), Qt::AlignLeft | Qt::AlignTop,
                    QStringLiteral("%1°").arg(kMinTemperature));
         p.drawText(QRectF(s / 2 - 0.08 * s, labelTop, s / 2, labelHeight), Qt::AlignRight | Qt::AlignTop,

@@ -174,8 +174,8 @@ void ThemedDialog::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor::fromRgba(palette::border), 1));
-    painter.setBrush(QColor::fromRgba(palette::surface));
+    painter.setPen(QPen(QColor::fromRgba(colors().border), 1));
+    painter.setBrush(QColor::fromRgba(colors().surface));
     painter.drawPath(surfacePath(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5)));
 }
 

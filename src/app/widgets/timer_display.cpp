@@ -2,6 +2,7 @@
 
 #include "theme/corvalen_theme.h"
 #include "theme/icons.h"
+#include "widgets/accessibility.h"
 #include "widgets/paint_utils.h"
 
 #include <QFontMetricsF>
@@ -45,7 +46,7 @@ constexpr qreal kPillRadius = 8;
 // One ring layer: a full circle at progress 1 or more, otherwise an arc clockwise from
 // twelve o'clock, optionally over a blurred halo.
 struct TimerRingPainter {
-    QRgb color = palette::border;
+    QRgb color = colors().border;
     qreal strokeWidth = kRingWidth;
     qreal progress = 1;
     bool glow = false;
@@ -128,6 +129,7 @@ struct TimerDisplay::Layers {
 };
 
 TimerDisplay::TimerDisplay(QWidget* parent) : QWidget(parent), m_layers(std::make_unique<Layers>()) {
+    ensureAccessibleFactory(); // the timer tells its value
     setFixedSize(kSide + 2 * kHaloMargin, kSide + 2 * kHaloMargin);
     updateAccessibleText();
 }
@@ -232,7 +234,7 @@ void TimerDisplay::paintEvent(QPaintEvent*) {
     if (m_timer.count() <= 0) {
         p.translate(kHaloMargin, kHaloMargin);
         p.setFont(iconFont(kNoTimerGlyphSize));
-        p.setPen(QColor::fromRgba(palette::hintText));
+        p.setPen(QColor::fromRgba(colors().hintText));
         p.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, icons::glyph(icons::timerOff));
         return;
     }
@@ -261,7 +263,7 @@ void TimerDisplay::paintEvent(QPaintEvent*) {
     const QRectF legendBox(0, top + digitsHeight, side, legendHeight);
     layers.digits.paint(p, digits, numberFont, color, digitsBox);
     p.setFont(unitFont);
-    p.setPen(QColor::fromRgba(palette::hintText));
+    p.setPen(QColor::fromRgba(colors().hintText));
     p.drawText(legendBox, Qt::AlignCenter, legend);
 
     // Start label pill.
@@ -279,11 +281,11 @@ void TimerDisplay::paintEvent(QPaintEvent*) {
     const QRectF pill((side - pillWidth) / 2, kStartLabelTop, pillWidth, pillHeight);
     // The border's stroke centred half a border inside the pill, so all of it lies within.
     constexpr qreal borderInset = kPillBorderWidth / 2;
-    p.setPen(QPen(QColor::fromRgba(palette::border), kPillBorderWidth));
-    p.setBrush(QColor::fromRgba(palette::surface));
+    p.setPen(QPen(QColor::fromRgba(colors().border), kPillBorderWidth));
+    p.setBrush(QColor::fromRgba(colors().surface));
     p.drawRoundedRect(pill.adjusted(borderInset, borderInset, -borderInset, -borderInset), kPillRadius,
                       kPillRadius);
-    const QColor grey = QColor::fromRgba(palette::secondaryText);
+    const QColor grey = QColor::fromRgba(colors().secondaryText);
     p.setPen(grey);
     p.setFont(glyphFont);
     p.drawText(QRectF(pill.left() + kPillPadX, pill.top(), glyphSide, pillHeight), Qt::AlignCenter,

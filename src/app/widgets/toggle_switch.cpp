@@ -40,7 +40,7 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
     const QRectF inner = track.adjusted(kTrackInset, kTrackInset, -kTrackInset, -kTrackInset);
     const qreal pillRadius = inner.height() / 2;
     if (hasFocus()) {
-        p.setPen(QPen(withOpacity(palette::accent, kFocusRingOpacity), kFocusRingWidth));
+        p.setPen(QPen(withOpacity(colors().accent, kFocusRingOpacity), kFocusRingWidth));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(
             track.adjusted(-kFocusRingOutset, -kFocusRingOutset, kFocusRingOutset, kFocusRingOutset),
@@ -48,16 +48,16 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
     }
     if (isChecked()) {
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor::fromRgba(palette::accent));
+        p.setBrush(QColor::fromRgba(colors().accent));
         p.drawRoundedRect(inner, pillRadius, pillRadius);
-        p.setBrush(QColor::fromRgba(palette::knob));
+        p.setBrush(QColor::fromRgba(colors().knob));
         p.drawEllipse(QPointF(inner.right() - pillRadius, inner.center().y()), kOnKnobRadius, kOnKnobRadius);
     } else {
-        p.setPen(QPen(QColor::fromRgba(palette::hintText), kOutlineWidth));
-        p.setBrush(QColor::fromRgba(palette::border));
+        p.setPen(QPen(QColor::fromRgba(colors().hintText), kOutlineWidth));
+        p.setBrush(QColor::fromRgba(colors().border));
         p.drawRoundedRect(inner, pillRadius, pillRadius);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor::fromRgba(palette::secondaryText));
+        p.setBrush(QColor::fromRgba(colors().secondaryText));
         p.drawEllipse(QPointF(inner.left() + pillRadius, inner.center().y()), kOffKnobRadius, kOffKnobRadius);
     }
 }
