@@ -11,6 +11,7 @@
 #include <QResource>
 #include <QStyle>
 #include <QTest>
+#include <cmath>
 
 using namespace corvalen;
 
@@ -104,6 +105,72 @@ private slots:
         }
         QVERIFY(seen > 20);
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
+    }
+
+    // The WCAG 2.1 formula, against figures measured elsewhere.
+    void contrastRatio_data() {
+        QTest::addColumn<uint>("foreground");
+        QTest::addColumn<uint>("background");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("white on black") << 0xFFFFFFFFu << 0xFF000000u << 21.0;
+        QTest::newRow("same colour") << 0xFF707070u << 0xFF707070u << 1.0;
+        QTest::newRow("white on accent") << 0xFFFFFFFFu << 0xFFFF6B00u << 2.86;
+        QTest::newRow("grey on window") << 0xFF707070u << 0xFF1A1A1Au << 3.51;
+        QTest::newRow("grey on card") << 0xFF707070u << 0xFF2D2D2Du << 2.78;
+        QTest::newRow("order does not matter") << 0xFF2D2D2Du << 0xFF707070u << 2.78;
+    }
+    void contrastRatio() {
+        QFETCH(uint, foreground);
+        QFETCH(uint, background);
+        QFETCH(double, ratio);
+        QCOMPARE(std::round(corvalen::contrastRatio(foreground, background) * 100) / 100, ratio);
+    }
+
+    // Every text and border pair the theme draws reaches its goal in high contrast.
+    void highContrastPairs_data() {
+        QTest::addColumn<uint>("foreground");
+        QTest::addColumn<uint>("background");
+        QTest::addColumn<double>("goal");
+        for (const ContrastPair& pair : contrastPairs(highContrastColors())) {
+            QTest::newRow(qPrintable(pair.name))
+                << uint(pair.foreground) << uint(pair.background) << pair.goal;
+        }
+    }
+    void highContrastPairs() {
+        QFETCH(uint, foreground);
+        QFETCH(uint, background);
+        QFETCH(double, goal);
+        const double ratio = corvalen::contrastRatio(foreground, background);
+        QVERIFY2(ratio >= goal, qPrintable(QStringLiteral("%1 < %2").arg(ratio, 0, 'f', 2).arg(goal)));
+    }
+
+    // Both tables, printed (pair, colours, ratio, goal); the high-contrast colours keep the
+    // accent's hue, and the default table still holds the product's own colours.
+    void contrastTables() {
+        const auto table = [](const ThemeColors& colors) {
+            QStringList lines;
+            for (const ContrastPair& pair : contrastPairs(colors)) {
+                const double ratio = corvalen::contrastRatio(pair.foreground, pair.background);
+                lines << QStringLiteral("%1 | %2 on %3 | %4:1 | goal %5%6")
+                             .arg(pair.name, -40)
+                             .arg(cssColor(pair.foreground), cssColor(pair.background))
+                             .arg(ratio, 5, 'f', 2)
+                             .arg(pair.goal)
+                             .arg(ratio < pair.goal ? QStringLiteral(" FAILS") : QString());
+            }
+            return lines;
+        };
+        const QStringList standard = table(defaultColors());
+        const QStringList high = table(highContrastColors());
+        QCOMPARE(standard.size(), high.size());
+        qInfo().noquote() << "\nDefault theme\n" + standard.join(u'\n');
+        qInfo().noquote() << "\nHigh contrast\n" + high.join(u'\n');
+        QVERIFY(standard.filter(QStringLiteral("text on accent button"))
+                    .front()
+                    .contains(QStringLiteral("2.86:1")));
+        QCOMPARE(defaultColors().accent, palette::accent);
+        QVERIFY(std::abs(QColor::fromRgb(highContrastColors().accent).hueF() -
+                         QColor::fromRgb(palette::accent).hueF()) < 2.0 / 360);
     }
 
     void mainWindowTitleAndIcon() {

@@ -375,11 +375,6 @@ void HomeScreen::ensureListPage() {
     auto* counterRow = new QHBoxLayout;
     m_counterLabel = new QLabel(list);
     m_counterLabel->setObjectName(QStringLiteral("counterLabel"));
-    QFont counterFont;
-    counterFont.setPixelSize(11);
-    counterFont.setBold(true);
-    counterFont.setLetterSpacing(QFont::AbsoluteSpacing, 1);
-    m_counterLabel->setFont(counterFont);
     m_counterLabel->setProperty("role", "counter");
     counterRow->addWidget(m_counterLabel, 1);
     m_clearFiltersButton = new QPushButton(tr("Clear"), list);

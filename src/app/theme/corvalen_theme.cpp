@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QResource>
 #include <QStyleFactory>
 #include <QWidget>
@@ -364,7 +365,7 @@ QLabel[role="appSubtitle"] { color: @secondary; font-size: 11px; }
 QLabel[role="fileName"] { color: @dim; font-size: 12px; }
 QLabel[role="badge"] { color: @warning; background: @warningTint; border-radius: 4px; padding: 3px 8px; font-size: 10px; font-weight: bold; letter-spacing: 1px; }
 QLabel[role="emptyTitle"] { color: @dim; font-size: 15px; }
-QLabel[role="counter"] { color: @dim; }
+QLabel[role="counter"] { color: @dim; font-size: 11px; font-weight: bold; letter-spacing: 1px; }
 QLabel[role="glyph"] { background: transparent; }
 QLabel[role="glyph"][tone="accent"] { color: @accent; }
 QLabel[role="glyph"][tone="dim"] { color: @dim; }
@@ -502,24 +503,67 @@ QTabBar#addRecipeTabs::tab { font-weight: 600; }
     for (const auto& [token, value] : tokens) {
         css.replace(QLatin1String(token), value);
     }
-    return compactStyleSheet(css);
+    // Text sizes as points of the user's font size.
+    static const QRegularExpression pixels(QStringLiteral("font-size:\\s*(\\d+)px"));
+    QString sized;
+    qsizetype last = 0;
+    for (const QRegularExpressionMatch& match : pixels.globalMatch(css)) {
+        sized += QStringView(css).mid(last, match.capturedStart() - last);
+        sized += QStringLiteral("font-size: %1pt").arg(textPoints(match.captured(1).toInt()), 0, 'g', 6);
+        last = match.capturedEnd();
+    }
+    sized += QStringView(css).mid(last);
+    return compactStyleSheet(sized);
 }
 
 } // namespace
 
 const Theme& corvalenTheme() {
-    static const Theme standard{buildPalette(defaultColors()), buildStyleSheet(defaultColors())};
-    if (!g_highContrast) {
-        return standard;
+    // One per colour set and text size in use; rebuilt when either changes.
+    static Theme theme;
+    static std::optional<std::pair<bool, qreal>> builtFor;
+    const std::pair<bool, qreal> now{g_highContrast, textScale()};
+    if (builtFor != now) {
+        const ThemeColors& set = g_highContrast ? highContrastColors() : defaultColors();
+        theme = Theme{buildPalette(set), buildStyleSheet(set)};
+        builtFor = now;
     }
-    static const Theme highContrast{buildPalette(highContrastColors()),
-                                    buildStyleSheet(highContrastColors())};
-    return highContrast;
+    return theme;
 }
+
+namespace {
+
+// Applies the theme again when the application font changes: its text sizes follow it.
+class FontFollower : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::ApplicationFontChange && !m_applying) {
+            m_applying = true;
+            applyCorvalenTheme(*qApp);
+            for (QWidget* widget : QApplication::allWidgets()) {
+                widget->updateGeometry();
+                widget->update();
+            }
+            m_applying = false;
+        }
+        return false;
+    }
+
+private:
+    bool m_applying = false;
+};
+
+} // namespace
 
 void applyCorvalenTheme(QApplication& app) {
     ensureResources();
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (!g_themeApplied) {
+        app.installEventFilter(new FontFollower(&app));
+    }
     g_themeApplied = true;
     const Theme& theme = corvalenTheme();
     app.setPalette(theme.palette);
@@ -548,14 +592,31 @@ QString iconFamily() {
     return fonts().icons;
 }
 
+qreal textScale() {
+    const qreal points = QApplication::font().pointSizeF();
+    return points > 0 ? points / kDesignPointSize : 1.0;
+}
+
+qreal textPoints(qreal designPixels) {
+    return designPixels * 0.75 * textScale();
+}
+
+QFont textFont(qreal designPixels, QFont::Weight weight) {
+    QFont f = QApplication::font();
+    f.setPointSizeF(textPoints(designPixels));
+    f.setWeight(weight);
+    return f;
+}
+
 QFont monoFont(int pixelSize, QFont::Weight weight) {
     // Painting code asks for the same few fonts on every paint: keep them.
     static QHash<quint64, QFont> cache;
-    const quint64 key = (quint64(pixelSize) << 32) | quint64(weight);
+    const quint64 key =
+        (quint64(qRound(textScale() * 1000)) << 40) | (quint64(pixelSize) << 20) | quint64(weight);
     auto it = cache.find(key);
     if (it == cache.end()) {
         QFont f(monoFamily());
-        f.setPixelSize(pixelSize);
+        f.setPointSizeF(textPoints(pixelSize));
         f.setWeight(weight);
         f.setStyleHint(QFont::Monospace);
         it = cache.insert(key, f);
@@ -868,7 +929,9 @@ std::vector<ContrastPair> contrastPairs(const ThemeColors& c) {
     std::vector<QRgb> badgeColors{bandColor(TemperatureBand::cold), bandColor(TemperatureBand::warm),
                                   bandColor(TemperatureBand::hot), bandColor(TemperatureBand::searing)};
     for (const ColorRow& row : colorRows()) {
-        badgeColors.push_back(row.color);
+        if (std::find(badgeColors.begin(), badgeColors.end(), row.color) == badgeColors.end()) {
+            badgeColors.push_back(row.color);
+        }
     }
     for (const QRgb color : badgeColors) {
         for (const auto& [where, fill] : {std::pair{QStringLiteral("card"), c.surface},

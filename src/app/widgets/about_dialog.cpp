@@ -71,7 +71,7 @@ QWidget* shortcutSection(QWidget* parent) {
 AboutDialog::AboutDialog(QWidget* parent, UrlLauncher* launcher)
     : ThemedDialog(parent, tr("About Recipe Manager"), ClickOutside::closes) {
     setObjectName(QStringLiteral("aboutDialog"));
-    setFixedWidth(360);
+    setFixedWidth(qRound(360 * std::max<qreal>(1, textScale()))); // wider for a larger system font
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(28, 28, 28, 22);

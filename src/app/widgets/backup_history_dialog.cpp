@@ -253,6 +253,7 @@ QWidget* BackupHistoryDialog::buildFooter() {
     row->addWidget(glyphLabel(icons::info, 16, colors().hintText, box));
     auto* text = textLabel(tr("Up to 10 backups per file are kept automatically."), "smallHint", box);
     text->setObjectName(QStringLiteral("footerText"));
+    text->setWordWrap(true); // two lines when the system's text is larger
     row->addWidget(text, 1);
     return box;
 }

@@ -17,23 +17,12 @@ constexpr int kCardMarginY = 3;
 constexpr int kPadding = 12;
 constexpr int kTileSize = 36;
 
-const QFont& nameFont() {
-    static const QFont font = [] {
-        QFont f;
-        f.setPixelSize(14);
-        f.setWeight(QFont::Medium);
-        return f;
-    }();
-    return font;
+QFont nameFont() {
+    return textFont(14, QFont::Medium);
 }
 
-const QFont& detailFont() {
-    static const QFont font = [] {
-        QFont f;
-        f.setPixelSize(12);
-        return f;
-    }();
-    return font;
+QFont detailFont() {
+    return textFont(12);
 }
 
 QFont chipFont() {
@@ -121,7 +110,7 @@ void RecipeCard::paint(QPainter& painter, const QRect& rowRect, const Recipe& re
     // Name and details between bar and chip.
     const int textLeft = bar.right() + 13;
     const int textWidth = chip.left() - 10 - textLeft;
-    const QFont& name = nameFont();
+    const QFont name = nameFont();
     const QFontMetrics nameMetrics(name);
     const QRect nameRect(textLeft, midY - nameMetrics.height() - 1, textWidth, nameMetrics.height());
     painter.setFont(name);
@@ -138,7 +127,8 @@ void RecipeCard::paint(QPainter& painter, const QRect& rowRect, const Recipe& re
         painter.drawText(QRect(x, detailTop, 14, 14), Qt::AlignCenter, icons::glyph(icons::timer));
         x += 17;
         painter.setFont(detailFont());
-        painter.drawText(QRect(x, detailTop - 1, std::max(0, chip.left() - 10 - x), 16),
+        const int detailHeight = std::max(16, QFontMetrics(detailFont()).height());
+        painter.drawText(QRect(x, detailTop - 1, std::max(0, chip.left() - 10 - x), detailHeight),
                          Qt::AlignLeft | Qt::AlignVCenter, recipe.timerDisplay());
     }
     painter.restore();
@@ -169,7 +159,10 @@ void RecipeCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 }
 
 QSize RecipeCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    return {option.rect.width() > 0 ? option.rect.width() : 340, RecipeCard::kRowHeight};
+    // Taller than designed when the system's text is larger: name and details must fit.
+    const int texts = QFontMetrics(nameFont()).height() + QFontMetrics(detailFont()).height() + 5;
+    const int needed = texts + 2 * (kCardMarginY + 8);
+    return {option.rect.width() > 0 ? option.rect.width() : 340, std::max(RecipeCard::kRowHeight, needed)};
 }
 
 } // namespace corvalen

@@ -1,0 +1,204 @@
+#include "corvalen_app.h"
+#include "support/home_fixtures.h"
+#include "widgets/about_dialog.h"
+#include "widgets/add_recipe_dialog.h"
+#include "widgets/backup_history_dialog.h"
+#include "widgets/onboarding_dialog.h"
+#include "widgets/recipe_card.h"
+#include "widgets/recipe_wizard_dialog.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace corvalen;
+
+namespace {
+
+// Texts on screen under `root` that do not fit their widget: one line each, "name: text".
+QStringList cutTexts(QWidget* root) {
+    QStringList cut;
+    for (auto* label : root->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty() || label->wordWrap() ||
+            label->textFormat() == Qt::RichText || label->pixmap().cacheKey() != 0) {
+            continue;
+        }
+        const QFontMetrics metrics(label->font());
+        const QRect room = label->contentsRect();
+        const QSize needed(metrics.horizontalAdvance(label->text()), metrics.height());
+        if (needed.width() > room.width() + 1 || needed.height() > room.height() + 1) {
+            cut << QStringLiteral("%1 \"%2\": needs %3x%4, has %5x%6")
+                       .arg(label->objectName(), label->text())
+                       .arg(needed.width())
+                       .arg(needed.height())
+                       .arg(room.width())
+                       .arg(room.height());
+        }
+    }
+    for (auto* button : root->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || button->text().isEmpty() ||
+            qobject_cast<QToolButton*>(button) != nullptr) {
+            continue;
+        }
+        const QFontMetrics metrics(button->font());
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        const QSize needed(metrics.horizontalAdvance(button->text()) + icon, metrics.height());
+        if (needed.width() > button->width() || needed.height() > button->height()) {
+            cut << QStringLiteral("button %1 \"%2\": needs %3x%4, has %5x%6")
+                       .arg(button->objectName(), button->text())
+                       .arg(needed.width())
+                       .arg(needed.height())
+                       .arg(button->width())
+                       .arg(button->height());
+        }
+    }
+    return cut;
+}
+
+} // namespace
+
+class TestReadability : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    QFont m_systemFont;
+    std::shared_ptr<FakeFileDialogs> m_dialogs;
+    std::shared_ptr<FakePreferences> m_preferences;
+    std::unique_ptr<MainWindow> m_window;
+
+    void open(const QStringList& names) {
+        const QString path = writeFile(m_home.filePath(QStringLiteral("Recipes.FA1")),
+                                       FileService::buildFileData(makeRecipes(names)));
+        m_dialogs->openAnswers.push_back(path);
+        m_window->openFile();
+    }
+
+    void setTextScale(qreal scale) {
+        QFont font = m_systemFont;
+        font.setPointSizeF(kDesignPointSize * scale);
+        QApplication::setFont(font);
+    }
+
+private slots:
+    void initTestCase() {
+        useTemporaryHome(m_home);
+        m_systemFont = QApplication::font();
+    }
+
+    void init() {
+        m_dialogs = std::make_shared<FakeFileDialogs>();
+        m_preferences = std::make_shared<FakePreferences>();
+        m_window = makeMainWindow(m_dialogs, m_preferences);
+    }
+
+    void cleanup() {
+        m_window.reset();
+        setHighContrast(false);
+        QApplication::setFont(m_systemFont);
+    }
+
+    // A checkable entry of More Options switches the colours, and the choice is kept.
+    void highContrastChoice() {
+        auto* menu = m_window->findChild<QMenu*>(QStringLiteral("moreMenu"));
+        QAction* choice = m_window->findChild<QAction*>(QStringLiteral("highContrastAction"));
+        QVERIFY(choice != nullptr);
+        QVERIFY(menu->actions().contains(choice));
+        QVERIFY(choice->isCheckable());
+        QVERIFY(!choice->isChecked());
+        QCOMPARE(QApplication::palette().color(QPalette::Window).rgba(), palette::background);
+
+        choice->trigger();
+        QVERIFY(isHighContrast());
+        QCOMPARE(QApplication::palette().color(QPalette::Window).rgba(), highContrastColors().background);
+        QVERIFY(qApp->styleSheet().contains(cssColor(highContrastColors().accent)));
+        QVERIFY(m_preferences->boolValue(QString::fromLatin1(MainWindow::kHighContrastKey), false));
+
+        // The next start takes the kept choice.
+        m_window.reset();
+        setHighContrast(false);
+        m_window = makeMainWindow(m_dialogs, m_preferences);
+        choice = m_window->findChild<QAction*>(QStringLiteral("highContrastAction"));
+        QVERIFY(choice->isChecked());
+        QVERIFY(isHighContrast());
+
+        choice->trigger();
+        QVERIFY(!isHighContrast());
+        QCOMPARE(QApplication::palette().color(QPalette::Window).rgba(), palette::background);
+        QVERIFY(!m_preferences->boolValue(QString::fromLatin1(MainWindow::kHighContrastKey), true));
+    }
+
+    // Text sizes are points of the application font: a larger system font makes them larger.
+    void textSizesFollowTheApplicationFont_data() {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("system size") << 1.0;
+        QTest::newRow("one and a half") << 1.5;
+        QTest::newRow("double") << 2.0;
+    }
+    void textSizesFollowTheApplicationFont() {
+        QFETCH(qreal, scale);
+        setTextScale(scale);
+        QVERIFY(!qApp->styleSheet().contains(QRegularExpression(QStringLiteral("font-size:\\d+px"))));
+        open({"Tea"});
+        m_window->show();
+        auto* counter = m_window->findChild<QLabel*>(QStringLiteral("counterLabel"));
+        counter->ensurePolished();
+        QCOMPARE(counter->font().pointSizeF(), 11 * 0.75 * scale);
+        QCOMPARE(monoFont(12).pointSizeF(), 12 * 0.75 * scale);
+        QCOMPARE(textFont(14).pointSizeF(), 14 * 0.75 * scale);
+    }
+
+    // At one and a half times the system size, no text of the window or its dialogs is cut.
+    void noTextCutWhenLarger_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("window") << "window";
+        QTest::newRow("add") << "add";
+        QTest::newRow("wizard") << "wizard";
+        QTest::newRow("about") << "about";
+        QTest::newRow("backup history") << "backups";
+        QTest::newRow("introduction") << "introduction";
+    }
+    void noTextCutWhenLarger() {
+        QFETCH(QString, screen);
+        setTextScale(1.5);
+        m_window->resize(CorvalenApp::kMinimumSize);
+        m_window->show();
+        open({"Tea", "Steak"});
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QStringList cut;
+        if (screen == u"window") {
+            cut = cutTexts(m_window.get());
+        } else if (screen == u"backups" || screen == u"introduction") {
+            FakePreferences prefs;
+            std::unique_ptr<QDialog> sheet;
+            if (screen == u"backups") {
+                sheet = std::make_unique<BackupHistoryDialog>(m_window.get());
+            } else {
+                sheet = std::make_unique<OnboardingDialog>(prefs, m_window.get());
+            }
+            sheet->open();
+            QTest::qWait(50);
+            cut = cutTexts(sheet.get());
+        } else {
+            onNextDialog([&cut](QWidget* dialog) {
+                QTest::qWait(50);
+                cut = cutTexts(dialog);
+                static_cast<QDialog*>(dialog)->reject();
+            });
+            if (screen == u"add") {
+                AddRecipeDialog::getRecipe(m_window.get(), makeRecipes({"Tea"}));
+            } else if (screen == u"wizard") {
+                RecipeWizardDialog::getRecipe(m_window.get());
+            } else {
+                FakeUrlLauncher launcher;
+                AboutDialog::about(m_window.get(), &launcher);
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
+};
+
+QTEST_MAIN(TestReadability)
+#include "test_readability.moc"
