@@ -225,7 +225,7 @@ QWidget* HomeScreen::buildHeader() {
     bindButton(save, m_actions->saveAs);
     row->addWidget(save);
 
-    auto* add = new QPushButton(glyphIcon(icons::add, colors().text), tr("Add"), header);
+    auto* add = new QPushButton(glyphIcon(icons::add, colors().onAccent), tr("Add"), header);
     add->setObjectName(QStringLiteral("addButton"));
     add->setCursor(Qt::PointingHandCursor);
     bindButton(add, m_actions->add);

@@ -534,7 +534,7 @@ void RecipeWizardDialog::refresh() {
     m_backSpace->setVisible(m_currentStep == 0);
     const bool last = m_currentStep == kLastStep;
     m_next->setText(last ? tr("Create Recipe") : tr("Next"));
-    m_next->setIcon(buttonIcon(last ? icons::check : icons::arrowForward, colors().text));
+    m_next->setIcon(buttonIcon(last ? icons::check : icons::arrowForward, colors().onAccent));
     m_next->setEnabled(canProceed());
 
     // Step 0.

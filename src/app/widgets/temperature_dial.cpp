@@ -234,10 +234,13 @@ struct TemperatureDial::Layers {
     // The centre number and its shadow.
     paint::ShadowedText number{50, 10};
 
+    bool highContrast = false; // the colours the track was drawn in
+
     void resetGeometry(QSize newSize, qreal newDpr) {
-        if (newSize != size || newDpr != dpr) {
+        if (newSize != size || newDpr != dpr || highContrast != isHighContrast()) {
             size = newSize;
             dpr = newDpr;
+            highContrast = isHighContrast();
             baseValid = arcValid = haloValid = false;
             fullArc = QImage();
         }
