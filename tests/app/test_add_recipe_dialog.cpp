@@ -161,7 +161,9 @@ private slots:
             clickRow(copyList(d), 1);
             pressAdd(d);
         });
-        QCOMPARE(description, QStringLiteral("%1, 450°F 2m [Med-High] (Manual) →Repeat, 450°F").arg(name));
+        QCOMPARE(description, QStringLiteral("%1, 450 degrees Fahrenheit, timer 2 minutes, intensity "
+                                             "Med-High, starts by hand, ends repeat")
+                                  .arg(name));
         QVERIFY(result.has_value());
         QCOMPARE(result->name(), expected);
         QCOMPARE(result->settings().toHex(), source.settings().toHex());

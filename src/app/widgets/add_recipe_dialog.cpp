@@ -59,11 +59,9 @@ QWidget* makeRow(const QString& title, const QString& subtitle, int temperature,
 void addRow(QListWidget* list, const QString& title, const QString& subtitle, int temperature,
             const QString& recipeName, const QString& spoken = {}) {
     auto* item = new QListWidgetItem(list);
-    item->setData(
-        Qt::AccessibleTextRole,
-        !spoken.isEmpty()
-            ? spoken
-            : AddRecipeDialog::tr("%1, %2, %3 degrees Fahrenheit").arg(title, subtitle).arg(temperature));
+    item->setData(Qt::AccessibleTextRole,
+                  !spoken.isEmpty() ? spoken
+                                    : QStringLiteral("%1, %2, %3°F").arg(title, subtitle).arg(temperature));
     item->setSizeHint(QSize(0, kRowHeight));
     list->setItemWidget(item, makeRow(title, subtitle, temperature, recipeName));
 }
