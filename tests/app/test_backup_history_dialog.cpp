@@ -228,7 +228,7 @@ private slots:
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("total");
         QTest::newRow("confirmed") << "Delete"
-                                   << "1 backups"
+                                   << "1 backup"
                                    << "1000 B";
         QTest::newRow("cancelled") << "Cancel"
                                    << "2 backups"
