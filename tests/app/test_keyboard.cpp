@@ -10,6 +10,7 @@
 #include "widgets/edit_recipe_dialog.h"
 #include "widgets/focus_ring.h"
 #include "widgets/import_dialog.h"
+#include "widgets/onboarding_dialog.h"
 #include "widgets/recipe_wizard_dialog.h"
 #include "widgets/simple_dialogs.h"
 #include "widgets/sliding_pages.h"
@@ -422,6 +423,23 @@ private slots:
             stops << focusName();
         }
         QVERIFY2(stops.contains("recipeList") && stops.contains("addButton"), qPrintable(stops.join(' ')));
+    }
+
+    // The introduction starts on its main button, which shows its focus, not on the sheet itself.
+    void introductionStartsOnItsButton() {
+        FakePreferences prefs(false);
+        QString focus;
+        runDialog(
+            [&] {
+                OnboardingDialog::introduce(&window(), prefs);
+                return true;
+            },
+            [&](QWidget* d) {
+                QTRY_VERIFY(d->isAncestorOf(QApplication::focusWidget()));
+                focus = focusName();
+                d->findChild<QPushButton*>("skipButton")->click();
+            });
+        QCOMPARE(focus, QStringLiteral("mainButton"));
     }
 
     // After each command's dialog the keyboard is back where it was, or on the selected row

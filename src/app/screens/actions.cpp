@@ -60,9 +60,9 @@ Actions::Actions(QWidget* window) : QObject(window) {
     setShortcuts(duplicate, {command(Qt::Key_D)});
     remove = make("remove", tr("Delete"), icons::deleteBin);
     setShortcuts(remove, {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)});
-    moveUp = make("moveUp", tr("Move Up"), icons::arrowUpward);
+    moveUp = make("moveUp", tr("Move Up"));
     setShortcuts(moveUp, {QKeySequence(Qt::AltModifier | Qt::Key_Up)});
-    moveDown = make("moveDown", tr("Move Down"), icons::arrowDownward);
+    moveDown = make("moveDown", tr("Move Down"));
     setShortcuts(moveDown, {QKeySequence(Qt::AltModifier | Qt::Key_Down)});
     undo = make("undo", tr("Undo"), icons::undo);
     setShortcuts(undo, QKeySequence::keyBindings(QKeySequence::Undo));

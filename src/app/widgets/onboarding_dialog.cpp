@@ -16,10 +16,10 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTextLayout>
-#include <QtMath>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 #include <QWheelEvent>
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -55,7 +55,8 @@ QPixmap pageTile(char16_t glyph, QRgb accent) {
     tile.setDevicePixelRatio(dpr);
     QPainter painter(&tile);
     const int inset = (kTileSide - kTileGlyph) / 2;
-    painter.drawPixmap(inset, inset, glyphIcon(glyph, accent, kTileGlyph).pixmap(QSize(kTileGlyph, kTileGlyph), dpr));
+    painter.drawPixmap(inset, inset,
+                       glyphIcon(glyph, accent, kTileGlyph).pixmap(QSize(kTileGlyph, kTileGlyph), dpr));
     painter.end();
     return QPixmap::fromImage(std::move(tile));
 }
@@ -309,7 +310,7 @@ OnboardingDialog::OnboardingDialog(PreferenceStore& prefs, QWidget* parent)
     : OverlayDialog(parent, tr("Introduction"), QSize(480, 400), ClickOutside::staysOpen, Escape::ignored),
       m_prefs(prefs) {
     setObjectName(QStringLiteral("onboardingDialog"));
-    // Holds focus itself, so no button looks selected; Enter still presses the main button.
+    // A click on the card keeps the focus in the sheet; the keyboard starts on the main button.
     setFocusPolicy(Qt::ClickFocus);
 
     auto* layout = new QVBoxLayout(card());
@@ -364,7 +365,7 @@ OnboardingDialog::OnboardingDialog(PreferenceStore& prefs, QWidget* parent)
     layout->addLayout(buttons);
 
     refresh();
-    setFocus();
+    m_mainButton->setFocus();
 }
 
 int OnboardingDialog::targetPage() const {
