@@ -1,5 +1,6 @@
 #include "screens/home_screen.h"
 #include "screens/shortcuts.h"
+#include "services/backup_service.h"
 #include "services/export_service.h"
 #include "support/dialog_fixtures.h"
 #include "support/home_fixtures.h"
@@ -17,6 +18,7 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -469,6 +471,9 @@ private slots:
         QTest::newRow("import from the list") << "import"
                                               << "recipeList"
                                               << "recipeList";
+        QTest::newRow("restore from the list") << "restore"
+                                               << "recipeList"
+                                               << "recipeList";
         QTest::newRow("about from the logo") << "about"
                                              << "logoButton"
                                              << "logoButton";
@@ -509,6 +514,20 @@ private slots:
             onNextDialog([](QWidget* d) { clickButton(d, "Add to Existing"); });
             trigger(window(), "importJson");
             QCOMPARE(names().size(), 5);
+        } else if (command == "restore") {
+            QDir(BackupService::backupDirectory()).removeRecursively();
+            QVERIFY(BackupService::createBackup(*window().document().filePath()));
+            onNextDialog([](QWidget* d) {
+                const auto restoreButton = [d] {
+                    auto* button = d->findChild<QAbstractButton*>("restoreButton");
+                    return button != nullptr && button->isVisible() ? button : nullptr;
+                };
+                QTRY_VERIFY(restoreButton() != nullptr); // the listing is read after the sheet shows
+                onNextDialog([](QWidget* confirmation) { clickButton(confirmation, "Restore"); });
+                restoreButton()->click();
+            });
+            trigger(window(), "backupHistory");
+            QCOMPARE(screen().noticeText(), QStringLiteral("Backup restored. Save to keep changes."));
         } else {
             onNextDialog([](QWidget* d) { clickButton(d, "Close"); });
             trigger(window(), "about");
