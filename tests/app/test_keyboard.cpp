@@ -427,7 +427,7 @@ private slots:
         QVERIFY2(stops.contains("recipeList") && stops.contains("addButton"), qPrintable(stops.join(' ')));
     }
 
-    // The introduction starts on its main button, which shows its focus, not on the sheet itself.
+    // The introduction starts on its main button, which shows its focus ring, not on the sheet itself.
     void introductionStartsOnItsButton() {
         FakePreferences prefs(false);
         QString focus;
@@ -439,6 +439,10 @@ private slots:
             [&](QWidget* d) {
                 QTRY_VERIFY(d->isAncestorOf(QApplication::focusWidget()));
                 focus = focusName();
+                // The ring shows over the sheet, which raised itself after the focus came.
+                QWidget* button = QApplication::focusWidget();
+                QTRY_VERIFY2(near(ringPixels(button).stroke, palette::accent, 24),
+                             qPrintable(hex(ringPixels(button).stroke)));
                 d->findChild<QPushButton*>("skipButton")->click();
             });
         QCOMPARE(focus, QStringLiteral("mainButton"));

@@ -81,10 +81,16 @@ protected:
         switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize:
-        case QEvent::Show:
         case QEvent::Hide:
         case QEvent::EnabledChange:
+        case QEvent::ZOrderChange: // a sheet raised over the window after the ring was
             place();
+            break;
+        case QEvent::Show:
+            place();
+            // A sheet raises itself once it shows: the ring goes on top again after that.
+            QMetaObject::invokeMethod(
+                this, [this] { place(); }, Qt::QueuedConnection);
             break;
         case QEvent::Paint: // a tab bar repaints when its current tab changes
             if (watched == m_focus && qobject_cast<QTabBar*>(watched) != nullptr) {

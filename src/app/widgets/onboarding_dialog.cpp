@@ -365,7 +365,15 @@ OnboardingDialog::OnboardingDialog(PreferenceStore& prefs, QWidget* parent)
     layout->addLayout(buttons);
 
     refresh();
-    m_mainButton->setFocus();
+    setFocus();
+}
+
+void OnboardingDialog::showEvent(QShowEvent* event) {
+    OverlayDialog::showEvent(event);
+    // Once the sheet holds the keyboard, it starts on the main button, where the focus shows.
+    if (QApplication::focusWidget() == this) {
+        m_mainButton->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 int OnboardingDialog::targetPage() const {
