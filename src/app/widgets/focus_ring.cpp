@@ -154,7 +154,9 @@ private:
         m_ring->setColor(focus->palette().color(QPalette::Active, QPalette::Highlight));
         const QRect rect = focusRingRect(focus);
         // Each step is a no-op when nothing changed, so a repaint never loops back here.
-        m_ring->setGeometry(QRect(focus->mapTo(window, rect.topLeft()), rect.size()));
+        // Kept inside the window: a control along its edge gets the ring drawn over its own border.
+        m_ring->setGeometry(
+            QRect(focus->mapTo(window, rect.topLeft()), rect.size()).intersected(window->rect()));
         m_ring->raise();
         m_ring->show();
         m_placing = false;
