@@ -171,28 +171,34 @@ private slots:
         QCOMPARE(RecipeWizardDialog::formatDuration(minutes), expected);
     }
 
-    // Arrow keys anywhere in the first step: up and down ±10, right and left ±1, within 75 to 482.
+    // Arrow keys anywhere in the first step: up and down ±10, right and left ±1, within 75 to 482;
+    // on an intensity chip they choose the next or previous chip instead.
     void arrowKeys_data() {
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QString>("focus"); // the step itself, or a control in it
         QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("expectedIntensity");
         const QList<int> up15(15, Qt::Key_Up);
         QList<int> toBottom(30, Qt::Key_Down);
-        QTest::newRow("up stops at 482") << up15 << "temperatureStep" << 482;
+        const QString medHigh = QStringLiteral("Med-High");
+        QTest::newRow("up stops at 482") << up15 << "temperatureStep" << 482 << medHigh;
         QTest::newRow("up then right at 482")
-            << (up15 + QList<int>{Qt::Key_Right}) << "temperatureStep" << 482;
+            << (up15 + QList<int>{Qt::Key_Right}) << "temperatureStep" << 482 << medHigh;
         QTest::newRow("right three, down one")
             << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down} << "temperatureStep"
-            << 343;
-        QTest::newRow("left at 75") << (toBottom + QList<int>{Qt::Key_Left}) << "temperatureStep" << 75;
+            << 343 << medHigh;
+        QTest::newRow("left at 75") << (toBottom + QList<int>{Qt::Key_Left}) << "temperatureStep" << 75
+                                    << medHigh;
         QTest::newRow("from the slider")
-            << QList<int>{Qt::Key_Up, Qt::Key_Left} << "temperatureSlider" << 359;
-        QTest::newRow("from a chip") << QList<int>{Qt::Key_Down} << "Low" << 340;
+            << QList<int>{Qt::Key_Up, Qt::Key_Left} << "temperatureSlider" << 359 << medHigh;
+        QTest::newRow("on a chip: the next chip") << QList<int>{Qt::Key_Down} << "Low" << 350 << "Med-Low";
+        QTest::newRow("on a chip: wraps to the first") << QList<int>{Qt::Key_Right} << "High" << 350 << "Low";
     }
     void arrowKeys() {
         QFETCH(QList<int>, keys);
         QFETCH(QString, focus);
         QFETCH(int, expected);
+        QFETCH(QString, expectedIntensity);
         int slider = 0;
         int dial = 0;
         QString intensity;
@@ -216,7 +222,7 @@ private slots:
         });
         QCOMPARE(slider, expected);
         QCOMPARE(dial, expected);
-        QCOMPARE(intensity, QStringLiteral("Med-High")); // arrows never move between chips
+        QCOMPARE(intensity, expectedIntensity);
         QVERIFY(result.has_value());
         QCOMPARE(result->temperature(), expected);
     }

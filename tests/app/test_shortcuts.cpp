@@ -50,7 +50,14 @@ private slots:
     }
     void cleanup() { m_window.reset(); }
 
-    void screenTakesFocusOnShow() { QVERIFY(screen().hasFocus()); }
+    // A control the user sees takes the keyboard, not the background.
+    void screenTakesFocusOnShow() {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus != nullptr);
+        QVERIFY(focus != &screen());
+        QVERIFY(screen().isAncestorOf(focus));
+        QVERIFY(focus->isVisible());
+    }
 
     void openNeedsExactlyTheCommandModifier_data() {
         QTest::addColumn<int>("modifiers");

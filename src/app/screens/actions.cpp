@@ -60,6 +60,10 @@ Actions::Actions(QWidget* window) : QObject(window) {
     setShortcuts(duplicate, {command(Qt::Key_D)});
     remove = make("remove", tr("Delete"), icons::deleteBin);
     setShortcuts(remove, {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)});
+    moveUp = make("moveUp", tr("Move Up"));
+    setShortcuts(moveUp, {QKeySequence(Qt::AltModifier | Qt::Key_Up)});
+    moveDown = make("moveDown", tr("Move Down"));
+    setShortcuts(moveDown, {QKeySequence(Qt::AltModifier | Qt::Key_Down)});
     undo = make("undo", tr("Undo"), icons::undo);
     setShortcuts(undo, QKeySequence::keyBindings(QKeySequence::Undo));
     redo = make("redo", tr("Redo"), icons::redo);
@@ -79,7 +83,8 @@ Actions::Actions(QWidget* window) : QObject(window) {
     recentMenu->setObjectName(QStringLiteral("recentMenu"));
     recentMenu->setIcon(glyphIcon(icons::schedule, colors().secondaryText));
     // Shortcuts work in the whole window, whichever widget has focus.
-    window->addActions({open, saveAs, add, wizard, edit, duplicate, remove, undo, redo, backupHistory});
+    window->addActions(
+        {open, saveAs, add, wizard, edit, duplicate, remove, moveUp, moveDown, undo, redo, backupHistory});
 }
 
 QAction* Actions::make(const char* name, const QString& text, char16_t glyph) {
@@ -113,6 +118,8 @@ void Actions::update(const ActionState& state) {
                 ? tr("%1: the cooktop file holds at most %2 recipes").arg(tip).arg(FileService::kMaxRecipes)
                 : tip);
     }
+    moveUp->setEnabled(free && state.canMoveUp);
+    moveDown->setEnabled(free && state.canMoveDown);
     undo->setEnabled(free && state.canUndo);
     redo->setEnabled(free && state.canRedo);
     undo->setText(state.canUndo ? tr("Undo %1").arg(state.undoText) : tr("Undo"));

@@ -12,6 +12,8 @@ namespace corvalen {
 struct ActionState {
     bool hasRecipes = false;
     bool hasSelection = false;
+    bool canMoveUp = false; // the selected recipe can move up in the list's own order
+    bool canMoveDown = false;
     bool isFull = false; // the list holds as many recipes as the cooktop file can
     bool canUndo = false;
     bool canRedo = false;
@@ -38,6 +40,8 @@ public:
     QAction* edit;
     QAction* duplicate;
     QAction* remove;
+    QAction* moveUp;
+    QAction* moveDown;
     QAction* undo;
     QAction* redo;
     QAction* backupHistory;

@@ -9,6 +9,7 @@
 #include "theme/icons.h"
 #include "utils/recipe_category.h"
 #include "widgets/accessibility.h"
+#include "widgets/keyboard.h"
 #include "widgets/notice.h"
 #include "widgets/recipe_card.h"
 #include "widgets/recipe_detail.h"
@@ -122,7 +123,8 @@ HomeScreen::HomeScreen(RecipeDocument* document, Actions* actions, QWidget* pare
     : QWidget(parent), m_document(document), m_actions(actions) {
     setObjectName(QStringLiteral("canvas"));
     setAttribute(Qt::WA_StyledBackground, true);
-    setFocusPolicy(Qt::StrongFocus);
+    // The background is no Tab stop: the keyboard lives on the list and the controls.
+    setFocusPolicy(Qt::NoFocus);
     setAccessibleName(tr("Recipe Manager"));
 
     // While rows come and go, the view's current row must not drag the selection along.
@@ -245,6 +247,8 @@ QWidget* HomeScreen::buildHeader() {
     menu->setObjectName(QStringLiteral("moreMenu"));
     menu->addAction(m_actions->undo);
     menu->addAction(m_actions->redo);
+    menu->addAction(m_actions->moveUp);
+    menu->addAction(m_actions->moveDown);
     menu->addSeparator();
     menu->addAction(m_actions->backupHistory);
     menu->addSeparator();
@@ -295,6 +299,7 @@ QWidget* HomeScreen::buildRecipeList() {
     emptyText->setProperty("role", "emptyTitle");
     emptyLayout->addWidget(emptyText);
     auto* openLink = new QPushButton(tr("Open .FA1 file"), empty);
+    m_emptyOpenButton = openLink;
     openLink->setObjectName(QStringLiteral("emptyOpenButton"));
     openLink->setProperty("variant", "text");
     openLink->setCursor(Qt::PointingHandCursor);
@@ -316,6 +321,7 @@ QWidget* HomeScreen::buildRecipeList() {
     m_filter = new RecipeFilterModel(this);
     m_filter->setSourceModel(m_model);
     connect(m_filter, &RecipeFilterModel::viewChanged, this, &HomeScreen::refreshList);
+    connect(m_filter, &RecipeFilterModel::viewChanged, this, &HomeScreen::listOrderShownChanged);
     return panel;
 }
 
@@ -334,6 +340,7 @@ void HomeScreen::ensureListPage() {
     m_searchField->setObjectName(QStringLiteral("searchField"));
     m_searchField->setPlaceholderText(tr("Search recipes..."));
     m_searchField->setAccessibleName(tr("Search recipes"));
+    setArrowKeysStepList(m_searchField);
     m_searchField->addAction(glyphIcon(icons::search, colors().secondaryText), QLineEdit::LeadingPosition);
     m_clearSearchAction = m_searchField->addAction(glyphIcon(icons::close, colors().secondaryText, 16),
                                                    QLineEdit::TrailingPosition);
@@ -464,17 +471,45 @@ void HomeScreen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!m_focusedOnce) {
         m_focusedOnce = true;
-        setFocus(Qt::OtherFocusReason); // keys work without a first click
+        // Keys work without a first click.
+        if (QWidget* target = focusTarget()) {
+            target->setFocus(Qt::OtherFocusReason);
+        }
     }
+}
+
+QWidget* HomeScreen::focusTarget() const {
+    switch (m_listPages->currentIndex()) {
+    case ListPageIndex:
+        return m_listView; // its current row is the selected recipe
+    case EmptyPage:
+        return m_emptyOpenButton;
+    default:
+        return nullptr;
+    }
+}
+
+bool HomeScreen::canTakeFocus(const QWidget* widget) const {
+    return widget != nullptr && isAncestorOf(widget) && widget->isVisible() && widget->isEnabled() &&
+           (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
 }
 
 void HomeScreen::takeFocusBack() {
     // Frameless overlays leave no focus behind when they close; without it the keys
     // of the shortcut table would go nowhere.
-    QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr || !isAncestorOf(focus)) {
+    if (!canTakeFocus(QApplication::focusWidget())) {
+        restoreFocus(nullptr);
+    }
+}
+
+void HomeScreen::restoreFocus(QWidget* previous) {
+    if (QApplication::activeModalWidget() != nullptr || !isVisible()) {
+        return; // a dialog still holds the keyboard
+    }
+    QWidget* target = canTakeFocus(previous) ? previous : focusTarget();
+    if (target != nullptr) {
         activateWindow();
-        setFocus(Qt::OtherFocusReason);
+        target->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -487,6 +522,10 @@ RecipeList HomeScreen::filteredRecipes() const {
         visible.push_back(m_model->recipeAt(m_filter->mapToSource(m_filter->index(row, 0)).row()));
     }
     return visible;
+}
+
+bool HomeScreen::showsListOrder() const {
+    return !m_filter->isFiltered();
 }
 
 QString HomeScreen::noticeText() const {
@@ -537,7 +576,14 @@ void HomeScreen::refreshList() {
         return;
     }
     ensureListPage();
+    // From the empty page the keyboard goes to the list, not to whatever comes first in it.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool focusLeavesPage = m_listPages->currentIndex() != ListPageIndex && focus != nullptr &&
+                                 m_listPages->currentWidget()->isAncestorOf(focus);
     m_listPages->setCurrentIndex(ListPageIndex);
+    if (focusLeavesPage) {
+        m_listView->setFocus(Qt::OtherFocusReason);
+    }
 
     // Controls follow the view without feeding back into it.
     {

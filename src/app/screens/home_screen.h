@@ -38,6 +38,8 @@ public:
     bool isLoading() const { return m_isLoading; }
     // The recipes the list shows, in its order.
     RecipeList filteredRecipes() const;
+    // Whether the list shows the recipes in the list's own order (no search, category or sort).
+    bool showsListOrder() const;
     // Text of the notice on screen, empty when none.
     QString noticeText() const;
 
@@ -48,6 +50,9 @@ public:
     void setDriveOffer(const QString& driveName);
     // Gives the keyboard back to the screen when a dialog left it nowhere.
     void takeFocusBack();
+    // After a command: the keyboard goes back to `previous` when it still shows, else to the
+    // list's selected row (or the empty page's Open button).
+    void restoreFocus(QWidget* previous);
 
 public slots:
     void selectRecipe(const corvalen::RecipePtr& recipe);
@@ -57,6 +62,8 @@ public slots:
 
 signals:
     void selectionChanged();
+    // The search, category or sort changed (see showsListOrder()).
+    void listOrderShownChanged();
     // The user asked to open the file the empty page offers.
     void driveOfferChosen();
 
@@ -75,6 +82,8 @@ private:
     void refreshList();
     void refreshDetail();
     void focusSearch();
+    QWidget* focusTarget() const;
+    bool canTakeFocus(const QWidget* widget) const;
     void escapePressed();
     // The view's current row follows the selection, without feeding back into it.
     void syncViewSelection();
@@ -97,6 +106,7 @@ private:
     RecipeListModel* m_model = nullptr;
     RecipeFilterModel* m_filter = nullptr;
     QPushButton* m_driveButton = nullptr;
+    QPushButton* m_emptyOpenButton = nullptr;
     // The list page, null until the first recipes arrive (ensureListPage()).
     QLineEdit* m_searchField = nullptr;
     QAction* m_clearSearchAction = nullptr;

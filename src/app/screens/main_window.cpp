@@ -9,6 +9,7 @@
 #include "widgets/accessibility.h"
 #include "widgets/add_recipe_dialog.h"
 #include "widgets/edit_recipe_dialog.h"
+#include "widgets/keyboard.h"
 #include "widgets/onboarding_dialog.h"
 #include "widgets/recipe_wizard_dialog.h"
 #include "widgets/simple_dialogs.h"
@@ -82,6 +83,7 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
     : QMainWindow(parent), m_platform(std::move(platform)), m_document(new RecipeDocument(this)),
       m_actions(new Actions(this)) {
     renewAccessibleInterface(this); // hides what a sheet covers
+    installKeyboardRules();
     m_home = new HomeScreen(m_document, m_actions, this);
     setCentralWidget(m_home);
     setAcceptDrops(true);
@@ -95,6 +97,7 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
     connect(m_document, &RecipeDocument::recipesChanged, this, &MainWindow::updateActions);
     connect(m_document->undoStack(), &QUndoStack::indexChanged, this, &MainWindow::updateActions);
     connect(m_home, &HomeScreen::selectionChanged, this, &MainWindow::updateActions);
+    connect(m_home, &HomeScreen::listOrderShownChanged, this, &MainWindow::updateActions);
     connect(m_home, &HomeScreen::driveOfferChosen, this, [this] {
         if (m_drive) {
             m_flow->openPath(m_drive->filePath);
@@ -131,22 +134,32 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::connectActions() {
-    connect(m_actions->open, &QAction::triggered, this, &MainWindow::openFile);
-    connect(m_actions->saveAs, &QAction::triggered, this, &MainWindow::saveFileAs);
-    connect(m_actions->add, &QAction::triggered, this, &MainWindow::addRecipe);
-    connect(m_actions->wizard, &QAction::triggered, this, &MainWindow::openRecipeWizard);
-    connect(m_actions->edit, &QAction::triggered, this, &MainWindow::editRecipe);
-    connect(m_actions->duplicate, &QAction::triggered, this, &MainWindow::duplicateRecipe);
-    connect(m_actions->remove, &QAction::triggered, this, &MainWindow::deleteRecipe);
-    connect(m_actions->undo, &QAction::triggered, m_document->undoStack(), &QUndoStack::undo);
-    connect(m_actions->redo, &QAction::triggered, m_document->undoStack(), &QUndoStack::redo);
-    connect(m_actions->backupHistory, &QAction::triggered, m_flow, &FileFlow::showBackupHistory);
+    // Each command gives the keyboard back where it was, or to the list when that went away.
+    const auto bind = [this](QAction* action, auto&& command) {
+        connect(action, &QAction::triggered, this, [this, command] {
+            const QPointer<QWidget> focus = QApplication::focusWidget();
+            command();
+            m_home->restoreFocus(focus);
+        });
+    };
+    bind(m_actions->open, [this] { openFile(); });
+    bind(m_actions->saveAs, [this] { saveFileAs(); });
+    bind(m_actions->add, [this] { addRecipe(); });
+    bind(m_actions->wizard, [this] { openRecipeWizard(); });
+    bind(m_actions->edit, [this] { editRecipe(); });
+    bind(m_actions->duplicate, [this] { duplicateRecipe(); });
+    bind(m_actions->remove, [this] { deleteRecipe(); });
+    bind(m_actions->moveUp, [this] { moveRecipe(-1); });
+    bind(m_actions->moveDown, [this] { moveRecipe(1); });
+    bind(m_actions->undo, [this] { m_document->undoStack()->undo(); });
+    bind(m_actions->redo, [this] { m_document->undoStack()->redo(); });
+    bind(m_actions->backupHistory, [this] { m_flow->showBackupHistory(); });
     using Format = FileFlow::ExchangeFormat;
-    connect(m_actions->exportCsv, &QAction::triggered, m_flow, [this] { m_flow->exportTo(Format::csv); });
-    connect(m_actions->exportJson, &QAction::triggered, m_flow, [this] { m_flow->exportTo(Format::json); });
-    connect(m_actions->importCsv, &QAction::triggered, m_flow, [this] { m_flow->importFrom(Format::csv); });
-    connect(m_actions->importJson, &QAction::triggered, m_flow, [this] { m_flow->importFrom(Format::json); });
-    connect(m_actions->about, &QAction::triggered, this, &MainWindow::showAboutDialog);
+    bind(m_actions->exportCsv, [this] { m_flow->exportTo(Format::csv); });
+    bind(m_actions->exportJson, [this] { m_flow->exportTo(Format::json); });
+    bind(m_actions->importCsv, [this] { m_flow->importFrom(Format::csv); });
+    bind(m_actions->importJson, [this] { m_flow->importFrom(Format::json); });
+    bind(m_actions->about, [this] { showAboutDialog(); });
     connect(m_actions->clearRecent, &QAction::triggered, m_flow, &FileFlow::clearRecent);
 }
 
@@ -155,6 +168,11 @@ void MainWindow::updateActions() {
     ActionState state;
     state.hasRecipes = !m_document->isEmpty();
     state.hasSelection = m_home->selectedRecipe() != nullptr;
+    // Moves follow the list's own order, which the list shows only unfiltered and unsorted.
+    const int selectedRow = m_document->indexOf(m_home->selectedRecipe().get());
+    const bool inListOrder = selectedRow >= 0 && m_home->showsListOrder();
+    state.canMoveUp = inListOrder && selectedRow > 0;
+    state.canMoveDown = inListOrder && selectedRow + 1 < int(m_document->recipes().size());
     state.isFull = m_document->recipes().size() >= std::size_t(FileService::kMaxRecipes);
     state.canUndo = stack->canUndo();
     state.canRedo = stack->canRedo();
@@ -250,6 +268,15 @@ void MainWindow::duplicateRecipe() {
     if (name && !name->isEmpty()) {
         m_document->duplicateRecipe(source, *name);
     }
+}
+
+void MainWindow::moveRecipe(int step) {
+    const int from = m_document->indexOf(m_home->selectedRecipe().get());
+    if (from < 0 || !m_home->showsListOrder()) {
+        return;
+    }
+    // The document counts the place before the move: one further down is two on.
+    m_document->moveRecipe(from, step < 0 ? from - 1 : from + 2);
 }
 
 void MainWindow::deleteRecipe() {

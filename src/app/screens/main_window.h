@@ -64,6 +64,8 @@ private:
     void editRecipe();
     void duplicateRecipe();
     void deleteRecipe();
+    // Moves the selected recipe one place up (-1) or down (1) in the list.
+    void moveRecipe(int step);
     void showAboutDialog();
     void checkOnboarding();
     void rebuildRecentMenu();

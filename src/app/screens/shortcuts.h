@@ -55,6 +55,7 @@ inline QList<ShortcutRow> shortcutTable() {
         {QStringLiteral("%1+B").arg(cmd), tr("Backup history")},
         {QStringLiteral("%1+F").arg(cmd), tr("Find")},
         {tr("Up / Down"), tr("Previous / next recipe")},
+        {tr("Alt+Up / Alt+Down"), tr("Move the selected recipe up / down")},
         {tr("Enter"), tr("Edit the selected recipe")},
         {tr("Delete or Backspace"), tr("Delete the selected recipe")},
         {tr("Escape"), tr("Clear the search, category and sort")},

@@ -118,6 +118,7 @@ AboutDialog::AboutDialog(QWidget* parent, UrlLauncher* launcher)
     auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("closeButton"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    close->setDefault(true);
     layout->addWidget(close);
     close->setFocus();
 }

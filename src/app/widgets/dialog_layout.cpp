@@ -88,6 +88,8 @@ QHBoxLayout* makeButtonRow(QPushButton* cancel, QPushButton* accept) {
         button->setCursor(Qt::PointingHandCursor);
         row->addWidget(button);
     }
+    // Enter anywhere in the dialog presses it.
+    accept->setDefault(true);
     return row;
 }
 

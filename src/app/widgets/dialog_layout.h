@@ -30,7 +30,8 @@ QHBoxLayout* makeCaptionedRow(const QString& caption, QWidget* field, QWidget* p
 // A message under a field in the error colour; hidden while empty.
 QLabel* makeFieldError(QWidget* parent);
 void setFieldError(QLabel* label, const QString& message);
-// "Cancel" (text button) and the filled accept button, at the bottom right.
+// "Cancel" (text button) and the filled accept button, at the bottom right; the accept button is
+// the default one, which Enter presses.
 QHBoxLayout* makeButtonRow(QPushButton* cancel, QPushButton* accept);
 // The ease-in-out curve of page moves.
 QEasingCurve easeInOut();

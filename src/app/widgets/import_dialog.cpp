@@ -42,6 +42,8 @@ std::optional<ImportChoice> getImportChoice(QWidget* parent, int count) {
         buttons->addWidget(b);
     }
     layout->addLayout(buttons);
+    // Enter adds: replacing the whole list is never one key away.
+    add->setDefault(true);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     QObject::connect(add, &QPushButton::clicked, &dialog, [&] {
         choice = ImportChoice::add;

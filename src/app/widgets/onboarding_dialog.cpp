@@ -311,7 +311,7 @@ OnboardingDialog::OnboardingDialog(PreferenceStore& prefs, QWidget* parent)
     : OverlayDialog(parent, tr("Introduction"), QSize(480, 400), ClickOutside::staysOpen, Escape::ignored),
       m_prefs(prefs) {
     setObjectName(QStringLiteral("onboardingDialog"));
-    // Holds focus itself, so no button looks selected; Enter still presses the main button.
+    // A click on the card keeps the focus in the sheet; the keyboard starts on the main button.
     setFocusPolicy(Qt::ClickFocus);
 
     auto* layout = new QVBoxLayout(card());
@@ -370,6 +370,14 @@ OnboardingDialog::OnboardingDialog(PreferenceStore& prefs, QWidget* parent)
 
     refresh();
     setFocus();
+}
+
+void OnboardingDialog::showEvent(QShowEvent* event) {
+    OverlayDialog::showEvent(event);
+    // Once the sheet holds the keyboard, it starts on the main button, where the focus shows.
+    if (QApplication::focusWidget() == this) {
+        m_mainButton->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 int OnboardingDialog::targetPage() const {

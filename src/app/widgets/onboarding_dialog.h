@@ -45,6 +45,8 @@ public:
     int targetPage() const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     class PageView;
 

@@ -4,6 +4,7 @@
 #include "theme/icons.h"
 #include "widgets/accessibility.h"
 #include "widgets/dialog_layout.h"
+#include "widgets/keyboard.h"
 #include "widgets/name_field.h"
 #include "widgets/notice.h"
 #include "widgets/sliding_pages.h"
@@ -74,6 +75,7 @@ QButtonGroup* makeChipGroup(const QString& groupName, QBoxLayout* row, bool equa
     }
     QObject::connect(group, &QButtonGroup::idClicked, parent,
                      [onChosen](int id) { onChosen(fromValue<E>(id)); });
+    makeRadioGroup(group);
     return group;
 }
 
@@ -157,6 +159,7 @@ RecipeWizardDialog::RecipeWizardDialog(QWidget* parent)
     m_next = new QPushButton(this);
     m_next->setObjectName(QStringLiteral("nextButton"));
     m_next->setAutoDefault(false);
+    m_next->setDefault(true); // Enter goes on, as the button does
     m_next->setCursor(Qt::PointingHandCursor);
     m_next->setLayoutDirection(Qt::RightToLeft); // the arrow after the text
     connect(m_next, &QPushButton::clicked, this, &RecipeWizardDialog::nextStep);
@@ -171,8 +174,10 @@ QWidget* RecipeWizardDialog::buildTemperatureStep() {
     auto* page = new QWidget;
     m_temperatureStep = page;
     page->setObjectName(QStringLiteral("temperatureStep"));
-    // The step is one focus area: arrow keys change the temperature wherever the focus is in it.
-    page->setFocusPolicy(Qt::StrongFocus);
+    // Arrow keys change the temperature wherever the focus is in the step, except in the
+    // intensity chips, which choose with them. The slider takes the step's focus: no Tab stop
+    // that shows nothing.
+    page->setFocusPolicy(Qt::NoFocus);
     page->setAccessibleName(m_steps[0].title);
     page->setAccessibleDescription(tr("Arrow up and down change the temperature by 10°F, "
                                       "arrow right and left by 1°F"));
@@ -196,6 +201,7 @@ QWidget* RecipeWizardDialog::buildTemperatureStep() {
     m_slider->setPageStep(10);
     m_slider->setAccessibleName(tr("Temperature"));
     m_slider->setCursor(Qt::PointingHandCursor);
+    page->setFocusProxy(m_slider);
     sliderRow->addWidget(m_slider, 1);
     sliderRow->addWidget(makeText(QStringLiteral("%1°F").arg(kSliderMaxTemperature), "wizardText", page));
     column->addLayout(sliderRow);
@@ -583,8 +589,10 @@ bool RecipeWizardDialog::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    // Arrow keys anywhere in the temperature step; key releases and other keys pass on.
-    if (event->type() == QEvent::KeyPress && m_currentStep == 0) {
+    // Arrow keys anywhere in the temperature step but the chips; key releases and other keys pass on.
+    const auto* watchedButton = qobject_cast<QAbstractButton*>(watched);
+    const bool onChip = watchedButton != nullptr && m_intensityChips->buttons().contains(watchedButton);
+    if (event->type() == QEvent::KeyPress && m_currentStep == 0 && !onChip) {
         int step = 0;
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Up:

@@ -82,6 +82,7 @@ SaveSuccessDialog::SaveSuccessDialog(QWidget* parent, UrlLauncher* launcher, con
     close->setObjectName(QStringLiteral("closeButton"));
     close->setProperty("variant", "text");
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    close->setDefault(true);
     layout->addWidget(close, 0, Qt::AlignHCenter);
     close->setFocus();
     setAccessibleDescription(description.join(QLatin1Char('\n')));

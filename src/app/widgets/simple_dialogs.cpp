@@ -4,6 +4,7 @@
 #include "widgets/themed_dialog.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +13,24 @@
 namespace corvalen {
 
 namespace {
+
+// Swallows Enter in a field where it must not close the dialog.
+class EnterStays : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                event->accept();
+                return true;
+            }
+        }
+        return false;
+    }
+};
 
 // Title, content and a row of buttons at the bottom right.
 class SimpleDialog : public ThemedDialog {
@@ -92,6 +111,9 @@ std::optional<QString> getText(QWidget* parent, const QString& title, const QStr
     QPushButton* accept = dialog.addButton(acceptText, nullptr);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     QObject::connect(accept, &QPushButton::clicked, &dialog, &QDialog::accept);
+    // Enter presses the accept button, but not from the field: there it keeps the dialog open.
+    accept->setDefault(true);
+    field->installEventFilter(new EnterStays(field));
     field->setFocus();
     field->selectAll();
     if (dialog.run() != QDialog::Accepted) {

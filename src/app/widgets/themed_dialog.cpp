@@ -1,6 +1,7 @@
 #include "widgets/themed_dialog.h"
 
 #include "theme/corvalen_theme.h"
+#include "widgets/keyboard.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -115,6 +116,7 @@ ThemedDialog::ThemedDialog(QWidget* parent, const QString& title, ClickOutside o
     setWindowTitle(title);
     setAccessibleName(title);
     setAttribute(Qt::WA_StyledBackground, false);
+    installKeyboardRules();
 }
 
 void ThemedDialog::place() {
@@ -159,7 +161,7 @@ int ThemedDialog::run() {
     if (window) {
         window->activateWindow();
     }
-    if (focus && focus->isVisible()) {
+    if (focus && focus->isVisible() && focus->isEnabled()) {
         focus->setFocus(Qt::OtherFocusReason);
     } else if (window) {
         window->setFocus(Qt::OtherFocusReason);
