@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_TIME ?= 30
 FUZZ_TARGETS := file_parser json_import csv_import backup_metadata
 
-.PHONY: deps package-deps run build test bench startup fuzz package clean windows-deps windows-qt windows windows-test windows-installer
+.PHONY: deps package-deps run build test bench startup fuzz package package-check clean windows-deps windows-qt windows windows-test windows-installer
 
 deps:
 	@./scripts/install-deps.sh
@@ -49,6 +49,14 @@ package: package-deps
 	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)" >/dev/null
 	@cmake --build build-package -j $(JOBS)
 	cd build-package && cpack -G DEB && cpack -G TGZ
+
+# What a distribution checks: lintian on both packages, failing on any error or warning, the
+# AppStream metainfo (its screenshot addresses are not fetched) and the desktop entry.
+package-check: package
+	lintian --pedantic --fail-on error,warning build-package/corvalen-recipe-manager_*.deb \
+	  build-package/corvalen-recipes_*.deb
+	appstreamcli validate --pedantic --no-net build-package/packaging/linux/*.metainfo.xml
+	desktop-file-validate packaging/corvalen-recipe-manager.desktop
 
 # Each fuzz target runs FUZZ_TIME seconds with AddressSanitizer and UndefinedBehaviorSanitizer.
 fuzz: deps
