@@ -5,10 +5,13 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_TIME ?= 30
 FUZZ_TARGETS := file_parser json_import csv_import backup_metadata
 
-.PHONY: deps run build test bench startup fuzz package clean windows-deps windows-qt windows windows-test windows-installer
+.PHONY: deps package-deps run build test bench startup fuzz package package-check clean windows-deps windows-qt windows windows-test windows-installer
 
 deps:
 	@./scripts/install-deps.sh
+
+package-deps:
+	@./scripts/install-deps.sh --package
 
 build: deps
 	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVALEN_BUILD_TESTS=OFF >/dev/null
@@ -37,11 +40,23 @@ bench: deps
 startup: deps
 	@JOBS=$(JOBS) ./bench/startup_memory.sh
 
-# Debian package (and a tarball) of a Release build, in build-package/.
-package: deps
-	@cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCORVALEN_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
-	@cmake --build build-package -j $(JOBS) --target corvalen-recipe-manager corvalen-recipes
+# The two Debian packages (and a tarball) of a Release build, in build-package/, built with
+# Debian's hardening flags (bindnow, fortify, stack protector) as a distribution would.
+DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+package: package-deps
+	@cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCORVALEN_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)" >/dev/null
+	@cmake --build build-package -j $(JOBS)
 	cd build-package && cpack -G DEB && cpack -G TGZ
+
+# What a distribution checks: lintian on both packages, failing on any error or warning, the
+# AppStream metainfo (its screenshot addresses are not fetched) and the desktop entry.
+package-check: package
+	lintian --pedantic --fail-on error,warning build-package/corvalen-recipe-manager_*.deb \
+	  build-package/corvalen-recipes_*.deb
+	appstreamcli validate --pedantic --no-net build-package/packaging/linux/*.metainfo.xml
+	desktop-file-validate packaging/corvalen-recipe-manager.desktop
 
 # Each fuzz target runs FUZZ_TIME seconds with AddressSanitizer and UndefinedBehaviorSanitizer.
 fuzz: deps

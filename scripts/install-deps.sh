@@ -2,7 +2,8 @@
 # Installs the Debian packages needed to build, test and run the program.
 # Idempotent and quiet when everything is present. With --windows, also what the Windows
 # build needs: the MinGW-w64 cross compiler, Wine to run the tests, NSIS for the installer,
-# and the tools that fetch and unpack Debian's Qt source.
+# and the tools that fetch and unpack Debian's Qt source. With --package, the tools that
+# build and check the Debian packages as a distribution does.
 set -euo pipefail
 
 PACKAGES=(
@@ -11,8 +12,11 @@ PACKAGES=(
   nlohmann-json3-dev libbenchmark-dev
   fontconfig fonts-dejavu-core
   clang libclang-rt-14-dev python3
-  time xvfb
+  time xvfb librsvg2-bin
 )
+if [ "${1:-}" = "--package" ]; then
+  PACKAGES+=(dpkg-dev lintian appstream desktop-file-utils shared-mime-info)
+fi
 if [ "${1:-}" = "--windows" ]; then
   PACKAGES+=(g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev xz-utils patch xauth)
 fi

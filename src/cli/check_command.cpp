@@ -36,7 +36,7 @@ int checkCommand(const QStringList& arguments, Io& io) {
         // The only format fault before reading is the size: the app refuses such a file.
         check.findings << e.message() + QStringLiteral(" (the app refuses the file)");
     } catch (...) {
-        throw Failure(kLoadPrefix + currentErrorText());
+        throw Failure(path, currentErrorText());
     }
     QString text;
     for (const QString& finding : check.findings) {

@@ -26,7 +26,7 @@ QString programHelp() {
                "\n"
                "Options:\n"
                "  -h, --help       Shows this help; \"%1 <command> --help\" shows a command's.\n"
-               "  -v, --version    Shows the version.\n"
+               "  -v, --version    Shows the program's name and version.\n"
                "\n"
                "\"-\" as a file name reads standard input. Exit status: 0 success, 1 a problem with\n"
                "the data (unreadable, invalid, refused; nothing was written), 2 a usage error.\n")
@@ -43,7 +43,7 @@ int dispatch(const QStringList& arguments, Io& io) {
         return kSuccess;
     }
     if (word == QLatin1String("-v") || word == QLatin1String("--version")) {
-        write(io.out, QStringLiteral(CORVALEN_VERSION "\n"));
+        write(io.out, QStringLiteral("%1 " CORVALEN_VERSION "\n").arg(QLatin1String(kProgramName)));
         return kSuccess;
     }
     using Command = int (*)(const QStringList&, Io&);
@@ -71,10 +71,10 @@ int run(const QStringList& arguments, Io& io) {
                               .arg(QLatin1String(kProgramName), QString::fromUtf8(e.what())));
             return kUsageError;
         } catch (const Failure& e) {
-            write(io.err, QString::fromUtf8(e.what()) + QLatin1Char('\n'));
+            write(io.err, diagnosticPrefix(e.path()) + QString::fromUtf8(e.what()) + QLatin1Char('\n'));
             return kDataProblem;
         } catch (...) {
-            write(io.err, currentErrorText() + QLatin1Char('\n'));
+            write(io.err, QStringLiteral("%1: %2\n").arg(QLatin1String(kProgramName), currentErrorText()));
             return kDataProblem;
         }
     } catch (...) {

@@ -94,6 +94,11 @@ QString readExchangeText(const QString& path, QIODevice& in) {
     return text;
 }
 
+QString diagnosticPrefix(const QString& path) {
+    const QString file = isStdio(path) ? QStringLiteral("standard input") : path;
+    return QStringLiteral("%1: %2: ").arg(QLatin1String(kProgramName), file);
+}
+
 void write(QIODevice& device, const QString& text) {
     device.write(text.toUtf8());
 }

@@ -22,33 +22,34 @@ public:
     explicit UsageError(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
-// A failure already phrased for the user with the notice prefix of the app; exit code 1.
+// A failure about one file, already phrased for the user; exit code 1. It is shown as
+// "corvalen-recipes: FILE: message", so a script's log says which file failed.
 class Failure : public std::runtime_error {
 public:
-    explicit Failure(const QString& message) : std::runtime_error(message.toStdString()) {}
+    Failure(const QString& path, const QString& message)
+        : std::runtime_error(message.toStdString()), m_path(path) {}
+    const QString& path() const { return m_path; }
+
+private:
+    QString m_path;
 };
 
-// The reason for the exception being handled, as the app's notices give it: ours carry a
-// text for the user, anything else a plain reason.
-
-// Runs `step`; any exception becomes a Failure reading prefix + reason.
-template <typename Step> auto attempt(const QString& prefix, Step step) -> decltype(step()) {
+// Runs `step`; any exception becomes a Failure about `path` with the reason the app gives.
+template <typename Step> auto attempt(const QString& path, Step step) -> decltype(step()) {
     try {
         return step();
     } catch (...) {
-        throw Failure(prefix + currentErrorText());
+        throw Failure(path, currentErrorText());
     }
 }
-
-inline const QString kLoadPrefix = QStringLiteral("Error loading file: ");
-inline const QString kImportPrefix = QStringLiteral("Error importing: ");
-inline const QString kExportPrefix = QStringLiteral("Error exporting: ");
-inline const QString kSavePrefix = QStringLiteral("Error saving file: ");
 
 // "-" names standard input (or output).
 inline bool isStdio(const QString& path) {
     return path == QLatin1String("-");
 }
+
+// The start of a message about `path`: "corvalen-recipes: FILE: ", the file as it was given.
+QString diagnosticPrefix(const QString& path);
 
 // Reads at most limit + 1 bytes, so a caller can tell "more than the limit" without
 // holding more of it.

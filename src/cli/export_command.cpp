@@ -39,18 +39,18 @@ int exportCommand(const QStringList& arguments, Io& io) {
         refuseSameFile(path, outPath);
     }
 
-    const std::vector<Recipe> recipes = attempt(kLoadPrefix, [&] { return loadRecipes(path, io.in); });
+    const std::vector<Recipe> recipes = attempt(path, [&] { return loadRecipes(path, io.in); });
     if (recipes.empty()) {
-        throw Failure(QStringLiteral("No recipes to export"));
+        throw Failure(path, QStringLiteral("No recipes to export"));
     }
     const bool json = chosen == ExchangeFormat::json;
-    const QString text = attempt(
-        kExportPrefix, [&] { return json ? ExportService::toJSON(recipes) : ExportService::toCSV(recipes); });
+    const QString text =
+        attempt(path, [&] { return json ? ExportService::toJSON(recipes) : ExportService::toCSV(recipes); });
     if (toStdout) {
         write(io.out, text);
         return kSuccess;
     }
-    attempt(kExportPrefix, [&] { ExportService::writeFile(outPath, text); });
+    attempt(outPath, [&] { ExportService::writeFile(outPath, text); });
     write(io.out, QStringLiteral("Exported %1 recipes to %2\n")
                       .arg(recipes.size())
                       .arg(json ? QStringLiteral("JSON") : QStringLiteral("CSV")));

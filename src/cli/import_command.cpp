@@ -109,25 +109,25 @@ int importCommand(const QStringList& arguments, Io& io) {
     refuseSameFile(inPath, outPath);
 
     ImportReport report;
-    std::vector<Recipe> imported = attempt(kImportPrefix, [&] {
+    std::vector<Recipe> imported = attempt(inPath, [&] {
         const QString text = readExchangeText(inPath, io.in);
         return json ? ExportService::fromJSON(text, &report) : ExportService::fromCSV(text, &report);
     });
     if (!report.isClean()) {
-        write(io.err, report.summary() + QLatin1Char('\n'));
+        write(io.err, diagnosticPrefix(inPath) + report.summary() + QLatin1Char('\n'));
     }
     if (imported.empty()) {
-        throw Failure(QStringLiteral("No recipes found in file"));
+        throw Failure(inPath, QStringLiteral("No recipes found in file"));
     }
     std::vector<Recipe> recipes;
     if (parser.isSet(append)) {
-        const QByteArray image = attempt(kLoadPrefix, [&] { return readRecipeBytes(outPath, io.in); });
+        const QByteArray image = attempt(outPath, [&] { return readRecipeBytes(outPath, io.in); });
         recipes = FileService::parseRecipes(image);
         // Appending rewrites the file from what the app reads of it: anything it cannot
         // read would be gone.
         const FileCheck check = checkRecipeImage(image);
         if (check.losesData()) {
-            QString text = check.summary() + QLatin1Char('\n');
+            QString text = diagnosticPrefix(outPath) + check.summary() + QLatin1Char('\n');
             for (const QString& finding : check.findings) {
                 text += QStringLiteral("  ") + finding + QLatin1Char('\n');
             }
@@ -143,7 +143,8 @@ int importCommand(const QStringList& arguments, Io& io) {
 
     const QStringList loss = dataLoss(recipes);
     if (!loss.isEmpty()) {
-        QString text = QStringLiteral("Not everything fits in the cooktop file.\n") +
+        QString text = diagnosticPrefix(outPath) +
+                       QStringLiteral("Not everything fits in the cooktop file.\n") +
                        loss.join(QLatin1Char('\n')) + QLatin1Char('\n');
         if (!parser.isSet(force)) {
             write(io.err, text + QStringLiteral("Nothing was written; --force writes it anyway.\n"));
@@ -155,11 +156,12 @@ int importCommand(const QStringList& arguments, Io& io) {
     // The file about to be replaced is backed up first, into the app's own backup history.
     const std::optional<QString> source =
         parser.isSet(noBackup) ? std::nullopt : std::optional<QString>(outPath);
-    const BackupOutcome outcome = attempt(kSavePrefix, [&] {
+    const BackupOutcome outcome = attempt(outPath, [&] {
         return BackupService::saveWithBackup(source, [&] { FileService::saveFile(outPath, recipes); });
     });
     if (!outcome.failure.isEmpty()) {
-        write(io.err, QStringLiteral("No backup could be made: %1\n").arg(outcome.failure));
+        write(io.err, diagnosticPrefix(outPath) +
+                          QStringLiteral("No backup could be made: %1\n").arg(outcome.failure));
     }
     const int saved = storedCount(recipes);
     write(io.out, QStringLiteral("Saved %1 %2 to %3\n")

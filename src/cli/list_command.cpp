@@ -84,7 +84,7 @@ int listCommand(const QStringList& arguments, Io& io) {
         return kSuccess;
     }
     const QString path = parser.positionalArguments().at(0);
-    const std::vector<Recipe> recipes = attempt(kLoadPrefix, [&] { return loadRecipes(path, io.in); });
+    const std::vector<Recipe> recipes = attempt(path, [&] { return loadRecipes(path, io.in); });
     write(io.out, parser.isSet(json) ? jsonList(recipes) : textTable(recipes));
     return kSuccess;
 }

@@ -154,7 +154,7 @@ private slots:
     void versionAndHelp() {
         Result r = run({QStringLiteral("--version")});
         QCOMPARE(r.exitCode, 0);
-        QCOMPARE(r.out, QByteArray("1.0.2\n"));
+        QCOMPARE(r.out, QByteArray("corvalen-recipes " CORVALEN_VERSION "\n"));
 
         r = run({QStringLiteral("--help")});
         QCOMPARE(r.exitCode, 0);
@@ -199,39 +199,49 @@ private slots:
         QVERIFY(files().isEmpty());
     }
 
-    void loadErrorsUseTheAppsTexts_data() {
+    // Errors name the program and the file, as given (standard input by name), then the reason
+    // the app gives.
+    void loadErrorsNameProgramAndFile_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QString>("message");
-        QTest::newRow("short file") << QStringList{"list", "short.FA1"} << QByteArray()
-                                    << "Error loading file: Invalid file size: expected 8192, got 4096\n";
+        QTest::newRow("short file")
+            << QStringList{"list", "short.FA1"} << QByteArray()
+            << "corvalen-recipes: short.FA1: Invalid file size: expected 8192, got 4096\n";
         // Refused by its size before reading, as the app does: 8 GB, sparse.
         QTest::newRow("huge file")
             << QStringList{"list", "huge.FA1"} << QByteArray()
-            << "Error loading file: Invalid file size: expected 8192, got 8589934592\n";
-        QTest::newRow("missing file") << QStringList{"export", "missing.FA1", "--format", "csv"}
-                                      << QByteArray() << "Error loading file: File not found\n";
+            << "corvalen-recipes: huge.FA1: Invalid file size: expected 8192, got 8589934592\n";
+        QTest::newRow("missing file") << QStringList{"list", "Recipes.FA1"} << QByteArray()
+                                      << "corvalen-recipes: Recipes.FA1: File not found\n";
+        QTest::newRow("missing file to export")
+            << QStringList{"export", "missing.FA1", "--format", "csv"} << QByteArray()
+            << "corvalen-recipes: missing.FA1: File not found\n";
+        QTest::newRow("missing file to check") << QStringList{"check", "sub/missing.FA1"} << QByteArray()
+                                               << "corvalen-recipes: sub/missing.FA1: File not found\n";
         QTest::newRow("stdin too long")
             << QStringList{"list", "-"} << QByteArray(8193, char(0xFF))
-            << "Error loading file: Invalid file size: expected 8192, got more than "
-               "8192\n";
-        QTest::newRow("stdin too short") << QStringList{"list", "-"} << QByteArray(100, char(0xFF))
-                                         << "Error loading file: Invalid file size: expected 8192, got 100\n";
+            << "corvalen-recipes: standard input: Invalid file size: expected 8192, got more than 8192\n";
+        QTest::newRow("stdin too short")
+            << QStringList{"list", "-"} << QByteArray(100, char(0xFF))
+            << "corvalen-recipes: standard input: Invalid file size: expected 8192, got 100\n";
         QTest::newRow("broken JSON") << QStringList{"import", "broken.json", "-o", "out.FA1"} << QByteArray()
-                                     << "Error importing: ";
+                                     << "corvalen-recipes: broken.json: ";
         QTest::newRow("exchange text not UTF-8")
             << QStringList{"import", "-", "--format", "csv", "-o", "out.FA1"} << QByteArray("a,b\n\xff\xfe\n")
-            << "Error importing: File is not valid UTF-8\n";
+            << "corvalen-recipes: standard input: File is not valid UTF-8\n";
         QTest::newRow("exchange text too large")
             << QStringList{"import", "-", "--format", "csv", "-o", "out.FA1"}
             << QByteArray(16 * 1024 * 1024 + 1, 'a')
-            << "Error importing: file is too large (more than 16 MB)\n";
-        QTest::newRow("nothing to import") << QStringList{"import", "empty.csv", "-o", "out.FA1"}
-                                           << QByteArray() << "No recipes found in file\n";
-        QTest::newRow("nothing to export") << QStringList{"export", "empty.FA1", "--format", "json"}
-                                           << QByteArray() << "No recipes to export\n";
+            << "corvalen-recipes: standard input: file is too large (more than 16 MB)\n";
+        QTest::newRow("nothing to import")
+            << QStringList{"import", "empty.csv", "-o", "out.FA1"} << QByteArray()
+            << "corvalen-recipes: empty.csv: No recipes found in file\n";
+        QTest::newRow("nothing to export")
+            << QStringList{"export", "empty.FA1", "--format", "json"} << QByteArray()
+            << "corvalen-recipes: empty.FA1: No recipes to export\n";
     }
-    void loadErrorsUseTheAppsTexts() {
+    void loadErrorsNameProgramAndFile() {
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, input);
         QFETCH(QString, message);
@@ -248,6 +258,8 @@ private slots:
         QCOMPARE(r.exitCode, 1);
         QVERIFY(r.out.isEmpty());
         QVERIFY2(QString::fromUtf8(r.err).startsWith(message), r.err);
+        // A message that ends in ": " must be followed by a reason.
+        QVERIFY2(message.endsWith(QLatin1Char('\n')) || r.err.size() > message.toUtf8().size() + 1, r.err);
         QCOMPARE(files(), before); // nothing written
     }
 
@@ -541,7 +553,8 @@ private slots:
         const Result missing = run({QStringLiteral("import"), path("new.csv"), QStringLiteral("-o"),
                                     path("missing.FA1"), QStringLiteral("--append")});
         QCOMPARE(missing.exitCode, 1);
-        QCOMPARE(missing.err, QByteArray("Error loading file: File not found\n"));
+        QCOMPARE(QString::fromUtf8(missing.err),
+                 QStringLiteral("corvalen-recipes: %1: File not found\n").arg(path("missing.FA1")));
         QVERIFY(!QFile::exists(path("missing.FA1")));
     }
 
@@ -551,16 +564,20 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QByteArray>("err");
         const QByteArray header = QByteArray(ExportService::kCsvHeader) + "\n";
-        QTest::newRow("csv") << header + "A,35O,0,0,0,Low,Manual,Off\nB,350\nC,600,0,0,0,Low,Manual,Off\n"
-                             << "csv" << 0
-                             << QByteArray(
-                                    "1 row was skipped (line 3); 2 values were adjusted (lines 2, 4).\n");
+        QTest::newRow("csv")
+            << header + "A,35O,0,0,0,Low,Manual,Off\nB,350\nC,600,0,0,0,Low,Manual,Off\n"
+            << "csv" << 0
+            << QByteArray("corvalen-recipes: standard input: 1 row was skipped (line 3); 2 values were "
+                          "adjusted (lines 2, 4).\n");
         QTest::newRow("json") << jsonWithNames({"A"}).replace("300", "20") << "json" << 0
-                              << QByteArray("1 value was adjusted (entry 1).\n");
+                              << QByteArray(
+                                     "corvalen-recipes: standard input: 1 value was adjusted (entry 1).\n");
         // Nothing left to import: the report says why before the failure.
         QTest::newRow("nothing left")
             << header + "A,350,0,0\n"
-            << "csv" << 1 << QByteArray("1 row was skipped (line 2).\nNo recipes found in file\n");
+            << "csv" << 1
+            << QByteArray("corvalen-recipes: standard input: 1 row was skipped (line 2).\n"
+                          "corvalen-recipes: standard input: No recipes found in file\n");
     }
     void importReportsSkippedAndAdjusted() {
         QFETCH(QByteArray, text);
@@ -614,7 +631,8 @@ private slots:
         QCOMPARE(refused.exitCode, 1);
         QVERIFY(refused.out.isEmpty());
         const QStringList errLines = QString::fromUtf8(refused.err).split(QLatin1Char('\n'));
-        QCOMPARE(errLines.first(), QStringLiteral("Not everything fits in the cooktop file."));
+        QCOMPARE(errLines.first(),
+                 QStringLiteral("corvalen-recipes: %1: Not everything fits in the cooktop file.").arg(out));
         QVERIFY2(errLines.contains(reason), refused.err);
         QVERIFY(errLines.contains(QStringLiteral("Nothing was written; --force writes it anyway.")));
         QCOMPARE(readBytes(out), original);
@@ -645,9 +663,11 @@ private slots:
         QCOMPARE(refused.exitCode, 1);
         QVERIFY(refused.out.isEmpty());
         const QStringList errLines = QString::fromUtf8(refused.err).split(QLatin1Char('\n'));
-        QCOMPARE(errLines.first(), QStringLiteral("This file holds data the program cannot keep: 13 records "
-                                                  "after a damaged block marker (byte 252). Saving will "
-                                                  "drop or change it."));
+        QCOMPARE(errLines.first(),
+                 QStringLiteral("corvalen-recipes: %1: This file holds data the program cannot "
+                                "keep: 13 records after a damaged block marker (byte 252). "
+                                "Saving will drop or change it.")
+                     .arg(path("out.FA1")));
         QVERIFY2(errLines.contains(QStringLiteral("  Byte 252: a record stands where a block marker belongs; "
                                                   "from here on the app reads out of step with the blocks")),
                  refused.err);
@@ -663,7 +683,10 @@ private slots:
 
         const Result forced = run(arguments + QStringList{QStringLiteral("--force")});
         QCOMPARE(forced.exitCode, 0);
-        QVERIFY(forced.err.startsWith("This file holds data the program cannot keep: "));
+        QVERIFY(QString::fromUtf8(forced.err)
+                    .startsWith(
+                        QStringLiteral("corvalen-recipes: %1: This file holds data the program cannot keep: ")
+                            .arg(path("out.FA1"))));
         const std::vector<Recipe> written = FileService::loadFile(path("out.FA1"));
         QCOMPARE(written.size(), std::size_t(9));
         QCOMPARE(written.back().name(), QStringLiteral("New"));
@@ -765,7 +788,8 @@ private slots:
         writeBytes(path("in.json"), jsonWithNames({QStringLiteral("After")}));
         const Result r = run({QStringLiteral("import"), path("in.json"), QStringLiteral("-o"), out});
         QCOMPARE(r.exitCode, 0);
-        QVERIFY2(r.err.startsWith("No backup could be made: ") && r.err.size() > 26, r.err);
+        const QString prefix = QStringLiteral("corvalen-recipes: %1: No backup could be made: ").arg(out);
+        QVERIFY2(QString::fromUtf8(r.err).startsWith(prefix) && r.err.size() > prefix.size() + 1, r.err);
         QVERIFY(!r.out.contains("Backup:"));
         QCOMPARE(FileService::loadFile(out).front().name(), QStringLiteral("After"));
     }
@@ -775,7 +799,8 @@ private slots:
         const Result r = run({QStringLiteral("import"), path("in.json"), QStringLiteral("-o"),
                               path("no/such/folder/out.FA1")});
         QCOMPARE(r.exitCode, 1);
-        QVERIFY2(r.err.startsWith("Error saving file: ") && r.err.size() > 20, r.err);
+        const QString prefix = QStringLiteral("corvalen-recipes: %1: ").arg(path("no/such/folder/out.FA1"));
+        QVERIFY2(QString::fromUtf8(r.err).startsWith(prefix) && r.err.size() > prefix.size() + 1, r.err);
         QVERIFY(!QDir(path("no")).exists());
     }
 };
