@@ -6,6 +6,7 @@
 #include "theme/icons.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QWidget>
 
@@ -72,6 +73,19 @@ Actions::Actions(QWidget* window) : QObject(window) {
     importJson = make("importJson", tr("Import from JSON"), icons::upload);
     clearRecent = make("clearRecent", tr("Clear Recent"));
     about = make("about", tr("About Recipe Manager"), icons::info);
+
+    fahrenheit = make("fahrenheit", tr("°F"));
+    celsius = make("celsius", tr("°C"));
+    auto* units = new QActionGroup(this);
+    for (QAction* unit : {fahrenheit, celsius}) {
+        unit->setCheckable(true);
+        units->addAction(unit);
+    }
+    fahrenheit->setChecked(true);
+    unitMenu = new QMenu(tr("Temperature Unit"), window);
+    unitMenu->setObjectName(QStringLiteral("unitMenu"));
+    unitMenu->setIcon(glyphIcon(icons::thermostat, palette::secondaryText));
+    unitMenu->addActions({fahrenheit, celsius});
 
     recentMenu = new QMenu(tr("Open Recent"), window);
     recentMenu->setObjectName(QStringLiteral("recentMenu"));

@@ -47,6 +47,10 @@ public:
     QAction* importJson;
     QAction* clearRecent;
     QAction* about;
+    // The unit temperatures are shown in; one of the two is checked.
+    QAction* fahrenheit;
+    QAction* celsius;
+    QMenu* unitMenu;
     // Filled with one action per recent file by whoever keeps the list.
     QMenu* recentMenu;
 

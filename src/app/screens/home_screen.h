@@ -48,6 +48,8 @@ public:
     void setDriveOffer(const QString& driveName);
     // Gives the keyboard back to the screen when a dialog left it nowhere.
     void takeFocusBack();
+    // Shows every temperature again in the window's unit.
+    void temperatureUnitChanged();
 
 public slots:
     void selectRecipe(const corvalen::RecipePtr& recipe);

@@ -1,6 +1,7 @@
 #include "screens/recipe_list_model.h"
 
 #include "widgets/recipe_card.h"
+#include "widgets/temperature_unit.h"
 
 #include <QMimeData>
 
@@ -81,7 +82,7 @@ QVariant RecipeListModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return recipe.name();
     case Qt::AccessibleTextRole:
-        return recipe.toString();
+        return recipe.name() + QStringLiteral(": ") + recipeDescription(recipe);
     case RecipeRole:
         return QVariant::fromValue(&recipe);
     case SelectedRole:

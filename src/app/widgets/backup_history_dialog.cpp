@@ -349,8 +349,8 @@ void BackupHistoryDialog::applyBackups(std::vector<BackupInfo> backups, qint64 t
 void BackupHistoryDialog::deleteBackup(const BackupInfo& backup) {
     const QPointer<BackupHistoryDialog> self(this);
     const bool confirmed =
-        question(this, tr("Delete Backup"),
-                 tr("Delete backup from ") + backup.formattedTimestamp() + QStringLiteral("?"), tr("Delete"));
+        question(this, tr("Delete Backup"), tr("Delete backup from %1?").arg(backup.formattedTimestamp()),
+                 tr("Delete"));
     if (!confirmed || self.isNull()) {
         return;
     }

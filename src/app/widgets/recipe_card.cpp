@@ -3,6 +3,7 @@
 #include "theme/corvalen_theme.h"
 #include "theme/icons.h"
 #include "utils/recipe_category.h"
+#include "widgets/temperature_unit.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -41,7 +42,7 @@ QFont chipFont() {
 }
 
 QString chipText(int temperature) {
-    return QString::number(temperature) + QStringLiteral("°F");
+    return temperatureText(temperature);
 }
 
 } // namespace

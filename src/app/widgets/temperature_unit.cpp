@@ -1,0 +1,74 @@
+#include "widgets/temperature_unit.h"
+
+#include "models/recipe.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace corvalen {
+
+namespace {
+
+TemperatureUnit g_unit = TemperatureUnit::fahrenheit;
+
+} // namespace
+
+TemperatureUnit defaultTemperatureUnit(const QLocale& locale) {
+    return locale.measurementSystem() == QLocale::MetricSystem ? TemperatureUnit::celsius
+                                                               : TemperatureUnit::fahrenheit;
+}
+
+TemperatureUnit temperatureUnit() {
+    return g_unit;
+}
+
+void setTemperatureUnit(TemperatureUnit unit) {
+    g_unit = unit;
+}
+
+int fahrenheitToCelsius(int fahrenheit) {
+    return static_cast<int>(std::lround((fahrenheit - 32) * 5.0 / 9.0));
+}
+
+int celsiusToFahrenheit(int celsius) {
+    return static_cast<int>(std::lround(celsius * 9.0 / 5.0 + 32));
+}
+
+int displayTemperature(int fahrenheit) {
+    return g_unit == TemperatureUnit::celsius ? fahrenheitToCelsius(fahrenheit) : fahrenheit;
+}
+
+int fahrenheitFromDisplay(int value) {
+    return g_unit == TemperatureUnit::celsius ? celsiusToFahrenheit(value) : value;
+}
+
+QString temperatureSymbol() {
+    return g_unit == TemperatureUnit::celsius ? QStringLiteral("°C") : QStringLiteral("°F");
+}
+
+QString temperatureText(int fahrenheit) {
+    return QString::number(displayTemperature(fahrenheit)) + temperatureSymbol();
+}
+
+} // namespace corvalen
+
+namespace corvalen {
+
+QString recipeDescription(const Recipe& recipe) {
+    const ControlInfo info = recipe.controlInfo();
+    QStringList parts{temperatureText(recipe.temperature())};
+    if (recipe.hasTimer()) {
+        parts << recipe.timerDisplay();
+    }
+    parts << QLatin1Char('[') + displayLabel(info.intensity) + QLatin1Char(']');
+    if (recipe.hasTimer()) {
+        QString start = QLatin1Char('(') + displayLabel(info.timerStart) + QLatin1Char(')');
+        if (info.timerEnd != TimerEnd::off) {
+            start += QStringLiteral(" →") + displayLabel(info.timerEnd);
+        }
+        parts << start;
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace corvalen
