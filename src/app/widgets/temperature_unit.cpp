@@ -3,7 +3,6 @@
 #include "models/recipe.h"
 
 #include <QStringList>
-#include <cmath>
 
 namespace corvalen {
 
@@ -24,14 +23,6 @@ TemperatureUnit temperatureUnit() {
 
 void setTemperatureUnit(TemperatureUnit unit) {
     g_unit = unit;
-}
-
-int fahrenheitToCelsius(int fahrenheit) {
-    return static_cast<int>(std::lround((fahrenheit - 32) * 5.0 / 9.0));
-}
-
-int celsiusToFahrenheit(int celsius) {
-    return static_cast<int>(std::lround(celsius * 9.0 / 5.0 + 32));
 }
 
 int displayTemperature(int fahrenheit) {

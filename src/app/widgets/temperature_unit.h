@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/temperature.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -18,10 +20,6 @@ TemperatureUnit defaultTemperatureUnit(const QLocale& locale = QLocale());
 // The unit of this run of the program, for every view; °F until set.
 TemperatureUnit temperatureUnit();
 void setTemperatureUnit(TemperatureUnit unit);
-
-// Whole degrees, the nearest one (halves away from zero).
-int fahrenheitToCelsius(int fahrenheit);
-int celsiusToFahrenheit(int celsius);
 
 // A stored °F value as the current unit counts it.
 int displayTemperature(int fahrenheit);
