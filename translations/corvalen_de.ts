@@ -64,6 +64,13 @@
     </message>
 </context>
 <context>
+    <name>DonationButton</name>
+    <message>
+        <source>Support development</source>
+        <translation>Entwicklung unterstützen</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>not enough memory</source>
@@ -754,6 +761,14 @@
     <message>
         <source>Clear the search, category and sort</source>
         <translation>Suche, Kategorie und Sortierung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
     </message>
 </context>
 <context>

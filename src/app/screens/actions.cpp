@@ -25,6 +25,7 @@ QString tooltipFor(const QString& text, const QKeySequence& key) {
     }
     QString keys = key.toString(QKeySequence::PortableText);
     keys.replace(QLatin1String("Ctrl"), commandKeyName());
+    keys.replace(QLatin1String("Shift"), shiftKeyName());
     return QStringLiteral("%1 (%2)").arg(text, keys);
 }
 

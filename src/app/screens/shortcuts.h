@@ -17,8 +17,14 @@ inline QString commandKeyName() {
 #ifdef Q_OS_MACOS
     return QStringLiteral("Cmd");
 #else
-    return QStringLiteral("Ctrl");
+    // Keyboards name it in their language ("Strg" on German ones).
+    return QCoreApplication::translate("Shortcuts", "Ctrl");
 #endif
+}
+
+// The Shift key as the keyboard names it ("Umschalt" on German ones).
+inline QString shiftKeyName() {
+    return QCoreApplication::translate("Shortcuts", "Shift");
 }
 
 // "Open (Ctrl+O)" on Windows and Linux, "Open (Cmd+O)" on macOS.
