@@ -64,7 +64,8 @@ QList<Message> readCatalogue(const QString& path) {
             } else if (name == QLatin1String("source")) {
                 message.source = xml.readElementText();
             } else if (name == QLatin1String("translation")) {
-                message.finished = !xml.attributes().value(QLatin1String("type")).contains(QLatin1String("unfinished"));
+                message.finished =
+                    !xml.attributes().value(QLatin1String("type")).contains(QLatin1String("unfinished"));
                 inTranslation = true;
                 plural = false;
                 text.clear();
@@ -204,7 +205,8 @@ class TestTranslations : public QObject {
     }
     void checkGerman(QWidget* root, const char* where) {
         const QStringList english = englishIn(shownTexts(root), m_names);
-        QVERIFY2(english.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(where), english.join(", "))));
+        QVERIFY2(english.isEmpty(),
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(where), english.join(", "))));
     }
 
 private slots:
@@ -214,8 +216,8 @@ private slots:
         for (const Preset& p : Presets::all()) {
             m_names += words(p.name);
         }
-        for (const char* name : {"Tea", "Seared", "Scallops", "Crème", "Brûlée", "Velmora", "Corvalen", "Quintrel",
-                                 "Recipes", "Recipe", "Manager", "MANAGER", "RECIPE"}) {
+        for (const char* name : {"Tea", "Seared", "Scallops", "Crème", "Brûlée", "Velmora", "Corvalen",
+                                 "Quintrel", "Recipes", "Recipe", "Manager", "MANAGER", "RECIPE"}) {
             m_names << QString::fromUtf8(name);
         }
         m_names += words(m_home.path()); // the backup folder is shown as it is
@@ -231,7 +233,8 @@ private slots:
             QVERIFY2(m.finished, qPrintable(where));
             for (const QString& t : m.translations) {
                 QVERIFY2(!t.isEmpty(), qPrintable(where));
-                QVERIFY2(placeholders(t) == placeholders(m.source), qPrintable(where + QStringLiteral(" → ") + t));
+                QVERIFY2(placeholders(t) == placeholders(m.source),
+                         qPrintable(where + QStringLiteral(" → ") + t));
             }
         }
     }
@@ -241,11 +244,11 @@ private slots:
         QTest::addColumn<bool>("found");
         QTest::addColumn<QString>("open");
         QTest::newRow("German") << kGerman << true << QStringLiteral("Öffnen");
-        QTest::newRow("Austrian German") << QLocale(QLocale::German, QLocale::Austria) << true
-                                         << QStringLiteral("Öffnen");
+        QTest::newRow("Austrian German")
+            << QLocale(QLocale::German, QLocale::Austria) << true << QStringLiteral("Öffnen");
         QTest::newRow("English") << kEnglish << false << QStringLiteral("Open");
-        QTest::newRow("no catalogue: English texts") << QLocale(QLocale::Italian, QLocale::Italy) << false
-                                                     << QStringLiteral("Open");
+        QTest::newRow("no catalogue: English texts")
+            << QLocale(QLocale::Italian, QLocale::Italy) << false << QStringLiteral("Open");
     }
     void catalogueForTheSystemLanguage() {
         QFETCH(QLocale, locale);
@@ -267,7 +270,8 @@ private slots:
         QVERIFY(german != nullptr);
         for (const Preset& p : Presets::all()) {
             QVERIFY2(!german->translate("Presets", p.category.toUtf8()).isEmpty(), qPrintable(p.category));
-            QVERIFY2(!german->translate("Presets", p.description.toUtf8()).isEmpty(), qPrintable(p.description));
+            QVERIFY2(!german->translate("Presets", p.description.toUtf8()).isEmpty(),
+                     qPrintable(p.description));
         }
         for (RecipeCategory c : kRecipeCategories) {
             QVERIFY2(displayLabel(c) != label(c), qPrintable(label(c)));
@@ -281,8 +285,9 @@ private slots:
     void exchangeWordsStayFixed() {
         useLanguage(kGerman);
         QCOMPARE(label(Intensity::medHigh), QStringLiteral("Med-High"));
-        const Recipe recipe(QStringLiteral("Tea"), composeSettings(180, std::chrono::minutes(5), Intensity::medHigh,
-                                                                   TimerStart::atTemp, TimerEnd::keepWarm));
+        const Recipe recipe(QStringLiteral("Tea"),
+                            composeSettings(180, std::chrono::minutes(5), Intensity::medHigh,
+                                            TimerStart::atTemp, TimerEnd::keepWarm));
         const QString csv = ExportService::toCSV({recipe});
         QVERIFY2(csv.contains(QStringLiteral("Tea,180,0,5,0,Med-High,At Temp,Keep Warm")), qPrintable(csv));
         const QString json = ExportService::toJSON({recipe});
@@ -295,11 +300,13 @@ private slots:
         QByteArray image = FileService::buildFileData(makeRecipes({"Tea", "Soup"}));
         image[35] = char(image[35] ^ 0x01); // the first record's checksum
         const FileCheck check = checkRecipeImage(image);
-        QVERIFY(check.summary().startsWith(QStringLiteral("This file holds data the program cannot keep: 1 record")));
+        QVERIFY(check.summary().startsWith(
+            QStringLiteral("This file holds data the program cannot keep: 1 record")));
         useLanguage(kGerman);
-        QCOMPARE(check.summary(),
-                 QStringLiteral("Diese Datei enthält Daten, die das Programm nicht behalten kann: 1 Eintrag mit "
-                                "falscher Prüfsumme. Beim Speichern gehen sie verloren oder werden geändert."));
+        QCOMPARE(
+            check.summary(),
+            QStringLiteral("Diese Datei enthält Daten, die das Programm nicht behalten kann: 1 Eintrag mit "
+                           "falscher Prüfsumme. Beim Speichern gehen sie verloren oder werden geändert."));
         const QStringList findings = checkRecipeImage(image).findings;
         QVERIFY2(findings.value(0).startsWith(QStringLiteral("Rezept 1 „Tea“: falsche Prüfsumme")),
                  qPrintable(findings.value(0)));
@@ -319,7 +326,8 @@ private slots:
             Recipe(QStringLiteral("Tea"), composeSettings(180, std::chrono::minutes(5), Intensity::medHigh,
                                                           TimerStart::atTemp, TimerEnd::keepWarm)),
             Recipe(QStringLiteral("Seared Scallops"),
-                   composeSettings(450, std::chrono::seconds(0), Intensity::high, TimerStart::manual, TimerEnd::off))};
+                   composeSettings(450, std::chrono::seconds(0), Intensity::high, TimerStart::manual,
+                                   TimerEnd::off))};
         const QString path = writeFile(m_home.filePath("Recipes.FA1"), FileService::buildFileData(recipes));
         QVERIFY(window->openPath(path));
         window->show();
@@ -335,15 +343,17 @@ private slots:
     // Each dialog in German.
     void germanDialogs_data() {
         QTest::addColumn<QString>("dialog");
-        for (const char* name : {"add", "add copy", "edit", "wizard", "about", "backup history", "introduction"}) {
+        for (const char* name :
+             {"add", "add copy", "edit", "wizard", "about", "backup history", "introduction"}) {
             QTest::newRow(name) << QString::fromLatin1(name);
         }
     }
     void germanDialogs() {
         QFETCH(QString, dialog);
         useLanguage(kGerman);
-        const Recipe tea(QStringLiteral("Tea"), composeSettings(180, std::chrono::minutes(5), Intensity::medHigh,
-                                                                TimerStart::atTemp, TimerEnd::keepWarm));
+        const Recipe tea(QStringLiteral("Tea"),
+                         composeSettings(180, std::chrono::minutes(5), Intensity::medHigh, TimerStart::atTemp,
+                                         TimerEnd::keepWarm));
         FakePreferences prefs(false);
         FakeUrlLauncher launcher;
         QStringList problems;
@@ -353,46 +363,53 @@ private slots:
             problems << englishIn(shownTexts(d), m_names);
         };
         if (dialog == QLatin1String("add")) {
-            runDialog([&] { return AddRecipeDialog::getRecipe(nullptr, {tea}); }, [&](QWidget* d) {
-                auto* category = d->findChild<QComboBox*>(QStringLiteral("categoryCombo"));
-                category->setCurrentIndex(category->findData(QStringLiteral("Searing")));
-                check(d);
-            });
+            runDialog([&] { return AddRecipeDialog::getRecipe(nullptr, {tea}); },
+                      [&](QWidget* d) {
+                          auto* category = d->findChild<QComboBox*>(QStringLiteral("categoryCombo"));
+                          category->setCurrentIndex(category->findData(QStringLiteral("Searing")));
+                          check(d);
+                      });
         } else if (dialog == QLatin1String("add copy")) {
-            runDialog([&] { return AddRecipeDialog::getRecipe(nullptr, {tea}); }, [&](QWidget* d) {
-                d->findChild<QTabBar*>()->setCurrentIndex(1);
-                check(d);
-            });
+            runDialog([&] { return AddRecipeDialog::getRecipe(nullptr, {tea}); },
+                      [&](QWidget* d) {
+                          d->findChild<QTabBar*>()->setCurrentIndex(1);
+                          check(d);
+                      });
         } else if (dialog == QLatin1String("edit")) {
             runDialog([&] { return EditRecipeDialog::getRecipe(nullptr, tea, {tea}); }, check);
         } else if (dialog == QLatin1String("wizard")) {
-            runDialog([&] { return RecipeWizardDialog::getRecipe(nullptr); }, [&](QWidget* d) {
-                check(d);
-                for (int step = 0; step < 2; ++step) {
-                    QVERIFY(clickButton(d, QStringLiteral("Weiter")));
-                    check(d);
-                }
-            });
+            runDialog([&] { return RecipeWizardDialog::getRecipe(nullptr); },
+                      [&](QWidget* d) {
+                          check(d);
+                          for (int step = 0; step < 2; ++step) {
+                              QVERIFY(clickButton(d, QStringLiteral("Weiter")));
+                              check(d);
+                          }
+                      });
         } else if (dialog == QLatin1String("about")) {
-            runDialog([&] {
-                AboutDialog::about(nullptr, &launcher);
-                return 0;
-            }, check);
+            runDialog(
+                [&] {
+                    AboutDialog::about(nullptr, &launcher);
+                    return 0;
+                },
+                check);
         } else if (dialog == QLatin1String("backup history")) {
             const QString file = writeFile(m_home.filePath("Rezepte.FA1"), FileService::buildFileData({tea}));
             QVERIFY(BackupService::createBackup(file).has_value());
             runDialog([&] { return BackupHistoryDialog::getRestorePath(nullptr); }, check);
         } else {
-            runDialog([&] {
-                OnboardingDialog::introduce(nullptr, prefs);
-                return 0;
-            }, [&](QWidget* d) {
-                for (int page = 0; page < 6; ++page) {
-                    check(d);
-                    clickButton(d, QStringLiteral("Weiter"));
-                    QTest::qWait(400); // the page slides in
-                }
-            });
+            runDialog(
+                [&] {
+                    OnboardingDialog::introduce(nullptr, prefs);
+                    return 0;
+                },
+                [&](QWidget* d) {
+                    for (int page = 0; page < 6; ++page) {
+                        check(d);
+                        clickButton(d, QStringLiteral("Weiter"));
+                        QTest::qWait(400); // the page slides in
+                    }
+                });
         }
         QVERIFY(seen > 0);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));

@@ -5,12 +5,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -277,7 +277,8 @@ private slots:
                                 "1  Crème brûlée      260  Med-Low    45s     Immediate  Keep Warm\n"
                                 "2  Sear              266  High       -       At Temp    Off\n"
                                 "3  Slow roast        107  Low        2h 30m  Manual     Repeat\n"));
-        const Result json = run({QStringLiteral("list"), QStringLiteral("--json"), QStringLiteral("--celsius"), file});
+        const Result json =
+            run({QStringLiteral("list"), QStringLiteral("--json"), QStringLiteral("--celsius"), file});
         QCOMPARE(json.exitCode, 0);
         const QJsonArray list = QJsonDocument::fromJson(json.out).array();
         QCOMPARE(list.size(), 3);

@@ -71,14 +71,16 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("US") << QLocale(QLocale::English, QLocale::UnitedStates)
                             << QStringLiteral("3/14/25 9:26:53 AM");
-        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("14.03.25 09:26:53");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                                << QStringLiteral("14.03.25 09:26:53");
     }
     void dateTimes() {
         QFETCH(QLocale, locale);
         QFETCH(QString, shown);
         const TimePoint stamp = *parseTimestamp(QStringLiteral("2025-03-14T09:26:53"));
         // Newer locale data puts a narrow no-break space before "AM".
-        const QString text = BackupService::formattedDateTime(stamp, locale).replace(QChar(0x202F), QLatin1Char(' '));
+        const QString text =
+            BackupService::formattedDateTime(stamp, locale).replace(QChar(0x202F), QLatin1Char(' '));
         QCOMPARE(text, shown);
     }
 };
