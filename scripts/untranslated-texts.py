@@ -19,13 +19,14 @@ NOT_TEXT = re.compile(
     r'setObjectName|objectName|findChild|setProperty|property\(|QSettings|qDebug|qWarning|qInfo|'
     r'qFatal|Q_ASSERT|#include|QStyleFactory|QFont\(|setFamily|QMimeData|mimeData|kRowMime|'
     r'Question\{|\bid\b\s*[=:]|QFile\(|QDir\(|startsWith|endsWith|Latin1String\("[^"]*"\)\s*\)|'
-    r'getenv|printf|GetProcAddress|\{\{"')
+    r'getenv|printf|GetProcAddress|\{\{"|\.replace\(')
 LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
 WORD = re.compile(r'[A-Za-z]{2,}')
 # The same in every language.
 ALLOWED = {
     'Corvalen', 'Corvalen Recipe Manager', 'Recipe Manager', 'Quintrel', 'Recipes.FA1', 'FA1', 'fa1',
     'JSON', 'CSV', 'json', 'csv', 'Cmd', 'Ctrl', 'Fusion', 'RobotoMono', 'Material Icons', 'All',
+    ' Copy',  # the English name suffix, kept when a translation holds what a name cannot
 }
 
 
@@ -79,7 +80,7 @@ def main(argv):
     targets = [pathlib.Path(a) for a in argv] or [root / 'src' / 'app', root / 'src' / 'main.cpp']
     files = []
     for target in targets:
-        files += sorted(target.rglob('*.[ch]*')) if target.is_dir() else [target]
+        files += sorted(p for p in target.rglob('*') if p.suffix in ('.cpp', '.h')) if target.is_dir() else [target]
     count = 0
     for path in files:
         for number, text in scan(path):

@@ -1070,9 +1070,12 @@ Keine Verbindung zu Velmora.</translation>
         <source>Could not delete all backups</source>
         <translation>Nicht alle Sicherungen konnten gelöscht werden</translation>
     </message>
-    <message>
-        <source> backups</source>
-        <translation> Sicherungen</translation>
+    <message numerus="yes">
+        <source>%n backups</source>
+        <translation>
+            <numerusform>%n Sicherung</numerusform>
+            <numerusform>%n Sicherungen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,10 @@ private slots:
         QTest::newRow("German megabytes") << de << qint64(1572864) << QStringLiteral("1,5 MB");
         QTest::newRow("German thousands") << de << qint64(81920) << QStringLiteral("80,0 KB");
         QTest::newRow("French file") << fr << qint64(8192) << QStringLiteral("8,0 KB");
+        QTest::newRow("no group separator") << us << qint64(1048575) << QStringLiteral("1024.0 KB");
+        QTest::newRow("German, no group separator") << de << qint64(1048575) << QStringLiteral("1024,0 KB");
+        QTest::newRow("C locale: the program's own")
+            << QLocale::c() << qint64(1023) << QStringLiteral("1023 B");
     }
     void sizes() {
         QFETCH(QLocale, locale);
@@ -54,6 +58,8 @@ private slots:
         QTest::newRow("US date") << us << 10 * 1440 << QStringLiteral("3/4/2025");
         QTest::newRow("German date") << de << 10 * 1440 << QStringLiteral("04.03.2025");
         QTest::newRow("German minutes, no translation") << de << 5 << QStringLiteral("5m ago");
+        QTest::newRow("C locale: the program's own")
+            << QLocale::c() << 10 * 1440 << QStringLiteral("3/4/2025");
     }
     void ages() {
         QFETCH(QLocale, locale);

@@ -425,7 +425,8 @@ void BackupHistoryDialog::showError(const QString& text) {
 }
 
 void BackupHistoryDialog::refresh() {
-    const QString count = QString::number(m_backups.size()) + tr(" backups");
+    // "%n backups" in English whatever the number; other languages have their plural forms.
+    const QString count = tr("%n backups", nullptr, int(m_backups.size()));
     const QString size = BackupService::formattedSize(m_totalSize);
     m_countLabel->setText(count);
     m_sizeLabel->setText(size);

@@ -401,11 +401,24 @@ void clearAllBackups() {
     }
 }
 
+// The system's formats; the program's own (US English) where the system names none (the C
+// locale). Numbers without group separators, as the sizes always were.
+namespace {
+QLocale displayLocale() {
+    QLocale locale;
+    if (locale.language() == QLocale::C) {
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale;
+}
+} // namespace
+
 QString formattedSize(qint64 bytes) {
     constexpr qint64 kb = 1024;
     constexpr qint64 mb = 1024 * 1024;
     // The locale's digits and decimal separator; the units are the same everywhere.
-    const QLocale locale;
+    const QLocale locale = displayLocale();
     if (bytes < kb) {
         return locale.toString(bytes) + QStringLiteral(" B");
     }
@@ -435,7 +448,7 @@ QString formattedTimestamp(TimePoint timestamp) {
         return QCoreApplication::translate("BackupService", "%1d ago").arg(days);
     }
     // The locale's short date with the year in full: "3/7/2025" in the US, "07.03.2025" in Germany.
-    const QLocale locale;
+    const QLocale locale = displayLocale();
     QString format = locale.dateFormat(QLocale::ShortFormat);
     if (!format.contains(QLatin1String("yyyy"))) {
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
