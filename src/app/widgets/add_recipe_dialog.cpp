@@ -9,6 +9,7 @@
 #include "widgets/sliding_pages.h"
 #include "widgets/temperature_unit.h"
 
+#include <QCollator>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -157,9 +158,17 @@ QWidget* AddRecipeDialog::buildPresetTab() {
 
     m_category = new QComboBox(page);
     m_category->setObjectName(QStringLiteral("categoryCombo"));
-    // Shown in the user's language; the library's own word is the item's data.
+    // Shown in the user's language and in its alphabetical order; the library's own word is
+    // the item's data. (In English the order is the library's.)
+    QList<std::pair<QString, QString>> categories;
     for (const QString& category : Presets::categories()) {
-        m_category->addItem(Presets::displayText(category), category);
+        categories.append({Presets::displayText(category), category});
+    }
+    const QCollator collator(QLocale{});
+    std::stable_sort(categories.begin(), categories.end(),
+                     [&](const auto& a, const auto& b) { return collator.compare(a.first, b.first) < 0; });
+    for (const auto& [shown, category] : categories) {
+        m_category->addItem(shown, category);
     }
     m_category->setCurrentIndex(-1); // no category yet: an empty field
     m_category->setMaxVisibleItems(12);
