@@ -689,6 +689,25 @@
     </message>
 </context>
 <context>
+    <name>RecipeTexts</name>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>%1m%2s</source>
+        <translation>%1 Min. %2 s</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
     <name>Shortcuts</name>
     <message>
         <source>%1+Shift+Z or %1+Y</source>

@@ -11,6 +11,7 @@
 #include "widgets/edit_recipe_dialog.h"
 #include "widgets/onboarding_dialog.h"
 #include "widgets/recipe_wizard_dialog.h"
+#include "widgets/temperature_unit.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -279,6 +280,32 @@ private slots:
         QCOMPARE(displayLabel(Intensity::medHigh), QStringLiteral("Mittel-hoch"));
         QCOMPARE(displayLabel(TimerStart::atTemp), QStringLiteral("Bei Temp."));
         QCOMPARE(displayLabel(TimerEnd::keepWarm), QStringLiteral("Warmhalten"));
+    }
+
+    // Timers in the units of the language; the English forms are the record's own.
+    void timerTexts_data() {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("hours") << 5400 << QStringLiteral("1h 30m") << QStringLiteral("1 Std. 30 Min.");
+        QTest::newRow("minutes") << 300 << QStringLiteral("5m") << QStringLiteral("5 Min.");
+        QTest::newRow("minutes and seconds")
+            << 75 << QStringLiteral("1m15s") << QStringLiteral("1 Min. 15 s");
+        QTest::newRow("seconds") << 45 << QStringLiteral("45s") << QStringLiteral("45 s");
+        QTest::newRow("none") << 0 << QString() << QString();
+    }
+    void timerTexts() {
+        QFETCH(int, seconds);
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        const Recipe recipe(QStringLiteral("Tea"),
+                            composeSettings(180, std::chrono::seconds(seconds), Intensity::low,
+                                            TimerStart::atTemp, TimerEnd::off));
+        QCOMPARE(timerText(recipe), english);
+        QCOMPARE(recipe.timerDisplay(), english);
+        useLanguage(kGerman);
+        QCOMPARE(timerText(recipe), german);
+        QCOMPARE(recipe.timerDisplay(), english); // the command line and the files keep it
     }
 
     // The files keep their English exchange words and °F whatever the window's language.

@@ -138,7 +138,7 @@ void RecipeCard::paint(QPainter& painter, const QRect& rowRect, const Recipe& re
         x += 17;
         painter.setFont(detailFont());
         painter.drawText(QRect(x, detailTop - 1, std::max(0, chip.left() - 10 - x), 16),
-                         Qt::AlignLeft | Qt::AlignVCenter, recipe.timerDisplay());
+                         Qt::AlignLeft | Qt::AlignVCenter, timerText(recipe));
     }
     painter.restore();
 }

@@ -3,6 +3,7 @@
 #include "theme/corvalen_theme.h"
 #include "theme/icons.h"
 #include "widgets/temperature_dial.h"
+#include "widgets/temperature_unit.h"
 #include "widgets/timer_display.h"
 
 #include <QCoreApplication>
@@ -195,7 +196,7 @@ void RecipeDetail::setRecipe(const Recipe& recipe) {
     clearSettingRows();
     addSettingRow(icons::flame, tr("Intensity"), makeIntensityIndicator(control.intensity, nullptr));
     if (recipe.hasTimer()) {
-        addSettingRow(icons::timer, tr("Timer"), makeValueLabel(recipe.timerDisplay(), nullptr));
+        addSettingRow(icons::timer, tr("Timer"), makeValueLabel(timerText(recipe), nullptr));
         addSettingRow(icons::play, tr("Timer Start"),
                       makeValueLabel(displayLabel(control.timerStart), nullptr));
         addSettingRow(icons::stop, tr("Timer End"), makeValueLabel(displayLabel(control.timerEnd), nullptr));

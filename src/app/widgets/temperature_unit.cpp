@@ -2,6 +2,7 @@
 
 #include "models/recipe.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace corvalen {
@@ -45,11 +46,30 @@ QString temperatureText(int fahrenheit) {
 
 namespace corvalen {
 
+QString timerText(const Recipe& recipe) {
+    const auto s = recipe.timer().count();
+    const auto m = s / 60;
+    const auto h = s / 3600;
+    if (s == 0) {
+        return {};
+    }
+    if (h >= 1) {
+        return QCoreApplication::translate("RecipeTexts", "%1h %2m").arg(h).arg(m % 60);
+    }
+    if (m >= 1 && s % 60 == 0) {
+        return QCoreApplication::translate("RecipeTexts", "%1m").arg(m);
+    }
+    if (m >= 1) {
+        return QCoreApplication::translate("RecipeTexts", "%1m%2s").arg(m).arg(s % 60);
+    }
+    return QCoreApplication::translate("RecipeTexts", "%1s").arg(s);
+}
+
 QString recipeDescription(const Recipe& recipe) {
     const ControlInfo info = recipe.controlInfo();
     QStringList parts{temperatureText(recipe.temperature())};
     if (recipe.hasTimer()) {
-        parts << recipe.timerDisplay();
+        parts << timerText(recipe);
     }
     parts << QLatin1Char('[') + displayLabel(info.intensity) + QLatin1Char(']');
     if (recipe.hasTimer()) {

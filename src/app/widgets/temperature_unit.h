@@ -36,6 +36,10 @@ namespace corvalen {
 
 class Recipe;
 
+// A recipe's timer as the window shows it: "1h 30m", "5m", "1m15s", "45s" in English, the
+// units of the user's language otherwise; empty without a timer.
+QString timerText(const Recipe& recipe);
+
 // A recipe described as the window shows it: the temperature in the current unit and the
 // settings in the user's language ("350°F [Med-High]", "177°C 2m [Mittel-Hoch] …").
 QString recipeDescription(const Recipe& recipe);
