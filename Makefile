@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_TIME ?= 30
 FUZZ_TARGETS := file_parser json_import csv_import backup_metadata
 
-.PHONY: deps package-deps run build test bench startup fuzz package package-check clean windows-deps windows-qt windows windows-test windows-installer
+.PHONY: deps package-deps run build translations test bench startup fuzz package package-check clean windows-deps windows-qt windows windows-test windows-installer
 
 deps:
 	@./scripts/install-deps.sh
@@ -19,6 +19,12 @@ build: deps
 
 run: build
 	./build/src/corvalen-recipe-manager
+
+# Brings translations/*.ts up to date with the texts in the source (lupdate); then translate
+# the new entries (Qt Linguist, or by hand) and commit the .ts files.
+translations: deps
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVALEN_BUILD_TESTS=OFF >/dev/null
+	@cmake --build build --target translations
 
 # Tests run with AddressSanitizer and UndefinedBehaviorSanitizer; any report fails the run.
 test: deps

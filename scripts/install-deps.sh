@@ -9,6 +9,7 @@ set -euo pipefail
 PACKAGES=(
   g++ cmake make
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-l10n-tools qt6-translations-l10n
   nlohmann-json3-dev libbenchmark-dev
   fontconfig fonts-dejavu-core
   clang libclang-rt-14-dev python3

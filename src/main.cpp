@@ -3,6 +3,7 @@
 #include "first_frame_probe.h"
 #include "platform/platform.h"
 #include "theme/corvalen_theme.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -14,14 +15,18 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Corvalen Recipe Manager"));
     QApplication::setOrganizationName(QStringLiteral("Corvalen"));
     QApplication::setApplicationVersion(QString::fromLatin1(corvalen::build::kVersion));
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // Texts in the user's language where there is a translation; dates, numbers and sizes
+    // in the system's formats.
+    corvalen::installTranslations(app, QLocale());
 
     // "Open With" from the desktop passes the recipe file to open.
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Edits the recipe file of the Corvalen cooktop."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("main", "Edits the recipe file of the Corvalen cooktop."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A recipe file (.FA1) to open."),
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QCoreApplication::translate("main", "A recipe file (.FA1) to open."),
                                  QStringLiteral("[file]"));
     parser.process(app);
 

@@ -1,5 +1,6 @@
 #include "cli_support.h"
 #include "commands.h"
+#include "utils/temperature.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,15 +12,17 @@ struct Row {
     QString position, name, temperature, intensity, timer, timerStart, timerEnd;
 };
 
-QString textTable(const std::vector<Recipe>& recipes) {
-    std::vector<Row> rows{{QStringLiteral("#"), QStringLiteral("Name"), QStringLiteral("Temp °F"),
+QString textTable(const std::vector<Recipe>& recipes, bool celsius) {
+    std::vector<Row> rows{{QStringLiteral("#"), QStringLiteral("Name"),
+                           celsius ? QStringLiteral("Temp °C") : QStringLiteral("Temp °F"),
                            QStringLiteral("Intensity"), QStringLiteral("Timer"), QStringLiteral("Start"),
                            QStringLiteral("End")}};
     for (std::size_t i = 0; i < recipes.size(); ++i) {
         const Recipe& r = recipes[i];
         const ControlInfo info = r.controlInfo();
         const QString timer = r.timerDisplay();
-        rows.push_back({QString::number(i + 1), printableName(r.name()), QString::number(r.temperature()),
+        const int temperature = celsius ? fahrenheitToCelsius(r.temperature()) : r.temperature();
+        rows.push_back({QString::number(i + 1), printableName(r.name()), QString::number(temperature),
                         label(info.intensity), timer.isEmpty() ? QStringLiteral("-") : timer,
                         label(info.timerStart), label(info.timerEnd)});
     }
@@ -45,7 +48,7 @@ QString textTable(const std::vector<Recipe>& recipes) {
     return text;
 }
 
-QString jsonList(const std::vector<Recipe>& recipes) {
+QString jsonList(const std::vector<Recipe>& recipes, bool celsius) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (std::size_t i = 0; i < recipes.size(); ++i) {
         const Recipe& r = recipes[i];
@@ -54,6 +57,9 @@ QString jsonList(const std::vector<Recipe>& recipes) {
         item["position"] = i + 1;
         item["name"] = r.name().toStdString();
         item["temperature"] = r.temperature();
+        if (celsius) {
+            item["celsius"] = fahrenheitToCelsius(r.temperature());
+        }
         item["intensity"] = label(info.intensity).toStdString();
         item["timer"] = r.timerDisplay().toStdString();
         item["timerStart"] = label(info.timerStart).toStdString();
@@ -74,18 +80,24 @@ int listCommand(const QStringList& arguments, Io& io) {
         "by two spaces. A recipe without a timer shows \"-\" as its timer. Characters of a name\n"
         "that cannot be printed are shown as \"\uFFFD\". Output is UTF-8.\n\n"
         "With --json: a JSON array with one object per recipe and the members position, name,\n"
-        "temperature, intensity, timer (\"\" when none), timerStart and timerEnd."));
+        "temperature, intensity, timer (\"\" when none), timerStart and timerEnd.\n\n"
+        "With --celsius: the text shows temperatures in whole °C (the nearest degree); the JSON\n"
+        "keeps \"temperature\" in °F and adds \"celsius\" after it."));
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("Prints a JSON array instead of text."));
     parser.addOption(json);
+    const QCommandLineOption celsius(QStringLiteral("celsius"),
+                                     QStringLiteral("Shows temperatures in °C as well (the file holds °F)."));
+    parser.addOption(celsius);
     parser.addPositionalArgument(QStringLiteral("FILE.FA1"),
                                  QStringLiteral("The recipe file to read; \"-\" reads standard input."));
-    if (!parseCommand(parser, arguments, QStringLiteral("list [--json] FILE.FA1"), 1, io)) {
+    if (!parseCommand(parser, arguments, QStringLiteral("list [--json] [--celsius] FILE.FA1"), 1, io)) {
         return kSuccess;
     }
     const QString path = parser.positionalArguments().at(0);
     const std::vector<Recipe> recipes = attempt(path, [&] { return loadRecipes(path, io.in); });
-    write(io.out, parser.isSet(json) ? jsonList(recipes) : textTable(recipes));
+    const bool inCelsius = parser.isSet(celsius);
+    write(io.out, parser.isSet(json) ? jsonList(recipes, inCelsius) : textTable(recipes, inCelsius));
     return kSuccess;
 }
 

@@ -1,5 +1,6 @@
 #include "errors.h"
 
+#include <QCoreApplication>
 #include <new>
 
 namespace corvalen {
@@ -10,9 +11,9 @@ QString currentErrorText() {
     } catch (const CorvalenError& e) {
         return e.message();
     } catch (const std::bad_alloc&) {
-        return QStringLiteral("not enough memory");
+        return QCoreApplication::translate("Errors", "not enough memory");
     } catch (...) {
-        return QStringLiteral("unexpected error");
+        return QCoreApplication::translate("Errors", "unexpected error");
     }
 }
 

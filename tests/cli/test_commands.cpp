@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -274,6 +277,31 @@ private slots:
                                 "1  Crème brûlée      500  Med-Low    45s     Immediate  Keep Warm\n"
                                 "2  Sear              510  High       -       At Temp    Off\n"
                                 "3  Slow roast        225  Low        2h 30m  Manual     Repeat\n"));
+    }
+
+    // °C in whole degrees, the nearest one; the file and the JSON keep °F.
+    void listCelsius() {
+        const QString file = writeRecipes("quirky.FA1", quirkyRecipes());
+        const Result text = run({QStringLiteral("list"), QStringLiteral("--celsius"), file});
+        QCOMPARE(text.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(text.out),
+                 QStringLiteral("#  Name          Temp °C  Intensity  Timer   Start      End\n"
+                                "1  Crème brûlée      260  Med-Low    45s     Immediate  Keep Warm\n"
+                                "2  Sear              266  High       -       At Temp    Off\n"
+                                "3  Slow roast        107  Low        2h 30m  Manual     Repeat\n"));
+        const Result json =
+            run({QStringLiteral("list"), QStringLiteral("--json"), QStringLiteral("--celsius"), file});
+        QCOMPARE(json.exitCode, 0);
+        const QJsonArray list = QJsonDocument::fromJson(json.out).array();
+        QCOMPARE(list.size(), 3);
+        const int fahrenheit[] = {500, 510, 225};
+        const int celsius[] = {260, 266, 107};
+        for (int i = 0; i < 3; ++i) {
+            const QJsonObject item = list.at(i).toObject();
+            QCOMPARE(item.value("temperature").toInt(), fahrenheit[i]);
+            QCOMPARE(item.value("celsius").toInt(), celsius[i]);
+            QCOMPARE(item.keys().size(), 8);
+        }
     }
 
     void listJson() {

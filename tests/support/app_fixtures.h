@@ -52,13 +52,15 @@ private:
     }
 };
 
-// Starts with the introduction already seen, unless told otherwise.
+// Starts with the introduction already seen, unless told otherwise, and with temperatures in
+// °F whatever the test machine's locale (the unit tests remove the key to see the default).
 class FakePreferences : public corvalen::PreferenceStore {
 public:
     explicit FakePreferences(bool introductionSeen = true) {
         if (introductionSeen) {
             values[QStringLiteral("onboarding_completed")] = true;
         }
+        values[QStringLiteral("temperature_celsius")] = false;
     }
     QMap<QString, bool> values;
     QMap<QString, QStringList> lists;

@@ -6,6 +6,7 @@
 #include "theme/icons.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QWidget>
 
@@ -24,6 +25,7 @@ QString tooltipFor(const QString& text, const QKeySequence& key) {
     }
     QString keys = key.toString(QKeySequence::PortableText);
     keys.replace(QLatin1String("Ctrl"), commandKeyName());
+    keys.replace(QLatin1String("Shift"), shiftKeyName());
     return QStringLiteral("%1 (%2)").arg(text, keys);
 }
 
@@ -78,6 +80,19 @@ Actions::Actions(QWidget* window) : QObject(window) {
     about = make("about", tr("About Recipe Manager"), icons::info);
     highContrast = make("highContrast", tr("High Contrast"));
     highContrast->setCheckable(true);
+
+    fahrenheit = make("fahrenheit", tr("°F"));
+    celsius = make("celsius", tr("°C"));
+    auto* units = new QActionGroup(this);
+    for (QAction* unit : {fahrenheit, celsius}) {
+        unit->setCheckable(true);
+        units->addAction(unit);
+    }
+    fahrenheit->setChecked(true);
+    unitMenu = new QMenu(tr("Temperature Unit"), window);
+    unitMenu->setObjectName(QStringLiteral("unitMenu"));
+    unitMenu->setIcon(glyphIcon(icons::thermostat, colors().secondaryText));
+    unitMenu->addActions({fahrenheit, celsius});
 
     recentMenu = new QMenu(tr("Open Recent"), window);
     recentMenu->setObjectName(QStringLiteral("recentMenu"));

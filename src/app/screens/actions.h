@@ -52,6 +52,10 @@ public:
     QAction* clearRecent;
     QAction* about;
     QAction* highContrast; // checkable: the high-contrast colours
+    // The unit temperatures are shown in; one of the two is checked.
+    QAction* fahrenheit;
+    QAction* celsius;
+    QMenu* unitMenu;
     // Filled with one action per recent file by whoever keeps the list.
     QMenu* recentMenu;
 

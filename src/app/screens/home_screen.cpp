@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -87,8 +88,8 @@ public:
     explicit LogoButton(QWidget* parent) : QToolButton(parent) {
         setFixedSize(56, 56);
         setCursor(Qt::PointingHandCursor);
-        setAccessibleName(tr("About Recipe Manager"));
-        setToolTip(tr("About"));
+        setAccessibleName(QCoreApplication::translate("corvalen::HomeScreen", "About Recipe Manager"));
+        setToolTip(QCoreApplication::translate("corvalen::HomeScreen", "About"));
         setProperty("role", "logo");
     }
 
@@ -260,6 +261,7 @@ QWidget* HomeScreen::buildHeader() {
     menu->addSeparator();
     menu->addMenu(m_actions->recentMenu);
     menu->addSeparator();
+    menu->addMenu(m_actions->unitMenu);
     menu->addAction(m_actions->highContrast);
     more->setMenu(menu);
     row->addWidget(more);
@@ -359,10 +361,14 @@ void HomeScreen::ensureListPage() {
     m_categoryBox->setObjectName(QStringLiteral("categoryBox"));
     m_categoryBox->setAccessibleName(tr("Category"));
     labelForAssistiveTechnology(m_categoryBox, m_categoryBox->accessibleName());
-    m_categoryBox->addItems(RecipeCategoryUtils::categoryNames());
+    // Shown in the user's language; the filter's own key is the item's data.
+    m_categoryBox->addItem(tr("All"), QStringLiteral("All"));
+    for (RecipeCategory category : kRecipeCategories) {
+        m_categoryBox->addItem(displayLabel(category), label(category));
+    }
     connect(m_categoryBox, &QComboBox::currentIndexChanged, this, [this] {
         const QScopedValueRollback guard(m_syncingSelection, true);
-        m_filter->setCategory(m_categoryBox->currentText());
+        m_filter->setCategory(m_categoryBox->currentData().toString());
     });
     pickers->addWidget(m_categoryBox, 1);
     m_sortBox = new QComboBox(list);
@@ -592,7 +598,7 @@ void HomeScreen::refreshList() {
             m_searchField->setText(m_filter->searchQuery());
         }
         const QSignalBlocker blockCategory(m_categoryBox);
-        m_categoryBox->setCurrentText(m_filter->category());
+        m_categoryBox->setCurrentIndex(std::max(0, m_categoryBox->findData(m_filter->category())));
         const QSignalBlocker blockSort(m_sortBox);
         m_sortBox->setCurrentIndex(std::max(0, m_sortBox->findData(m_filter->sortBy())));
     }
@@ -640,6 +646,15 @@ void HomeScreen::syncViewSelection() {
         m_listView->selectionModel()->clear();
     }
     m_listView->viewport()->update();
+}
+
+void HomeScreen::temperatureUnitChanged() {
+    m_detailShown.reset(); // rebuilt in the new unit
+    refreshDetail();
+    update(); // every painted temperature: cards, chips, dial
+    if (m_listView) {
+        m_listView->viewport()->update();
+    }
 }
 
 void HomeScreen::refreshDetail() {

@@ -53,6 +53,8 @@ public:
     // After a command: the keyboard goes back to `previous` when it still shows, else to the
     // list's selected row (or the empty page's Open button).
     void restoreFocus(QWidget* previous);
+    // Shows every temperature again in the window's unit.
+    void temperatureUnitChanged();
 
 public slots:
     void selectRecipe(const corvalen::RecipePtr& recipe);

@@ -13,6 +13,7 @@
 #include "widgets/onboarding_dialog.h"
 #include "widgets/recipe_wizard_dialog.h"
 #include "widgets/simple_dialogs.h"
+#include "widgets/temperature_unit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -84,6 +85,14 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
       m_actions(new Actions(this)) {
     renewAccessibleInterface(this); // hides what a sheet covers
     installKeyboardRules();
+    // The unit comes first: every view shows temperatures in it.
+    const bool celsius =
+        m_platform.preferences
+            ? m_platform.preferences->boolValue(QString::fromLatin1(kCelsiusPreference),
+                                                defaultTemperatureUnit() == TemperatureUnit::celsius)
+            : defaultTemperatureUnit() == TemperatureUnit::celsius;
+    setTemperatureUnit(celsius ? TemperatureUnit::celsius : TemperatureUnit::fahrenheit);
+    (celsius ? m_actions->celsius : m_actions->fahrenheit)->setChecked(true);
     m_home = new HomeScreen(m_document, m_actions, this);
     setCentralWidget(m_home);
     setAcceptDrops(true);
@@ -161,6 +170,10 @@ void MainWindow::connectActions() {
     bind(m_actions->importJson, [this] { m_flow->importFrom(Format::json); });
     bind(m_actions->about, [this] { showAboutDialog(); });
     connect(m_actions->clearRecent, &QAction::triggered, m_flow, &FileFlow::clearRecent);
+    connect(m_actions->fahrenheit, &QAction::triggered, this,
+            [this] { chooseTemperatureUnit(TemperatureUnit::fahrenheit); });
+    connect(m_actions->celsius, &QAction::triggered, this,
+            [this] { chooseTemperatureUnit(TemperatureUnit::celsius); });
 }
 
 void MainWindow::updateActions() {
@@ -342,6 +355,15 @@ void MainWindow::checkOnboarding() {
         });
         introduction->open();
     });
+}
+
+void MainWindow::chooseTemperatureUnit(TemperatureUnit unit) {
+    setTemperatureUnit(unit);
+    if (m_platform.preferences) {
+        m_platform.preferences->setBoolValue(QString::fromLatin1(kCelsiusPreference),
+                                             unit == TemperatureUnit::celsius);
+    }
+    m_home->temperatureUnitChanged();
 }
 
 void MainWindow::checkDrives() {

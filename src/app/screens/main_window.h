@@ -3,6 +3,7 @@
 #include "document/recipe_document.h"
 #include "platform/platform.h"
 #include "screens/file_flow.h"
+#include "widgets/temperature_unit.h"
 
 #include <QMainWindow>
 #include <optional>
@@ -70,6 +71,7 @@ private:
     void checkOnboarding();
     void rebuildRecentMenu();
     void checkDrives();
+    void chooseTemperatureUnit(TemperatureUnit unit);
 
     Platform m_platform;
     RecipeDocument* m_document;

@@ -2,6 +2,7 @@
 
 #include "widgets/accessibility.h"
 #include "widgets/recipe_card.h"
+#include "widgets/temperature_unit.h"
 
 #include <QMimeData>
 

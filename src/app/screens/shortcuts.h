@@ -17,8 +17,14 @@ inline QString commandKeyName() {
 #ifdef Q_OS_MACOS
     return QStringLiteral("Cmd");
 #else
-    return QStringLiteral("Ctrl");
+    // Keyboards name it in their language ("Strg" on German ones).
+    return QCoreApplication::translate("Shortcuts", "Ctrl");
 #endif
+}
+
+// The Shift key as the keyboard names it ("Umschalt" on German ones).
+inline QString shiftKeyName() {
+    return QCoreApplication::translate("Shortcuts", "Shift");
 }
 
 // "Open (Ctrl+O)" on Windows and Linux, "Open (Cmd+O)" on macOS.
@@ -41,24 +47,31 @@ inline bool redoHasCtrlY() {
 // that the texts follow the platform's command key and Redo keys.
 inline QList<ShortcutRow> shortcutTable() {
     const QString cmd = commandKeyName();
-    const auto tr = [](const char* text) { return QCoreApplication::translate("Shortcuts", text); };
-    const QString redoKeys = redoHasCtrlY() ? QStringLiteral("%1+Shift+Z or %1+Y").arg(cmd)
-                                            : QStringLiteral("%1+Shift+Z").arg(cmd);
+    const auto translated = [](const char* text) { return QCoreApplication::translate("Shortcuts", text); };
+    const QString redoKeys = redoHasCtrlY()
+                                 ? translated(QT_TRANSLATE_NOOP("Shortcuts", "%1+Shift+Z or %1+Y")).arg(cmd)
+                                 : QStringLiteral("%1+Shift+Z").arg(cmd);
     return {
-        {QStringLiteral("%1+O").arg(cmd), tr("Open a recipe file")},
-        {QStringLiteral("%1+S").arg(cmd), tr("Save As")},
-        {QStringLiteral("%1+N").arg(cmd), tr("Add a recipe")},
-        {QStringLiteral("%1+Shift+N").arg(cmd), tr("Recipe wizard")},
-        {QStringLiteral("%1+Z").arg(cmd), tr("Undo")},
-        {redoKeys, tr("Redo")},
-        {QStringLiteral("%1+D").arg(cmd), tr("Duplicate the selected recipe")},
-        {QStringLiteral("%1+B").arg(cmd), tr("Backup history")},
-        {QStringLiteral("%1+F").arg(cmd), tr("Find")},
-        {tr("Up / Down"), tr("Previous / next recipe")},
-        {tr("Alt+Up / Alt+Down"), tr("Move the selected recipe up / down")},
-        {tr("Enter"), tr("Edit the selected recipe")},
-        {tr("Delete or Backspace"), tr("Delete the selected recipe")},
-        {tr("Escape"), tr("Clear the search, category and sort")},
+        {QStringLiteral("%1+O").arg(cmd), translated(QT_TRANSLATE_NOOP("Shortcuts", "Open a recipe file"))},
+        {QStringLiteral("%1+S").arg(cmd), translated(QT_TRANSLATE_NOOP("Shortcuts", "Save As"))},
+        {QStringLiteral("%1+N").arg(cmd), translated(QT_TRANSLATE_NOOP("Shortcuts", "Add a recipe"))},
+        {QStringLiteral("%1+Shift+N").arg(cmd), translated(QT_TRANSLATE_NOOP("Shortcuts", "Recipe wizard"))},
+        {QStringLiteral("%1+Z").arg(cmd), translated(QT_TRANSLATE_NOOP("Shortcuts", "Undo"))},
+        {redoKeys, translated(QT_TRANSLATE_NOOP("Shortcuts", "Redo"))},
+        {QStringLiteral("%1+D").arg(cmd),
+         translated(QT_TRANSLATE_NOOP("Shortcuts", "Duplicate the selected recipe"))},
+        {QStringLiteral("%1+B").arg(cmd), translated(QT_TRANSLATE_NOOP("Shortcuts", "Backup history"))},
+        {QStringLiteral("%1+F").arg(cmd), translated(QT_TRANSLATE_NOOP("Shortcuts", "Find"))},
+        {translated(QT_TRANSLATE_NOOP("Shortcuts", "Up / Down")),
+         translated(QT_TRANSLATE_NOOP("Shortcuts", "Previous / next recipe"))},
+        {translated(QT_TRANSLATE_NOOP("Shortcuts", "Alt+Up / Alt+Down")),
+         translated(QT_TRANSLATE_NOOP("Shortcuts", "Move the selected recipe up / down"))},
+        {translated(QT_TRANSLATE_NOOP("Shortcuts", "Enter")),
+         translated(QT_TRANSLATE_NOOP("Shortcuts", "Edit the selected recipe"))},
+        {translated(QT_TRANSLATE_NOOP("Shortcuts", "Delete or Backspace")),
+         translated(QT_TRANSLATE_NOOP("Shortcuts", "Delete the selected recipe"))},
+        {translated(QT_TRANSLATE_NOOP("Shortcuts", "Escape")),
+         translated(QT_TRANSLATE_NOOP("Shortcuts", "Clear the search, category and sort"))},
     };
 }
 

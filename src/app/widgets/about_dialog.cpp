@@ -47,12 +47,13 @@ QWidget* shortcutSection(QWidget* parent) {
     grid->setVerticalSpacing(2);
     int row = 0;
     for (const ShortcutRow& shortcut : shortcutTable()) {
-        auto* keys = new QLabel(shortcut.keys, section);
+        const QString keyNames = QString(shortcut.keys).replace(QLatin1String("Shift"), shiftKeyName());
+        auto* keys = new QLabel(keyNames, section);
         keys->setObjectName(QStringLiteral("shortcutKeys"));
         keys->setFont(monoFont(11));
         keys->setProperty("role", "shortcutKeys");
         // Read as one line: "Ctrl+Z: Undo".
-        keys->setAccessibleName(QStringLiteral("%1: %2").arg(shortcut.keys, shortcut.action));
+        keys->setAccessibleName(QStringLiteral("%1: %2").arg(keyNames, shortcut.action));
         auto* action = new SilentLabel(shortcut.action, section); // the keys' label says it
         action->setObjectName(QStringLiteral("shortcutAction"));
         action->setProperty("role", "shortcutAction");

@@ -1,6 +1,7 @@
 #include "widgets/accessibility.h"
 
 #include "widgets/temperature_dial.h"
+#include "widgets/temperature_unit.h"
 #include "widgets/timer_display.h"
 
 #include <QAccessible>
@@ -13,6 +14,14 @@ namespace corvalen {
 
 namespace {
 
+// A stored °F value, spoken in the unit the window shows.
+QString spokenTemperature(int fahrenheit) {
+    return temperatureUnit() == TemperatureUnit::celsius
+               ? QCoreApplication::translate("Accessibility", "%1 degrees Celsius")
+                     .arg(displayTemperature(fahrenheit))
+               : QCoreApplication::translate("Accessibility", "%1 degrees Fahrenheit").arg(fahrenheit);
+}
+
 // The temperature dial: its value is the target temperature within the record's range.
 class DialAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
@@ -24,15 +33,15 @@ public:
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) {
-            return QCoreApplication::translate("Accessibility", "%1 degrees Fahrenheit")
-                .arg(dial()->temperature());
+            return spokenTemperature(dial()->temperature());
         }
         return QAccessibleWidget::text(t);
     }
-    QVariant currentValue() const override { return dial()->temperature(); }
+    // In the unit the window shows.
+    QVariant currentValue() const override { return displayTemperature(dial()->temperature()); }
     void setCurrentValue(const QVariant&) override {} // a gauge: the user does not set it here
-    QVariant maximumValue() const override { return kMaxTemperature; }
-    QVariant minimumValue() const override { return kMinTemperature; }
+    QVariant maximumValue() const override { return displayTemperature(kMaxTemperature); }
+    QVariant minimumValue() const override { return displayTemperature(kMinTemperature); }
     QVariant minimumStepSize() const override { return 1; }
 
 private:
@@ -244,12 +253,12 @@ QString spokenRecipe(const Recipe& recipe) {
     const ControlInfo info = recipe.controlInfo();
     QStringList parts{
         recipe.name(),
-        QCoreApplication::translate("Accessibility", "%1 degrees Fahrenheit").arg(recipe.temperature())};
+        spokenTemperature(recipe.temperature())};
     parts
         << (recipe.hasTimer()
                 ? QCoreApplication::translate("Accessibility", "timer %1").arg(spokenDuration(recipe.timer()))
                 : QCoreApplication::translate("Accessibility", "no timer"));
-    parts << QCoreApplication::translate("Accessibility", "intensity %1").arg(label(info.intensity));
+    parts << QCoreApplication::translate("Accessibility", "intensity %1").arg(displayLabel(info.intensity));
     if (recipe.hasTimer()) {
         switch (info.timerStart) {
         case TimerStart::immediate:

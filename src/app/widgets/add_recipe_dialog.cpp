@@ -1,5 +1,6 @@
 #include "widgets/add_recipe_dialog.h"
 
+#include "services/file_check.h"
 #include "theme/corvalen_theme.h"
 #include "theme/icons.h"
 #include "widgets/accessibility.h"
@@ -7,7 +8,9 @@
 #include "widgets/notice.h"
 #include "widgets/recipe_card.h"
 #include "widgets/sliding_pages.h"
+#include "widgets/temperature_unit.h"
 
+#include <QCollator>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -18,6 +21,7 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 namespace corvalen {
@@ -61,7 +65,7 @@ void addRow(QListWidget* list, const QString& title, const QString& subtitle, in
     auto* item = new QListWidgetItem(list);
     item->setData(Qt::AccessibleTextRole,
                   !spoken.isEmpty() ? spoken
-                                    : QStringLiteral("%1, %2, %3°F").arg(title, subtitle).arg(temperature));
+                                    : QStringLiteral("%1, %2, %3").arg(title, subtitle, temperatureText(temperature)));
     item->setSizeHint(QSize(0, kRowHeight));
     list->setItemWidget(item, makeRow(title, subtitle, temperature, recipeName));
 }
@@ -156,14 +160,25 @@ QWidget* AddRecipeDialog::buildPresetTab() {
 
     m_category = new QComboBox(page);
     m_category->setObjectName(QStringLiteral("categoryCombo"));
-    m_category->addItems(Presets::categories());
+    // Shown in the user's language and in its alphabetical order; the library's own word is
+    // the item's data. (In English the order is the library's.)
+    QList<std::pair<QString, QString>> categories;
+    for (const QString& category : Presets::categories()) {
+        categories.append({Presets::displayText(category), category});
+    }
+    const QCollator collator(QLocale{});
+    std::stable_sort(categories.begin(), categories.end(),
+                     [&](const auto& a, const auto& b) { return collator.compare(a.first, b.first) < 0; });
+    for (const auto& [shown, category] : categories) {
+        m_category->addItem(shown, category);
+    }
     m_category->setCurrentIndex(-1); // no category yet: an empty field
     m_category->setMaxVisibleItems(12);
     m_category->setCursor(Qt::PointingHandCursor);
     // Every choice counts, the one already shown too: choosing a category clears the preset.
     connect(m_category, &QComboBox::activated, this, &AddRecipeDialog::selectCategory);
     connect(m_category, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0 && m_category->itemText(index) != m_selectedCategory) {
+        if (index >= 0 && m_category->itemData(index).toString() != m_selectedCategory) {
             selectCategory(index);
         }
     });
@@ -190,7 +205,7 @@ QWidget* AddRecipeDialog::buildCopyTab() {
     m_copyList = makeList(tr("Loaded recipes"), page);
     m_copyList->setObjectName(QStringLiteral("copyList"));
     for (const Recipe& recipe : m_existingRecipes) {
-        addRow(m_copyList, recipe.name(), recipe.fullDescription(), recipe.temperature(), recipe.name(),
+        addRow(m_copyList, recipe.name(), recipeDescription(recipe), recipe.temperature(), recipe.name(),
                spokenRecipe(recipe));
     }
     connect(m_copyList, &QListWidget::itemSelectionChanged, this, &AddRecipeDialog::recipeSelectionChanged);
@@ -199,13 +214,14 @@ QWidget* AddRecipeDialog::buildCopyTab() {
 }
 
 void AddRecipeDialog::selectCategory(int index) {
-    m_selectedCategory = m_category->itemText(index);
+    m_selectedCategory = m_category->itemData(index).toString();
     m_selectedPreset.reset();
     m_categoryPresets = Presets::byCategory(*m_selectedCategory);
     const QSignalBlocker block(m_presetList);
     m_presetList->clear();
     for (const Preset& preset : m_categoryPresets) {
-        addRow(m_presetList, preset.name, preset.description, preset.temperature, preset.name);
+        addRow(m_presetList, preset.name, Presets::displayText(preset.description), preset.temperature,
+               preset.name);
     }
     m_presetArea->setCurrentWidget(m_presetList);
 }
@@ -252,7 +268,12 @@ void AddRecipeDialog::createRecipe() {
             return;
         }
         const Recipe& source = m_existingRecipes[*m_selectedRecipe];
-        m_result = source.copyWith(source.name() + QStringLiteral(" Copy"));
+        // The suffix becomes part of a name in the file, which holds Latin-1 only.
+        QString suffix = tr(" Copy");
+        if (!std::all_of(suffix.cbegin(), suffix.cend(), isAcceptedNameCharacter)) {
+            suffix = QStringLiteral(" Copy");
+        }
+        m_result = source.copyWith(source.name() + suffix);
     }
     accept();
 }

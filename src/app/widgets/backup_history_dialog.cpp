@@ -350,8 +350,8 @@ void BackupHistoryDialog::applyBackups(std::vector<BackupInfo> backups, qint64 t
 void BackupHistoryDialog::deleteBackup(const BackupInfo& backup) {
     const QPointer<BackupHistoryDialog> self(this);
     const bool confirmed =
-        question(this, tr("Delete Backup"),
-                 tr("Delete backup from ") + backup.formattedTimestamp() + QStringLiteral("?"), tr("Delete"));
+        question(this, tr("Delete Backup"), tr("Delete backup from %1?").arg(backup.formattedTimestamp()),
+                 tr("Delete"));
     if (!confirmed || self.isNull()) {
         return;
     }
@@ -426,7 +426,8 @@ void BackupHistoryDialog::showError(const QString& text) {
 }
 
 void BackupHistoryDialog::refresh() {
-    const QString count = m_backups.size() == 1 ? tr("1 backup") : tr("%1 backups").arg(m_backups.size());
+    // "1 backup" in English; other languages have their plural forms.
+    const QString count = m_backups.size() == 1 ? tr("1 backup") : tr("%n backups", nullptr, int(m_backups.size()));
     const QString size = BackupService::formattedSize(m_totalSize);
     m_countLabel->setText(count);
     m_sizeLabel->setText(size);

@@ -5,6 +5,7 @@
 #include "theme/corvalen_theme.h"
 #include "theme/icons.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace corvalen {
@@ -13,8 +14,12 @@ QString donationUrl() {
     return QString::fromUtf8(build::kDonationUrl);
 }
 
+// The label is chosen when building; the default one has its translations.
+[[maybe_unused]] constexpr const char* kDefaultDonationLabel =
+    QT_TRANSLATE_NOOP("DonationButton", "Support development");
+
 QString donationLabel() {
-    return QString::fromUtf8(build::kDonationLabel);
+    return QCoreApplication::translate("DonationButton", build::kDonationLabel);
 }
 
 QPushButton* createDonationButton(UrlLauncher* launcher, QWidget* parent, const QString& address,

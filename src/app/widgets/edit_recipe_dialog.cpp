@@ -6,6 +6,7 @@
 #include "widgets/name_field.h"
 #include "widgets/temperature_dial.h"
 #include "widgets/temperature_slider_range.h"
+#include "widgets/temperature_unit.h"
 #include "widgets/whole_number.h"
 
 #include <QComboBox>
@@ -51,7 +52,7 @@ private:
 template <typename E> QComboBox* makeEnumCombo(E current, QWidget* parent) {
     auto* combo = new QComboBox(parent);
     for (E e : enumValues<E>()) {
-        combo->addItem(label(e), value(e));
+        combo->addItem(displayLabel(e), value(e));
     }
     combo->setCurrentIndex(combo->findData(value(current)));
     combo->setCursor(Qt::PointingHandCursor);
@@ -106,7 +107,8 @@ EditRecipeDialog::EditRecipeDialog(QWidget* parent, const Recipe& recipe,
     temperatureColumn->addWidget(caption);
     m_slider = new QSlider(Qt::Horizontal, this);
     m_slider->setObjectName(QStringLiteral("temperatureSlider"));
-    m_slider->setRange(kSliderMinTemperature, kSliderMaxTemperature);
+    // The slider counts whole degrees of the window's unit.
+    m_slider->setRange(displayTemperature(kSliderMinTemperature), displayTemperature(kSliderMaxTemperature));
     m_slider->setSingleStep(1);
     m_slider->setPageStep(10);
     m_slider->setAccessibleName(tr("Temperature"));
@@ -117,18 +119,31 @@ EditRecipeDialog::EditRecipeDialog(QWidget* parent, const Recipe& recipe,
     m_temperatureValue->setObjectName(QStringLiteral("temperatureValue"));
     m_temperatureValue->setProperty("role", "temperatureValue");
     m_temperatureValue->setFont(monoFont(28, QFont::Bold));
-    temperatureColumn->addWidget(m_temperatureValue);
+    // In °C, the whole °F the cooktop will get, beside the value.
+    auto* valueRow = new QHBoxLayout;
+    valueRow->setSpacing(12);
+    valueRow->addWidget(m_temperatureValue);
+    m_storedValue = new QLabel(this);
+    m_storedValue->setObjectName(QStringLiteral("storedTemperature"));
+    m_storedValue->setProperty("role", "fieldLabel");
+    m_storedValue->setVisible(temperatureUnit() == TemperatureUnit::celsius);
+    valueRow->addWidget(m_storedValue, 0, Qt::AlignBottom);
+    valueRow->addStretch(1);
+    temperatureColumn->addLayout(valueRow);
     temperatureRow->addLayout(temperatureColumn, 1);
     column->addLayout(temperatureRow);
 
     // The slider clamps its knob; the true starting value stays until the slider moves.
     {
         const QSignalBlocker block(m_slider);
-        m_slider->setValue(std::clamp(m_temperature, kSliderMinTemperature, kSliderMaxTemperature));
+        m_slider->setValue(
+            std::clamp(displayTemperature(m_temperature), m_slider->minimum(), m_slider->maximum()));
     }
     setTemperature(m_temperature);
-    connect(m_slider, &QSlider::valueChanged, this, &EditRecipeDialog::setTemperature);
-    connect(m_slider, &QSlider::sliderPressed, this, [this] { setTemperature(m_slider->value()); });
+    connect(m_slider, &QSlider::valueChanged, this,
+            [this](int shown) { setTemperature(sliderFahrenheit(shown)); });
+    connect(m_slider, &QSlider::sliderPressed, this,
+            [this] { setTemperature(sliderFahrenheit(m_slider->value())); });
 
     m_intensity = makeEnumCombo(control.intensity, this);
     m_intensity->setObjectName(QStringLiteral("intensityCombo"));
@@ -184,7 +199,8 @@ EditRecipeDialog::EditRecipeDialog(QWidget* parent, const Recipe& recipe,
 void EditRecipeDialog::setTemperature(int fahrenheit) {
     m_temperature = fahrenheit;
     m_dial->setTemperature(fahrenheit);
-    m_temperatureValue->setText(QString::number(fahrenheit) + QStringLiteral("°F"));
+    m_temperatureValue->setText(temperatureText(fahrenheit));
+    m_storedValue->setText(tr("Cooktop: %1°F").arg(fahrenheit));
     // In its band's colour, as a dial without a name shows it.
     const char* band = bandName(temperatureBand(fahrenheit));
     if (m_temperatureValue->property("band").toByteArray() != band) {
@@ -192,7 +208,19 @@ void EditRecipeDialog::setTemperature(int fahrenheit) {
         m_temperatureValue->style()->unpolish(m_temperatureValue);
         m_temperatureValue->style()->polish(m_temperatureValue);
     }
-    m_slider->setAccessibleDescription(m_temperatureValue->text());
+    m_slider->setAccessibleDescription(m_storedValue->isVisibleTo(this)
+                                           ? m_temperatureValue->text() + QStringLiteral(", ") +
+                                                 m_storedValue->text()
+                                           : m_temperatureValue->text());
+}
+
+int EditRecipeDialog::sliderFahrenheit(int shown) const {
+    // Back on the starting degree, the starting value returns: °C is coarser than °F, and a
+    // value the user did not change must be stored as it was.
+    if (shown == displayTemperature(m_original.temperature())) {
+        return m_original.temperature();
+    }
+    return fahrenheitFromDisplay(shown);
 }
 
 QString EditRecipeDialog::validateName(const QString& name) const {

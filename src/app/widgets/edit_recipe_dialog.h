@@ -41,6 +41,7 @@ private:
     Recipe composeResult(const QString& name) const;
     QString validateName(const QString& name) const;
     void setTemperature(int fahrenheit);
+    int sliderFahrenheit(int shown) const;
 
     Recipe m_original;
     QStringList m_existingNames;
@@ -52,6 +53,7 @@ private:
     TemperatureDial* m_dial;
     QSlider* m_slider;
     QLabel* m_temperatureValue;
+    QLabel* m_storedValue;
     QComboBox* m_intensity;
     QLineEdit* m_timer;
     QLabel* m_timerError;

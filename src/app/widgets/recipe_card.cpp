@@ -3,6 +3,7 @@
 #include "theme/corvalen_theme.h"
 #include "theme/icons.h"
 #include "utils/recipe_category.h"
+#include "widgets/temperature_unit.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -30,7 +31,7 @@ QFont chipFont() {
 }
 
 QString chipText(int temperature) {
-    return QString::number(temperature) + QStringLiteral("°F");
+    return temperatureText(temperature);
 }
 
 } // namespace
@@ -129,7 +130,7 @@ void RecipeCard::paint(QPainter& painter, const QRect& rowRect, const Recipe& re
         painter.setFont(detailFont());
         const int detailHeight = std::max(16, QFontMetrics(detailFont()).height());
         painter.drawText(QRect(x, detailTop - 1, std::max(0, chip.left() - 10 - x), detailHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter, recipe.timerDisplay());
+                         Qt::AlignLeft | Qt::AlignVCenter, timerText(recipe));
     }
     painter.restore();
 }

@@ -4,8 +4,10 @@
 #include "theme/icons.h"
 #include "widgets/accessibility.h"
 #include "widgets/temperature_dial.h"
+#include "widgets/temperature_unit.h"
 #include "widgets/timer_display.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,7 +32,8 @@ public:
     IntensityBars(Intensity intensity, QWidget* parent) : QWidget(parent), m_intensity(intensity) {
         setObjectName(QStringLiteral("intensityBars"));
         setFixedSize(4 * (kGap + kBarWidth), kBarHeight);
-        setAccessibleName(tr("%1 of 4 bars").arg(value(intensity) + 1));
+        setAccessibleName(
+            QCoreApplication::translate("corvalen::RecipeDetail", "%1 of 4 bars").arg(value(intensity) + 1));
     }
 
 protected:
@@ -56,11 +59,12 @@ QWidget* makeIntensityIndicator(Intensity intensity, QWidget* parent) {
     auto* layout = new QHBoxLayout(indicator);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    auto* text = new QLabel(label(intensity), indicator);
+    auto* text = new QLabel(displayLabel(intensity), indicator);
     text->setObjectName(QStringLiteral("intensityLabel"));
     layout->addWidget(text);
     layout->addWidget(new IntensityBars(intensity, indicator));
-    indicator->setAccessibleName(QObject::tr("Intensity %1").arg(label(intensity)));
+    indicator->setAccessibleName(
+        QCoreApplication::translate("corvalen::RecipeDetail", "Intensity %1").arg(displayLabel(intensity)));
     return indicator;
 }
 
@@ -193,9 +197,10 @@ void RecipeDetail::setRecipe(const Recipe& recipe) {
     clearSettingRows();
     addSettingRow(icons::flame, tr("Intensity"), makeIntensityIndicator(control.intensity, nullptr));
     if (recipe.hasTimer()) {
-        addSettingRow(icons::timer, tr("Timer"), makeValueLabel(recipe.timerDisplay(), nullptr));
-        addSettingRow(icons::play, tr("Timer Start"), makeValueLabel(label(control.timerStart), nullptr));
-        addSettingRow(icons::stop, tr("Timer End"), makeValueLabel(label(control.timerEnd), nullptr));
+        addSettingRow(icons::timer, tr("Timer"), makeValueLabel(timerText(recipe), nullptr));
+        addSettingRow(icons::play, tr("Timer Start"),
+                      makeValueLabel(displayLabel(control.timerStart), nullptr));
+        addSettingRow(icons::stop, tr("Timer End"), makeValueLabel(displayLabel(control.timerEnd), nullptr));
     } else {
         addSettingRow(icons::timerOff, tr("Timer"), makeValueLabel(tr("None (hold temp)"), nullptr));
     }

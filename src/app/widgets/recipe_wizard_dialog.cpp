@@ -10,6 +10,7 @@
 #include "widgets/sliding_pages.h"
 #include "widgets/temperature_dial.h"
 #include "widgets/temperature_slider_range.h"
+#include "widgets/temperature_unit.h"
 #include "widgets/toggle_switch.h"
 
 #include <QAbstractButton>
@@ -64,7 +65,7 @@ QButtonGroup* makeChipGroup(const QString& groupName, QBoxLayout* row, bool equa
     auto* group = new QButtonGroup(parent);
     group->setExclusive(true); // clicking the chosen chip keeps it chosen
     for (E e : enumValues<E>()) {
-        QPushButton* chip = makeChip(label(e), parent);
+        QPushButton* chip = makeChip(displayLabel(e), parent);
         chip->setAccessibleDescription(groupName);
         if (equalWidths) {
             chip->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -84,7 +85,7 @@ QButtonGroup* makeChipGroup(const QString& groupName, QBoxLayout* row, bool equa
 QString RecipeWizardDialog::formatDuration(int minutes) {
     const int h = minutes / 60;
     const int r = minutes % 60;
-    return h == 0 ? QStringLiteral("%1m").arg(r) : QStringLiteral("%1h %2m").arg(h).arg(r);
+    return h == 0 ? tr("%1m").arg(r) : tr("%1h %2m").arg(h).arg(r);
 }
 
 RecipeWizardDialog::RecipeWizardDialog(QWidget* parent)
@@ -179,8 +180,9 @@ QWidget* RecipeWizardDialog::buildTemperatureStep() {
     // that shows nothing.
     page->setFocusPolicy(Qt::NoFocus);
     page->setAccessibleName(m_steps[0].title);
-    page->setAccessibleDescription(tr("Arrow up and down change the temperature by 10°F, "
-                                      "arrow right and left by 1°F"));
+    page->setAccessibleDescription(tr("Arrow up and down change the temperature by 10%1, "
+                                      "arrow right and left by 1%1")
+                                       .arg(temperatureSymbol()));
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
@@ -193,19 +195,21 @@ QWidget* RecipeWizardDialog::buildTemperatureStep() {
 
     auto* sliderRow = new QHBoxLayout;
     sliderRow->setSpacing(12);
-    sliderRow->addWidget(makeText(QStringLiteral("%1°F").arg(kSliderMinTemperature), "wizardText", page));
+    sliderRow->addWidget(makeText(temperatureText(kSliderMinTemperature), "wizardText", page));
     m_slider = new QSlider(Qt::Horizontal, page);
     m_slider->setObjectName(QStringLiteral("temperatureSlider"));
-    m_slider->setRange(kSliderMinTemperature, kSliderMaxTemperature);
+    // The slider counts whole degrees of the window's unit.
+    m_slider->setRange(displayTemperature(kSliderMinTemperature), displayTemperature(kSliderMaxTemperature));
     m_slider->setSingleStep(1);
     m_slider->setPageStep(10);
     m_slider->setAccessibleName(tr("Temperature"));
     m_slider->setCursor(Qt::PointingHandCursor);
     page->setFocusProxy(m_slider);
     sliderRow->addWidget(m_slider, 1);
-    sliderRow->addWidget(makeText(QStringLiteral("%1°F").arg(kSliderMaxTemperature), "wizardText", page));
+    sliderRow->addWidget(makeText(temperatureText(kSliderMaxTemperature), "wizardText", page));
     column->addLayout(sliderRow);
-    connect(m_slider, &QSlider::valueChanged, this, &RecipeWizardDialog::setTemperature);
+    connect(m_slider, &QSlider::valueChanged, this,
+            [this](int shown) { setTemperature(fahrenheitFromDisplay(shown)); });
 
     // The value label that floats over the knob while it is dragged.
     m_sliderValue = new QLabel(page);
@@ -225,7 +229,7 @@ QWidget* RecipeWizardDialog::buildTemperatureStep() {
     column->addWidget(makeHeading(tr("INTENSITY"), page));
     column->addWidget(buildIntensitySelector(page));
     column->addStretch(1);
-    auto* hint = makeText(QStringLiteral("↑↓ ±10°F  ←→ ±1°F"), "wizardHint", page);
+    auto* hint = makeText(QStringLiteral("↑↓ ±10%1  ←→ ±1%1").arg(temperatureSymbol()), "wizardHint", page);
     hint->setObjectName(QStringLiteral("keyHint"));
     hint->setAlignment(Qt::AlignCenter);
     column->addWidget(hint);
@@ -503,7 +507,7 @@ void RecipeWizardDialog::setTemperature(int fahrenheit) {
 }
 
 void RecipeWizardDialog::placeSliderValueLabel() {
-    m_sliderValue->setText(QString::number(m_temperature) + QStringLiteral("°F"));
+    m_sliderValue->setText(temperatureText(m_temperature));
     m_sliderValue->adjustSize();
     const int span = m_slider->width() - kSliderHandle;
     const int x =
@@ -548,9 +552,9 @@ void RecipeWizardDialog::refresh() {
     m_dial->setRecipeName(m_name->text().isEmpty() ? tr("New Recipe") : m_name->text());
     {
         const QSignalBlocker block(m_slider);
-        m_slider->setValue(m_temperature);
+        m_slider->setValue(displayTemperature(m_temperature));
     }
-    m_slider->setAccessibleDescription(QString::number(m_temperature) + QStringLiteral("°F"));
+    m_slider->setAccessibleDescription(temperatureText(m_temperature));
     if (m_sliderValue->isVisible()) {
         placeSliderValueLabel();
     }
@@ -570,11 +574,11 @@ void RecipeWizardDialog::refresh() {
     m_timerEndChips->button(value(m_timerEnd))->setChecked(true);
 
     // Step 2.
-    m_summaryTemperature->setText(QString::number(m_temperature) + QStringLiteral("°F"));
-    m_summaryIntensity->setText(label(m_intensity));
+    m_summaryTemperature->setText(temperatureText(m_temperature));
+    m_summaryIntensity->setText(displayLabel(m_intensity));
     m_summaryTimer->setText(m_useTimer ? formatDuration(m_timerMinutes) : tr("Off (hold temp)"));
-    m_summaryStart->setText(label(m_timerStart));
-    m_summaryEnd->setText(label(m_timerEnd));
+    m_summaryStart->setText(displayLabel(m_timerStart));
+    m_summaryEnd->setText(displayLabel(m_timerEnd));
     for (QWidget* part : m_timerOnlySummary) {
         part->setVisible(m_useTimer);
     }
@@ -610,7 +614,8 @@ bool RecipeWizardDialog::eventFilter(QObject* watched, QEvent* event) {
         default:
             return false;
         }
-        setTemperature(m_temperature + step);
+        // Steps of whole degrees in the window's unit.
+        setTemperature(fahrenheitFromDisplay(displayTemperature(m_temperature) + step));
         return true;
     }
     return ThemedDialog::eventFilter(watched, event);

@@ -85,7 +85,7 @@ bool question(QWidget* parent, const QString& title, const QString& text, const 
     SimpleDialog dialog(parent, title, ThemedDialog::ClickOutside::closes);
     dialog.addMessage(text);
     dialog.setAccessibleDescription(text);
-    QPushButton* cancel = dialog.addButton(cancelText, "text");
+    QPushButton* cancel = dialog.addButton(cancelText.isEmpty() ? QObject::tr("Cancel") : cancelText, "text");
     QPushButton* accept = dialog.addButton(acceptText, danger ? "danger" : nullptr);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     QObject::connect(accept, &QPushButton::clicked, &dialog, &QDialog::accept);

@@ -9,9 +9,10 @@ class QWidget;
 namespace corvalen {
 
 // A question with a cancel button on the left and a filled accept button on the right (red
-// when `danger`). True when accepted; Cancel, Escape and a click outside are all "no".
+// when `danger`). True when accepted; Cancel, Escape and a click outside are all "no". An
+// empty `cancelText` means "Cancel" in the user's language.
 bool question(QWidget* parent, const QString& title, const QString& text, const QString& acceptText,
-              bool danger = true, const QString& cancelText = QStringLiteral("Cancel"));
+              bool danger = true, const QString& cancelText = {});
 
 // One text field, focused and pre-filled. Enter does not close it. The text when accepted,
 // nothing when cancelled, on Escape or on a click outside.

@@ -4,6 +4,7 @@
 #include "theme/corvalen_theme.h"
 #include "widgets/accessibility.h"
 #include "widgets/paint_utils.h"
+#include "widgets/temperature_unit.h"
 
 #include <QConicalGradient>
 #include <QFontMetricsF>
@@ -251,17 +252,18 @@ TemperatureDial::TemperatureDial(QWidget* parent) : QWidget(parent), m_layers(st
     ensureAccessibleFactory(); // the dial tells its value
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setAccessibleDescription(tr("Target temperature"));
-    updateAccessibleText();
+    updateAccessibleText(m_temperature);
 }
 
 TemperatureDial::~TemperatureDial() = default;
 
 void TemperatureDial::setTemperature(int fahrenheit) {
+    // The name follows the window's unit, which may have changed since.
+    updateAccessibleText(fahrenheit);
     if (fahrenheit == m_temperature) {
         return;
     }
     m_temperature = fahrenheit;
-    updateAccessibleText();
     update();
 }
 
@@ -310,8 +312,8 @@ QSize TemperatureDial::minimumSizeHint() const {
     return {40 + 2 * kGlowMargin, 40 + 2 * kGlowMargin};
 }
 
-void TemperatureDial::updateAccessibleText() {
-    setAccessibleName(QStringLiteral("%1°F").arg(m_temperature));
+void TemperatureDial::updateAccessibleText(int fahrenheit) {
+    setAccessibleName(temperatureText(fahrenheit));
 }
 
 void TemperatureDial::paintEvent(QPaintEvent*) {
@@ -398,7 +400,8 @@ void TemperatureDial::paintEvent(QPaintEvent*) {
     dot.paint(p, s, layers.halo);
 
     // Centre number with its shadow, and the unit under it.
-    const QString number = QStringLiteral("%1°").arg(m_temperature);
+    // In the window's unit; the stored value stays in °F.
+    const QString number = QStringLiteral("%1°").arg(displayTemperature(m_temperature));
     const QFont numberFont = monoFont(std::max(1, static_cast<int>(std::lround(0.28 * s))), QFont::Bold);
     const QFont unitFont = sizedFont(font(), 0.12 * s);
     const qreal numberHeight = QFontMetricsF(numberFont).height();
@@ -409,7 +412,7 @@ void TemperatureDial::paintEvent(QPaintEvent*) {
     layers.number.paint(p, number, numberFont, color, numberBox);
     p.setFont(unitFont);
     p.setPen(QColor::fromRgba(colors().secondaryText));
-    p.drawText(unitBox, Qt::AlignCenter, QStringLiteral("F"));
+    p.drawText(unitBox, Qt::AlignCenter, temperatureSymbol().mid(1));
 
     // Range labels on large dials.
     if (s >= 140) {
@@ -419,9 +422,9 @@ void TemperatureDial::paintEvent(QPaintEvent*) {
         p.setFont(labelFont);
         p.setPen(QColor::fromRgba(colors().hintText));
         p.drawText(QRectF(0.08 * s, labelTop, s / 2, labelHeight), Qt::AlignLeft | Qt::AlignTop,
-                   QStringLiteral("%1°").arg(kMinTemperature));
+                   QStringLiteral("%1°").arg(displayTemperature(kMinTemperature)));
         p.drawText(QRectF(s / 2 - 0.08 * s, labelTop, s / 2, labelHeight), Qt::AlignRight | Qt::AlignTop,
-                   QStringLiteral("%1°").arg(kMaxTemperature));
+                   QStringLiteral("%1°").arg(displayTemperature(kMaxTemperature)));
     }
 }
 

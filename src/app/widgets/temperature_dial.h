@@ -48,7 +48,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void updateAccessibleText();
+    void updateAccessibleText(int fahrenheit);
 
     struct Layers;
     std::unique_ptr<Layers> m_layers; // cached pictures, rebuilt only when their inputs change

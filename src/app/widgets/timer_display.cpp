@@ -169,7 +169,7 @@ QString TimerDisplay::formatTime(std::chrono::seconds timer) {
 }
 
 QString TimerDisplay::unitLegend(std::chrono::seconds timer) {
-    return timer.count() >= 3600 ? QStringLiteral("H    M    S") : QStringLiteral("M    S");
+    return timer.count() >= 3600 ? tr("H    M    S") : tr("M    S");
 }
 
 qreal TimerDisplay::getProgress(std::chrono::seconds timer) {
@@ -193,19 +193,19 @@ QRgb TimerDisplay::getTimerColor(std::chrono::seconds timer) {
 TimerDisplay::StartIndicator TimerDisplay::startIndicator(TimerStart start) {
     switch (start) {
     case TimerStart::atTemp:
-        return {icons::thermostat, QStringLiteral("@TEMP")};
+        return {icons::thermostat, tr("@TEMP")};
     case TimerStart::manual:
-        return {icons::touchApp, QStringLiteral("MANUAL")};
+        return {icons::touchApp, tr("MANUAL")};
     case TimerStart::immediate:
         break;
     }
-    return {icons::play, QStringLiteral("NOW")};
+    return {icons::play, tr("NOW")};
 }
 
 void TimerDisplay::updateAccessibleText() {
     if (m_timer.count() > 0) {
         setAccessibleName(tr("Timer %1").arg(formatTime(m_timer)));
-        setAccessibleDescription(tr("Starts: %1").arg(label(m_timerStart)));
+        setAccessibleDescription(tr("Starts: %1").arg(displayLabel(m_timerStart)));
     } else {
         setAccessibleName(tr("No timer"));
         setAccessibleDescription(QString());

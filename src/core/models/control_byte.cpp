@@ -1,5 +1,7 @@
 #include "models/control_byte.h"
 
+#include <QCoreApplication>
+
 namespace corvalen {
 
 QString label(Intensity e) {
@@ -15,6 +17,27 @@ QString label(TimerStart e) {
 QString label(TimerEnd e) {
     static const std::array<QString, 3> labels{"Off", "Keep Warm", "Repeat"};
     return labels.at(value(e));
+}
+
+QString displayLabel(Intensity e) {
+    static constexpr std::array<const char*, 4> labels{
+        QT_TRANSLATE_NOOP("ControlLabel", "Low"), QT_TRANSLATE_NOOP("ControlLabel", "Med-Low"),
+        QT_TRANSLATE_NOOP("ControlLabel", "Med-High"), QT_TRANSLATE_NOOP("ControlLabel", "High")};
+    return QCoreApplication::translate("ControlLabel", labels.at(value(e)));
+}
+
+QString displayLabel(TimerStart e) {
+    static constexpr std::array<const char*, 3> labels{QT_TRANSLATE_NOOP("ControlLabel", "Immediate"),
+                                                       QT_TRANSLATE_NOOP("ControlLabel", "At Temp"),
+                                                       QT_TRANSLATE_NOOP("ControlLabel", "Manual")};
+    return QCoreApplication::translate("ControlLabel", labels.at(value(e)));
+}
+
+QString displayLabel(TimerEnd e) {
+    static constexpr std::array<const char*, 3> labels{QT_TRANSLATE_NOOP("ControlLabel", "Off"),
+                                                       QT_TRANSLATE_NOOP("ControlLabel", "Keep Warm"),
+                                                       QT_TRANSLATE_NOOP("ControlLabel", "Repeat")};
+    return QCoreApplication::translate("ControlLabel", labels.at(value(e)));
 }
 
 QString toString(Intensity e) {

@@ -51,6 +51,11 @@ QString label(Intensity e);
 QString label(TimerStart e);
 QString label(TimerEnd e);
 
+// The words the window shows, in the user's language; the exchange words above stay fixed.
+QString displayLabel(Intensity e);
+QString displayLabel(TimerStart e);
+QString displayLabel(TimerEnd e);
+
 // Plain text form: enumeration name, a point and the member name ("Intensity.medHigh").
 QString toString(Intensity e);
 QString toString(TimerStart e);

@@ -35,6 +35,8 @@ namespace Presets {
 const std::vector<Preset>& all();
 // The distinct category words, sorted by character code.
 QStringList categories();
+// A preset's category or description in the user's language; the words above stay fixed.
+QString displayText(const QString& text);
 // The presets whose category equals `category` exactly, in library order.
 std::vector<Preset> byCategory(const QString& category);
 

@@ -2,6 +2,7 @@
 
 #include "errors.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -18,11 +19,11 @@ struct TimerParts {
 TimerParts splitTimer(std::chrono::milliseconds duration) {
     const auto total = std::chrono::duration_cast<std::chrono::seconds>(duration).count();
     if (total < 0) {
-        throw RangeError(QStringLiteral("Timer cannot be negative"));
+        throw RangeError(QCoreApplication::translate("Errors", "Timer cannot be negative"));
     }
     const auto hours = total / 3600;
     if (hours > 255) {
-        throw RangeError(QStringLiteral("Timer hours cannot exceed 255"));
+        throw RangeError(QCoreApplication::translate("Errors", "Timer hours cannot exceed 255"));
     }
     return {static_cast<quint8>(hours), static_cast<quint8>((total % 3600) / 60),
             static_cast<quint8>(total % 60)};
@@ -30,7 +31,7 @@ TimerParts splitTimer(std::chrono::milliseconds duration) {
 
 void checkTemperature(int fahrenheit) {
     if (fahrenheit < kMinTemperature || fahrenheit > kMaxTemperature) {
-        throw RangeError(QStringLiteral("Temperature must be 75-510°F"));
+        throw RangeError(QCoreApplication::translate("Errors", "Temperature must be 75-510°F"));
     }
 }
 
@@ -47,7 +48,7 @@ Recipe::Recipe(QString name, QByteArray settings) : m_name(std::move(name)), m_s
 
 Recipe Recipe::fromBytes(const QByteArray& record) {
     if (record.size() != kRecordSize) {
-        throw ArgumentError(QStringLiteral("Recipe data must be 36 bytes"));
+        throw ArgumentError(QCoreApplication::translate("Errors", "Recipe data must be 36 bytes"));
     }
     qsizetype length = 0;
     while (length < kNameSize && record.at(length) != '\0') {

@@ -4,7 +4,7 @@
 #include "services/atomic_write.h"
 #include "services/bounded_read.h"
 #include "services/file_service.h"
-
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -131,7 +131,7 @@ std::optional<QString> makeBackup(const QString& sourcePath) {
     const QFileInfo source(sourcePath);
     const std::optional<QByteArray> bytes = readFileBounded(sourcePath, BackupService::kMaxSourceBytes);
     if (!bytes) {
-        throw FileSystemError(QStringLiteral("File is too large to back up (%1 MB)")
+        throw FileSystemError(QCoreApplication::translate("Errors", "File is too large to back up (%1 MB)")
                                   .arg(megabytes(QFileInfo(sourcePath).size())),
                               sourcePath);
     }
@@ -201,10 +201,10 @@ void pruneBackups(const QString& baseName, const std::optional<QString>& fresh) 
     }
 }
 
-QString oneDecimal(qint64 bytes, qint64 unit) {
+QString oneDecimal(qint64 bytes, qint64 unit, const QLocale& locale) {
     // Whole tenths, half away from zero, in integers so that 1280 bytes is 1.3 KB.
     const qint64 tenths = (bytes / unit) * 10 + ((bytes % unit) * 10 + unit / 2) / unit;
-    return QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10);
+    return locale.toString(tenths / 10) + locale.decimalPoint() + locale.toString(tenths % 10);
 }
 
 } // namespace
@@ -401,16 +401,31 @@ void clearAllBackups() {
     }
 }
 
+// The system's formats; the program's own (US English) where the system names none (the C
+// locale). Numbers without group separators, as the sizes always were.
+namespace {
+QLocale displayLocale() {
+    QLocale locale;
+    if (locale.language() == QLocale::C) {
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale;
+}
+} // namespace
+
 QString formattedSize(qint64 bytes) {
     constexpr qint64 kb = 1024;
     constexpr qint64 mb = 1024 * 1024;
+    // The locale's digits and decimal separator; the units are the same everywhere.
+    const QLocale locale = displayLocale();
     if (bytes < kb) {
-        return QString::number(bytes) + QStringLiteral(" B");
+        return locale.toString(bytes) + QStringLiteral(" B");
     }
     if (bytes < mb) {
-        return oneDecimal(bytes, kb) + QStringLiteral(" KB");
+        return oneDecimal(bytes, kb, locale) + QStringLiteral(" KB");
     }
-    return oneDecimal(bytes, mb) + QStringLiteral(" MB");
+    return oneDecimal(bytes, mb, locale) + QStringLiteral(" MB");
 }
 
 QString formattedTimestamp(TimePoint timestamp) {
@@ -419,21 +434,26 @@ QString formattedTimestamp(TimePoint timestamp) {
     const microseconds age = Clock::now() - timestamp;
     const auto minutes = duration_cast<std::chrono::minutes>(age).count();
     if (minutes < 1) {
-        return QStringLiteral("Just now");
+        return QCoreApplication::translate("BackupService", "Just now");
     }
     if (minutes < 60) {
-        return QStringLiteral("%1m ago").arg(minutes);
+        return QCoreApplication::translate("BackupService", "%1m ago").arg(minutes);
     }
     const auto hours = duration_cast<std::chrono::hours>(age).count();
     if (hours < 24) {
-        return QStringLiteral("%1h ago").arg(hours);
+        return QCoreApplication::translate("BackupService", "%1h ago").arg(hours);
     }
     const auto days = hours / 24;
     if (days < 7) {
-        return QStringLiteral("%1d ago").arg(days);
+        return QCoreApplication::translate("BackupService", "%1d ago").arg(days);
     }
-    const QDate date = toLocalDateTime(timestamp).date();
-    return QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year());
+    // The locale's short date with the year in full: "3/7/2025" in the US, "07.03.2025" in Germany.
+    const QLocale locale = displayLocale();
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy"))) {
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    }
+    return locale.toString(toLocalDateTime(timestamp).date(), format);
 }
 
 QString formattedDateTime(TimePoint timestamp, const QLocale& locale) {

@@ -4,7 +4,7 @@
 #include "services/atomic_write.h"
 #include "services/bounded_read.h"
 #include "utils/clock.h"
-
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QVarLengthArray>
@@ -309,7 +309,7 @@ template <typename Read> auto guarded(Read read) -> decltype(read()) {
     } catch (const CorvalenError&) {
         throw;
     } catch (const std::bad_alloc&) {
-        throw FormatError(QStringLiteral("Not enough memory to read this file"));
+        throw FormatError(QCoreApplication::translate("Errors", "Not enough memory to read this file"));
     } catch (const std::exception& e) {
         throw FormatError(QString::fromUtf8(e.what()));
     }
@@ -355,9 +355,9 @@ const Json* member(const Json& object, const char* key) {
 }
 
 [[noreturn]] void wrongType(int index, const char* key, const char* type) {
-    throw FormatError(QStringLiteral("Recipe %1: \"%2\" must be %3")
+    throw FormatError(QCoreApplication::translate("Errors", "Recipe %1: \"%2\" must be %3")
                           .arg(index + 1)
-                          .arg(QLatin1StringView(key), QLatin1StringView(type)));
+                          .arg(QLatin1StringView(key), QCoreApplication::translate("Errors", type)));
 }
 
 qint64 integerMember(const Json& object, const char* key, qint64 fallback, int index) {
@@ -373,7 +373,7 @@ qint64 integerMember(const Json& object, const char* key, qint64 fallback, int i
     if (value->is_number_integer()) {
         return value->get<std::int64_t>();
     }
-    wrongType(index, key, "an integer");
+    wrongType(index, key, QT_TRANSLATE_NOOP("Errors", "an integer"));
 }
 
 QString stringMember(const Json& object, const char* key, const QString& fallback, int index) {
@@ -382,7 +382,7 @@ QString stringMember(const Json& object, const char* key, const QString& fallbac
         return fallback;
     }
     if (!value->is_string()) {
-        wrongType(index, key, "a string");
+        wrongType(index, key, QT_TRANSLATE_NOOP("Errors", "a string"));
     }
     return fromStd(value->get_ref<const std::string&>());
 }
@@ -395,12 +395,13 @@ bool unknownWord(const Json& object, const char* key, bool (*known)(QStringView)
 
 Recipe recipeFromJson(const Json& element, int index, ImportReport* report) {
     if (!element.is_object()) {
-        throw FormatError(QStringLiteral("Recipe %1: expected an object").arg(index + 1));
+        throw FormatError(
+            QCoreApplication::translate("Errors", "Recipe %1: expected an object").arg(index + 1));
     }
     static const Json emptyObject = Json::object();
     const Json* timer = member(element, "timer");
     if (timer && !timer->is_object()) {
-        wrongType(index, "timer", "an object");
+        wrongType(index, "timer", QT_TRANSLATE_NOOP("Errors", "an object"));
     }
     if (!timer) {
         timer = &emptyObject;
@@ -430,7 +431,8 @@ Recipe recipeFromJson(const Json& element, int index, ImportReport* report) {
 std::vector<Recipe> parseJSON(const QString& text, ImportReport* report) {
     if (nestsTooDeep(text)) {
         throw FormatError(
-            QStringLiteral("JSON nesting is too deep (more than %1 levels)").arg(kMaxJsonDepth));
+            QCoreApplication::translate("Errors", "JSON nesting is too deep (more than %1 levels)")
+                .arg(kMaxJsonDepth));
     }
     Json document;
     try {
@@ -439,14 +441,14 @@ std::vector<Recipe> parseJSON(const QString& text, ImportReport* report) {
         throw FormatError(describe(e));
     }
     if (!document.is_object()) {
-        throw FormatError(QStringLiteral("Expected a JSON object at the top level"));
+        throw FormatError(QCoreApplication::translate("Errors", "Expected a JSON object at the top level"));
     }
     const Json* list = member(document, "recipes");
     if (!list) {
         return {};
     }
     if (!list->is_array()) {
-        throw FormatError(QStringLiteral("\"recipes\" must be an array"));
+        throw FormatError(QCoreApplication::translate("Errors", "\"recipes\" must be an array"));
     }
     std::vector<Recipe> recipes;
     recipes.reserve(list->size());
@@ -543,12 +545,13 @@ QString readText(const QString& path) {
         // Whole megabytes rounded up; a file that grew while read is just over the bound.
         const qint64 size = std::max(QFileInfo(path).size(), kMaxImportBytes + 1);
         constexpr qint64 mb = 1024 * 1024;
-        throw FormatError(QStringLiteral("file is too large (%1 MB)").arg((size + mb - 1) / mb));
+        throw FormatError(
+            QCoreApplication::translate("Errors", "file is too large (%1 MB)").arg((size + mb - 1) / mb));
     }
     QStringDecoder decoder(QStringDecoder::Utf8);
     QString text = decoder(*bytes);
     if (decoder.hasError()) {
-        throw FormatError(QStringLiteral("File is not valid UTF-8"));
+        throw FormatError(QCoreApplication::translate("Errors", "File is not valid UTF-8"));
     }
     return text;
 }
@@ -646,6 +649,7 @@ void writeFile(const QString& path, const QString& text) {
 
 namespace corvalen {
 
+// In the user's language in the window; the command line installs no translation.
 QString ImportReport::summary() const {
     if (isClean()) {
         return {};
@@ -659,19 +663,24 @@ QString ImportReport::summary() const {
             texts << QStringLiteral("…");
         }
         const bool one = numbers.size() == 1 && count == 1;
-        const QString word = entries ? (one ? QStringLiteral("entry") : QStringLiteral("entries"))
-                                     : (one ? QStringLiteral("line") : QStringLiteral("lines"));
+        const QString word = entries ? (one ? QCoreApplication::translate("ImportReport", "entry")
+                                            : QCoreApplication::translate("ImportReport", "entries"))
+                                     : (one ? QCoreApplication::translate("ImportReport", "line")
+                                            : QCoreApplication::translate("ImportReport", "lines"));
         return QStringLiteral(" (%1 %2)").arg(word, texts.join(QStringLiteral(", ")));
     };
     QStringList parts;
     if (skippedRows > 0) {
-        parts << (skippedRows == 1 ? QStringLiteral("1 row was skipped")
-                                   : QStringLiteral("%1 rows were skipped").arg(skippedRows)) +
-                     where(skippedLines, skippedRows);
+        parts
+            << (skippedRows == 1
+                    ? QCoreApplication::translate("ImportReport", "1 row was skipped")
+                    : QCoreApplication::translate("ImportReport", "%1 rows were skipped").arg(skippedRows)) +
+                   where(skippedLines, skippedRows);
     }
     if (adjustedValues > 0) {
-        parts << (adjustedValues == 1 ? QStringLiteral("1 value was adjusted")
-                                      : QStringLiteral("%1 values were adjusted").arg(adjustedValues)) +
+        parts << (adjustedValues == 1 ? QCoreApplication::translate("ImportReport", "1 value was adjusted")
+                                      : QCoreApplication::translate("ImportReport", "%1 values were adjusted")
+                                            .arg(adjustedValues)) +
                      where(adjustedLines, adjustedRows);
     }
     return parts.join(QStringLiteral("; ")) + QLatin1Char('.');

@@ -3,6 +3,7 @@
 #include "models/recipe.h"
 #include "services/file_service.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace corvalen {
@@ -59,7 +60,8 @@ int slotsWithDataAfter(const QByteArray& image, qsizetype offset) {
 }
 
 QString counted(int count, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+    return QStringLiteral("%1 %2").arg(count).arg(
+        QCoreApplication::translate("FileCheck", count == 1 ? one : many));
 }
 
 } // namespace
@@ -76,25 +78,34 @@ QString FileCheck::summary() const {
     QStringList parts;
     if (damagedMarkerAt >= 0) {
         parts << (recordsAfterDamage > 0
-                      ? QStringLiteral("%1 after a damaged block marker (byte %2)")
-                            .arg(counted(recordsAfterDamage, "record", "records"))
+                      ? QCoreApplication::translate("FileCheck", "%1 after a damaged block marker (byte %2)")
+                            .arg(counted(recordsAfterDamage, QT_TRANSLATE_NOOP("FileCheck", "record"),
+                                         QT_TRANSLATE_NOOP("FileCheck", "records")))
                             .arg(damagedMarkerAt)
-                      : QStringLiteral("a damaged block marker (byte %1)").arg(damagedMarkerAt));
+                      : QCoreApplication::translate("FileCheck", "a damaged block marker (byte %1)")
+                            .arg(damagedMarkerAt));
     }
     if (wrongChecksums > 0) {
-        parts << counted(wrongChecksums, "record with a wrong checksum", "records with a wrong checksum");
+        parts << counted(wrongChecksums, QT_TRANSLATE_NOOP("FileCheck", "record with a wrong checksum"),
+                         QT_TRANSLATE_NOOP("FileCheck", "records with a wrong checksum"));
     }
     if (unnamedRecords > 0) {
-        parts << counted(unnamedRecords, "record without a name", "records without a name");
+        parts << counted(unnamedRecords, QT_TRANSLATE_NOOP("FileCheck", "record without a name"),
+                         QT_TRANSLATE_NOOP("FileCheck", "records without a name"));
     }
     if (nameTails > 0) {
-        parts << counted(nameTails, "name with bytes after its end", "names with bytes after their end");
+        parts << counted(nameTails, QT_TRANSLATE_NOOP("FileCheck", "name with bytes after its end"),
+                         QT_TRANSLATE_NOOP("FileCheck", "names with bytes after their end"));
     }
     if (leftBehind > 0) {
-        parts << counted(leftBehind, "place with data after the end of the list",
-                         "places with data after the end of the list");
+        parts << counted(leftBehind,
+                         QT_TRANSLATE_NOOP("FileCheck", "place with data after the end of the list"),
+                         QT_TRANSLATE_NOOP("FileCheck", "places with data after the end of the list"));
     }
-    return QStringLiteral("This file holds data the program cannot keep: %1. Saving will drop or change it.")
+    // In the user's language in the window; the command line installs no translation.
+    return QCoreApplication::translate(
+               "FileCheck",
+               "This file holds data the program cannot keep: %1. Saving will drop or change it.")
         .arg(parts.join(QStringLiteral(", ")));
 }
 
@@ -133,14 +144,16 @@ FileCheck checkRecipeImage(const QByteArray& image) {
                 continue;
             }
             if (!ended) {
-                check.findings << QStringLiteral("Byte %1: a record stands where a block marker belongs; "
-                                                 "from here on the app reads out of step with the blocks")
+                check.findings << QCoreApplication::translate(
+                                      "FileCheck", "Byte %1: a record stands where a block marker belongs; "
+                                                   "from here on the app reads out of step with the blocks")
                                       .arg(p);
                 check.damagedMarkerAt = int(p);
             } else {
                 // Past the end the layout still holds: a marker full of data is data left behind.
-                check.findings << QStringLiteral("Byte %1: the block marker after the end of the list "
-                                                 "holds data")
+                check.findings << QCoreApplication::translate(
+                                      "FileCheck", "Byte %1: the block marker after the end of the list "
+                                                   "holds data")
                                       .arg(p);
                 ++check.leftBehind;
                 p += FileService::kMarkerSize;
@@ -152,38 +165,44 @@ FileCheck checkRecipeImage(const QByteArray& image) {
         if (allFF(record, kRecordSize)) {
             ended = true; // the app stops at the first empty slot; the rest is only looked at
         } else if (ended) {
-            check.findings << QStringLiteral("Byte %1: a slot after the first empty one still holds data "
-                                             "(never read by the cooktop)")
+            check.findings << QCoreApplication::translate(
+                                  "FileCheck", "Byte %1: a slot after the first empty one still holds data "
+                                               "(never read by the cooktop)")
                                   .arg(p);
             check.leftBehind += inStep() ? 1 : 0;
         } else {
             const Recipe recipe = Recipe::fromBytes(QByteArray::fromRawData(record, kRecordSize));
             QString which;
             if (recipe.name().isEmpty()) {
-                which = QStringLiteral("Byte %1").arg(p);
-                check.findings << which + QStringLiteral(": a record without a name (the app skips it)");
+                which = QCoreApplication::translate("FileCheck", "Byte %1").arg(p);
+                check.findings << which + QCoreApplication::translate(
+                                              "FileCheck", ": a record without a name (the app skips it)");
                 check.unnamedRecords += inStep() ? 1 : 0;
             } else {
                 ++check.recipes;
-                which =
-                    QStringLiteral("Recipe %1 \"%2\"").arg(check.recipes).arg(printableName(recipe.name()));
+                which = QCoreApplication::translate("FileCheck", "Recipe %1 \"%2\"")
+                            .arg(check.recipes)
+                            .arg(printableName(recipe.name()));
                 if (inStep() && hasNameTail(record, recipe.name().size())) {
                     check.findings << which +
-                                          QStringLiteral(": bytes after the end of the name are not kept");
+                                          QCoreApplication::translate(
+                                              "FileCheck", ": bytes after the end of the name are not kept");
                     ++check.nameTails;
                 }
             }
             const quint8 stored = static_cast<quint8>(record[kRecordSize - 1]);
             const quint8 expected = checksumOf(record);
             if (stored != expected) {
-                check.findings << which + QStringLiteral(": wrong checksum (stored %1, expected %2)")
+                check.findings << which + QCoreApplication::translate(
+                                              "FileCheck", ": wrong checksum (stored %1, expected %2)")
                                               .arg(hexByte(stored), hexByte(expected));
                 check.wrongChecksums += inStep() ? 1 : 0;
             }
             const QString refused = refusedCharacters(recipe.name());
             if (!refused.isEmpty()) {
-                check.findings << which + QStringLiteral(": name holds characters the app does not "
-                                                         "accept (%1)")
+                check.findings << which + QCoreApplication::translate(
+                                              "FileCheck", ": name holds characters the app does not "
+                                                           "accept (%1)")
                                               .arg(refused);
             }
         }
@@ -192,7 +211,8 @@ FileCheck checkRecipeImage(const QByteArray& image) {
     }
     // The last block's marker is never reached by a record step; a save writes 0xFF there.
     if (inStep() && p < length && !allFF(data + p, length - p)) {
-        check.findings << QStringLiteral("Byte %1: the last block marker holds data").arg(p);
+        check.findings
+            << QCoreApplication::translate("FileCheck", "Byte %1: the last block marker holds data").arg(p);
         ++check.leftBehind;
     }
     if (!inStep()) {

@@ -3,6 +3,7 @@
 #include "errors.h"
 #include "services/atomic_write.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -25,12 +26,13 @@ QByteArray readImage(const QString& path) {
     const QFileInfo info(path);
     // A folder exists too, but is no file to open.
     if (!info.exists() || info.isDir()) {
-        throw FileSystemError(QStringLiteral("File not found"), path);
+        throw FileSystemError(QCoreApplication::translate("Errors", "File not found"), path);
     }
     // Refuse a wrong size before reading a single byte.
     if (info.size() != kFileSize) {
-        throw FormatError(
-            QStringLiteral("Invalid file size: expected %1, got %2").arg(kFileSize).arg(info.size()));
+        throw FormatError(QCoreApplication::translate("Errors", "Invalid file size: expected %1, got %2")
+                              .arg(kFileSize)
+                              .arg(info.size()));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -42,8 +44,9 @@ QByteArray readImage(const QString& path) {
     }
     // The file may have changed between the size check and the read.
     if (bytes.size() != kFileSize) {
-        throw FormatError(
-            QStringLiteral("Invalid file size: expected %1, got %2").arg(kFileSize).arg(bytes.size()));
+        throw FormatError(QCoreApplication::translate("Errors", "Invalid file size: expected %1, got %2")
+                              .arg(kFileSize)
+                              .arg(bytes.size()));
     }
     return bytes;
 }

@@ -1,6 +1,7 @@
 #include "utils/recipe_category.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <algorithm>
 #include <string_view>
 #include <vector>
@@ -17,18 +18,18 @@ struct CategoryInfo {
 
 // Indexed by RecipeCategory. The glyph assignment is fixed: views and tests rely on it.
 constexpr std::array<CategoryInfo, 12> kInfo{{
-    {"Proteins", 0xFFE57373, 0xe842},   // kebab_dining
-    {"Seafood", 0xFF4FC3F7, 0xf1ea},    // set_meal
-    {"Eggs", 0xFFFFD54F, 0xeacc},       // egg
-    {"Dairy", 0xFFF5F5F5, 0xea69},      // icecream
-    {"Chocolate", 0xFF8D6E63, 0xeaac},  // cookie
-    {"Vegetables", 0xFF81C784, 0xea35}, // eco
-    {"Stocks", 0xFFFFB74D, 0xe7d3},     // soup_kitchen
-    {"Beverages", 0xFFA1887F, 0xe541},  // local_cafe
-    {"Candy", 0xFFF48FB1, 0xe7e9},      // cake
-    {"Frying", 0xFFFF8A65, 0xea47},     // outdoor_grill
-    {"Grains", 0xFFDCE775, 0xf1f5},     // rice_bowl
-    {"Other", 0xFF90A4AE, 0xe56c},      // restaurant
+    {QT_TRANSLATE_NOOP("RecipeCategory", "Proteins"), 0xFFE57373, 0xe842},   // kebab_dining
+    {QT_TRANSLATE_NOOP("RecipeCategory", "Seafood"), 0xFF4FC3F7, 0xf1ea},    // set_meal
+    {QT_TRANSLATE_NOOP("RecipeCategory", "Eggs"), 0xFFFFD54F, 0xeacc},       // egg
+    {QT_TRANSLATE_NOOP("RecipeCategory", "Dairy"), 0xFFF5F5F5, 0xea69},      // icecream
+    {QT_TRANSLATE_NOOP("RecipeCategory", "Chocolate"), 0xFF8D6E63, 0xeaac},  // cookie
+    {QT_TRANSLATE_NOOP("RecipeCategory", "Vegetables"), 0xFF81C784, 0xea35}, // eco
+    {QT_TRANSLATE_NOOP("RecipeCategory", "Stocks"), 0xFFFFB74D, 0xe7d3},     // soup_kitchen
+    {QT_TRANSLATE_NOOP("RecipeCategory", "Beverages"), 0xFFA1887F, 0xe541},  // local_cafe
+    {QT_TRANSLATE_NOOP("RecipeCategory", "Candy"), 0xFFF48FB1, 0xe7e9},      // cake
+    {QT_TRANSLATE_NOOP("RecipeCategory", "Frying"), 0xFFFF8A65, 0xea47},     // outdoor_grill
+    {QT_TRANSLATE_NOOP("RecipeCategory", "Grains"), 0xFFDCE775, 0xf1f5},     // rice_bowl
+    {QT_TRANSLATE_NOOP("RecipeCategory", "Other"), 0xFF90A4AE, 0xe56c},      // restaurant
 }};
 
 const CategoryInfo& info(RecipeCategory c) {
@@ -91,6 +92,10 @@ bool matchesAny(std::string_view text, const std::vector<std::string_view>& keyw
 
 QString label(RecipeCategory c) {
     return QString::fromLatin1(info(c).label);
+}
+
+QString displayLabel(RecipeCategory c) {
+    return QCoreApplication::translate("RecipeCategory", info(c).label);
 }
 
 quint32 color(RecipeCategory c) {

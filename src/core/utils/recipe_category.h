@@ -28,8 +28,10 @@ inline constexpr std::array kRecipeCategories{
     RecipeCategory::chocolate, RecipeCategory::vegetables, RecipeCategory::stocks, RecipeCategory::beverages,
     RecipeCategory::candy,     RecipeCategory::frying,     RecipeCategory::grains, RecipeCategory::other};
 
-// Display text, also the filter key ("Proteins").
+// The filter key, fixed ("Proteins").
 QString label(RecipeCategory c);
+// What the window shows, in the user's language.
+QString displayLabel(RecipeCategory c);
 // Opaque ARGB colour of the category's icon tile.
 quint32 color(RecipeCategory c);
 // Code point of the category's glyph in the bundled Material Icons font.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "utils/temperature.h"
+
+#include <QLocale>
+#include <QString>
+
+namespace corvalen {
+
+// The unit the window shows and edits temperatures in. Records always hold whole °F; °C is
+// only a view of them, and a value the user did not move is stored as it was.
+enum class TemperatureUnit { fahrenheit, celsius };
+
+// The preference key; true means °C.
+inline constexpr const char* kCelsiusPreference = "temperature_celsius";
+
+// °C where the locale measures in metric, °F where it measures in US or imperial units.
+TemperatureUnit defaultTemperatureUnit(const QLocale& locale = QLocale());
+
+// The unit of this run of the program, for every view; °F until set.
+TemperatureUnit temperatureUnit();
+void setTemperatureUnit(TemperatureUnit unit);
+
+// A stored °F value as the current unit counts it.
+int displayTemperature(int fahrenheit);
+// The whole °F nearest to a value in the current unit.
+int fahrenheitFromDisplay(int value);
+// The current unit's symbol: "°F" or "°C".
+QString temperatureSymbol();
+// A stored °F value with the current unit's symbol: "350°F" or "177°C".
+QString temperatureText(int fahrenheit);
+
+} // namespace corvalen
+
+namespace corvalen {
+
+class Recipe;
+
+// A recipe's timer as the window shows it: "1h 30m", "5m", "1m15s", "45s" in English, the
+// units of the user's language otherwise; empty without a timer.
+QString timerText(const Recipe& recipe);
+
+// A recipe described as the window shows it: the temperature in the current unit and the
+// settings in the user's language ("350°F [Med-High]", "177°C 2m [Mittel-Hoch] …").
+QString recipeDescription(const Recipe& recipe);
+
+} // namespace corvalen
