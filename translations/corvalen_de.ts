@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>%1 degrees Celsius</source>
+        <translation>%1 Grad Celsius</translation>
+    </message>
+    <message>
+        <source>%1 degrees Fahrenheit</source>
+        <translation>%1 Grad Fahrenheit</translation>
+    </message>
+    <message>
+        <source>no timer</source>
+        <translation>kein Timer</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 Stunden</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>timer %1</source>
+        <translation>Timer %1</translation>
+    </message>
+    <message>
+        <source>intensity %1</source>
+        <translation>Intensität %1</translation>
+    </message>
+    <message>
+        <source>starts immediately</source>
+        <translation>startet sofort</translation>
+    </message>
+    <message>
+        <source>starts at temperature</source>
+        <translation>startet bei Temperatur</translation>
+    </message>
+    <message>
+        <source>starts by hand</source>
+        <translation>startet von Hand</translation>
+    </message>
+    <message>
+        <source>ends keep warm</source>
+        <translation>endet mit Warmhalten</translation>
+    </message>
+    <message>
+        <source>ends repeat</source>
+        <translation>endet mit Wiederholen</translation>
+    </message>
+</context>
+<context>
     <name>BackupService</name>
     <message>
         <source>Just now</source>
@@ -789,6 +856,22 @@
         <source>Shift</source>
         <translation>Umschalt</translation>
     </message>
+    <message>
+        <source>Alt+Up / Alt+Down</source>
+        <translation>Alt+Auf / Alt+Ab</translation>
+    </message>
+    <message>
+        <source>Move the selected recipe up / down</source>
+        <translation>Ausgewähltes Rezept nach oben / unten verschieben</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Auf</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Ab</translation>
+    </message>
 </context>
 <context>
     <name>corvalen::AboutDialog</name>
@@ -930,6 +1013,18 @@ Keine Verbindung zu Velmora.</translation>
     <message>
         <source>Redo %1</source>
         <translation>%1 wiederholen</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Hoher Kontrast</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1190,10 @@ Keine Verbindung zu Velmora.</translation>
             <numerusform>%n Sicherung</numerusform>
             <numerusform>%n Sicherungen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 backup</source>
+        <translation>1 Sicherung</translation>
     </message>
 </context>
 <context>
@@ -1427,10 +1526,6 @@ Stecken Sie das Laufwerk wieder ein und wählen Sie „Erneut versuchen“, oder
         <translation>Alle</translation>
     </message>
     <message>
-        <source>Sort order</source>
-        <translation>Sortierung</translation>
-    </message>
-    <message>
         <source>Custom</source>
         <translation>Eigene</translation>
     </message>
@@ -1469,6 +1564,22 @@ Stecken Sie das Laufwerk wieder ein und wählen Sie „Erneut versuchen“, oder
     <message>
         <source>RECIPES (%1)</source>
         <translation>REZEPTE (%1)</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortierung</translation>
+    </message>
+    <message>
+        <source>Showing %1 of %2 recipes</source>
+        <translation>%1 von %2 Rezepten angezeigt</translation>
+    </message>
+    <message>
+        <source>1 recipe</source>
+        <translation>1 Rezept</translation>
+    </message>
+    <message>
+        <source>%1 recipes</source>
+        <translation>%1 Rezepte</translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1700,10 @@ Stecken Sie das Laufwerk wieder ein und wählen Sie „Erneut versuchen“, oder
     <message>
         <source>Get Started</source>
         <translation>Los geht’s</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2: %3</source>
+        <translation>Seite %1 von %2: %3</translation>
     </message>
 </context>
 <context>
@@ -1892,6 +2007,10 @@ Stecken Sie das Laufwerk wieder ein und wählen Sie „Erneut versuchen“, oder
     <message>
         <source>Off (hold temp)</source>
         <translation>Aus (Temp. halten)</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <translation>Schritt %1 von %2: %3</translation>
     </message>
 </context>
 <context>

@@ -142,7 +142,7 @@ private slots:
         auto* list = window->homeScreen().findChild<QAbstractItemView*>();
         QVERIFY(list != nullptr);
         const QString second = list->model()->index(1, 0).data(Qt::AccessibleTextRole).toString();
-        QVERIFY2(second.startsWith(QStringLiteral("Broth: 83°C 1m15s [Med-Low] (At Temp) →Keep Warm")),
+        QVERIFY2(second.startsWith(QStringLiteral("Broth, 83 degrees Celsius, timer 1 minute 15 seconds")),
                  qPrintable(second));
         QVERIFY(!window->document().isModified());
         QCOMPARE(readFile(path), FileService::buildFileData({oddRecipe(350), oddRecipe(181)}));

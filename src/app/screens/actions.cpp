@@ -7,7 +7,9 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace corvalen {
@@ -26,6 +28,11 @@ QString tooltipFor(const QString& text, const QKeySequence& key) {
     QString keys = key.toString(QKeySequence::PortableText);
     keys.replace(QLatin1String("Ctrl"), commandKeyName());
     keys.replace(QLatin1String("Shift"), shiftKeyName());
+    // The arrow keys in the user's language, as the About box names them.
+    static const QRegularExpression up(QStringLiteral("\\bUp\\b"));
+    static const QRegularExpression down(QStringLiteral("\\bDown\\b"));
+    keys.replace(up, QCoreApplication::translate("Shortcuts", "Up"));
+    keys.replace(down, QCoreApplication::translate("Shortcuts", "Down"));
     return QStringLiteral("%1 (%2)").arg(text, keys);
 }
 

@@ -251,9 +251,7 @@ QString spokenDuration(std::chrono::seconds duration) {
 
 QString spokenRecipe(const Recipe& recipe) {
     const ControlInfo info = recipe.controlInfo();
-    QStringList parts{
-        recipe.name(),
-        spokenTemperature(recipe.temperature())};
+    QStringList parts{recipe.name(), spokenTemperature(recipe.temperature())};
     parts
         << (recipe.hasTimer()
                 ? QCoreApplication::translate("Accessibility", "timer %1").arg(spokenDuration(recipe.timer()))

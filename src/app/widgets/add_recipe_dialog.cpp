@@ -64,8 +64,9 @@ void addRow(QListWidget* list, const QString& title, const QString& subtitle, in
             const QString& recipeName, const QString& spoken = {}) {
     auto* item = new QListWidgetItem(list);
     item->setData(Qt::AccessibleTextRole,
-                  !spoken.isEmpty() ? spoken
-                                    : QStringLiteral("%1, %2, %3").arg(title, subtitle, temperatureText(temperature)));
+                  !spoken.isEmpty()
+                      ? spoken
+                      : QStringLiteral("%1, %2, %3").arg(title, subtitle, temperatureText(temperature)));
     item->setSizeHint(QSize(0, kRowHeight));
     list->setItemWidget(item, makeRow(title, subtitle, temperature, recipeName));
 }

@@ -427,7 +427,8 @@ void BackupHistoryDialog::showError(const QString& text) {
 
 void BackupHistoryDialog::refresh() {
     // "1 backup" in English; other languages have their plural forms.
-    const QString count = m_backups.size() == 1 ? tr("1 backup") : tr("%n backups", nullptr, int(m_backups.size()));
+    const QString count =
+        m_backups.size() == 1 ? tr("1 backup") : tr("%n backups", nullptr, int(m_backups.size()));
     const QString size = BackupService::formattedSize(m_totalSize);
     m_countLabel->setText(count);
     m_sizeLabel->setText(size);
