@@ -236,6 +236,24 @@ private slots:
         QVERIFY(!prefs.values.contains(kFlag));
     }
 
+    void clickOutsideKeepsTheFocusedButton() {
+        FakePreferences prefs(false);
+        QWidget window;
+        window.resize(900, 700);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        OnboardingDialog dialog(prefs, &window);
+        dialog.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* skip = dialog.findChild<QPushButton*>(QStringLiteral("skipButton"));
+        QVERIFY(skip != nullptr);
+        skip->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), skip);
+        QTest::mouseClick(&dialog, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(QApplication::focusWidget(), skip);
+    }
+
     void swipeTurnsPages_data() {
         QTest::addColumn<int>("startPage");
         QTest::addColumn<QString>("kind");

@@ -32,6 +32,13 @@ OverlayDialog::OverlayDialog(QWidget* parent, const QString& title, QSize cardSi
     hide();
     m_host->installEventFilter(this);
     coverHost();
+    // A click on the dimmed window would give the keyboard to the sheet itself, where nothing
+    // shows it: it stays on the control that had it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now == this && old != nullptr && isAncestorOf(old) && old->isVisible() && old->isEnabled()) {
+            old->setFocus(Qt::OtherFocusReason);
+        }
+    });
 }
 
 void OverlayDialog::coverHost() {
