@@ -818,7 +818,7 @@
     </message>
     <message>
         <source>Up / Down</source>
-        <translation>Auf / Ab</translation>
+        <translation>Hoch / Herunter</translation>
     </message>
     <message>
         <source>Previous / next recipe</source>
@@ -858,7 +858,7 @@
     </message>
     <message>
         <source>Alt+Up / Alt+Down</source>
-        <translation>Alt+Auf / Alt+Ab</translation>
+        <translation>Alt+Hoch / Alt+Herunter</translation>
     </message>
     <message>
         <source>Move the selected recipe up / down</source>
@@ -866,11 +866,11 @@
     </message>
     <message>
         <source>Up</source>
-        <translation>Auf</translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation>Ab</translation>
+        <translation>Herunter</translation>
     </message>
 </context>
 <context>
