@@ -254,6 +254,25 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), skip);
     }
 
+    // The window activated after the sheet opened hands the keyboard to the sheet itself.
+    void focusOnTheSheetGoesToTheMainButton() {
+        FakePreferences prefs(false);
+        QWidget window;
+        window.resize(900, 700);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        OnboardingDialog dialog(prefs, &window);
+        dialog.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* main = dialog.findChild<QPushButton*>(QStringLiteral("mainButton"));
+        QVERIFY(main != nullptr);
+        dialog.findChild<QPushButton*>(QStringLiteral("skipButton"))->clearFocus();
+        main->clearFocus();
+        dialog.setFocus(Qt::ActiveWindowFocusReason);
+        QCOMPARE(QApplication::focusWidget(), main);
+    }
+
     void swipeTurnsPages_data() {
         QTest::addColumn<int>("startPage");
         QTest::addColumn<QString>("kind");

@@ -380,6 +380,10 @@ void OnboardingDialog::showEvent(QShowEvent* event) {
     }
 }
 
+QWidget* OnboardingDialog::firstFocus() const {
+    return m_mainButton;
+}
+
 int OnboardingDialog::targetPage() const {
     return m_pageView->targetPage();
 }

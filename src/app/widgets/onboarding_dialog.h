@@ -46,6 +46,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    QWidget* firstFocus() const override;
 
 private:
     class PageView;

@@ -32,11 +32,19 @@ OverlayDialog::OverlayDialog(QWidget* parent, const QString& title, QSize cardSi
     hide();
     m_host->installEventFilter(this);
     coverHost();
-    // A click on the dimmed window would give the keyboard to the sheet itself, where nothing
-    // shows it: it stays on the control that had it.
+    // The sheet itself shows no focus: when the keyboard lands on it (a click on the dimmed
+    // window, the window activated), it stays on the control that had it, or goes to the first.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (now == this && old != nullptr && isAncestorOf(old) && old->isVisible() && old->isEnabled()) {
+        if (now != this || !isVisible()) {
+            return;
+        }
+        if (old != nullptr && isAncestorOf(old) && old->isVisible() && old->isEnabled()) {
             old->setFocus(Qt::OtherFocusReason);
+        } else if (QWidget* first = firstFocus();
+                   first != nullptr && first->isVisible() && first->isEnabled()) {
+            first->setFocus(Qt::OtherFocusReason);
+        } else {
+            focusNextPrevChild(true);
         }
     });
 }

@@ -32,6 +32,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Where the keyboard goes when it would land on the sheet itself; the first control by default.
+    virtual QWidget* firstFocus() const { return nullptr; }
 
 private:
     void coverHost();
