@@ -1,7 +1,7 @@
-#include "document/recipe_document.h"
+#include "recipe_document.h"
 #include "full_list.h"
-#include "screens/recipe_filter_model.h"
-#include "screens/recipe_list_model.h"
+#include "recipe_filter_model.h"
+#include "recipe_list_model.h"
 
 #include <QApplication>
 #include <QUndoStack>

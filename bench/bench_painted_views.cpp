@@ -1,7 +1,7 @@
-#include "theme/corvalen_theme.h"
-#include "widgets/paint_utils.h"
-#include "widgets/temperature_dial.h"
-#include "widgets/timer_display.h"
+#include "corvalen_theme.h"
+#include "paint_utils.h"
+#include "temperature_dial.h"
+#include "timer_display.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,10 +1,10 @@
-#include "document/recipe_document.h"
+#include "recipe_document.h"
 #include "full_list.h"
-#include "screens/main_window.h"
-#include "screens/recipe_filter_model.h"
-#include "screens/recipe_list_model.h"
-#include "theme/corvalen_theme.h"
-#include "widgets/recipe_card.h"
+#include "main_window.h"
+#include "recipe_filter_model.h"
+#include "recipe_list_model.h"
+#include "corvalen_theme.h"
+#include "recipe_card.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,8 +1,9 @@
 #include "build_config.h"
 #include "corvalen_app.h"
 #include "first_frame_probe.h"
-#include "platform/platform.h"
-#include "theme/corvalen_theme.h"
+#include "platform.h"
+#include "themed_prompts.h"
+#include "corvalen_theme.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ int main(int argc, char* argv[]) {
     parser.process(app);
 
     corvalen::applyCorvalenTheme(app);
-    const corvalen::Platform platform = corvalen::registerPlatform();
+    const corvalen::Platform platform = corvalen::registerPlatform(corvalen::createQtPrompts());
     auto window = corvalen::CorvalenApp::startMainWindow(platform, parser.positionalArguments());
     probe.watch(window.get());
     return QApplication::exec();

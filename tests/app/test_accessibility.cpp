@@ -1,13 +1,13 @@
-#include "screens/shortcuts.h"
+#include "shortcuts.h"
 #include "support/home_fixtures.h"
-#include "widgets/about_dialog.h"
-#include "widgets/accessibility.h"
-#include "widgets/add_recipe_dialog.h"
-#include "widgets/backup_history_dialog.h"
-#include "widgets/onboarding_dialog.h"
-#include "widgets/recipe_wizard_dialog.h"
-#include "widgets/temperature_dial.h"
-#include "widgets/timer_display.h"
+#include "about_dialog.h"
+#include "accessibility.h"
+#include "add_recipe_dialog.h"
+#include "backup_history_dialog.h"
+#include "onboarding_dialog.h"
+#include "recipe_wizard_dialog.h"
+#include "temperature_dial.h"
+#include "timer_display.h"
 
 #include <QAccessible>
 #include <QComboBox>

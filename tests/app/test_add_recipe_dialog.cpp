@@ -1,9 +1,9 @@
 #include "models/preset.h"
 #include "support/dialog_fixtures.h"
-#include "theme/corvalen_theme.h"
-#include "widgets/add_recipe_dialog.h"
-#include "widgets/notice.h"
-#include "widgets/sliding_pages.h"
+#include "corvalen_theme.h"
+#include "add_recipe_dialog.h"
+#include "notice.h"
+#include "sliding_pages.h"
 
 #include <QComboBox>
 #include <QLabel>

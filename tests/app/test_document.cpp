@@ -1,4 +1,4 @@
-#include "document/recipe_document.h"
+#include "recipe_document.h"
 #include "support/app_fixtures.h"
 
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "support/dialog_fixtures.h"
-#include "theme/corvalen_theme.h"
-#include "widgets/edit_recipe_dialog.h"
-#include "widgets/temperature_dial.h"
+#include "corvalen_theme.h"
+#include "edit_recipe_dialog.h"
+#include "temperature_dial.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

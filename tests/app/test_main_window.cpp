@@ -1,9 +1,9 @@
 #include "corvalen_app.h"
-#include "screens/recipe_list_model.h"
+#include "recipe_list_model.h"
 #include "services/export_service.h"
 #include "support/dialog_fixtures.h"
 #include "support/home_fixtures.h"
-#include "widgets/recipe_detail.h"
+#include "recipe_detail.h"
 
 #include <QLabel>
 #include <QLineEdit>

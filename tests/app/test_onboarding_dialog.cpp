@@ -1,6 +1,7 @@
 #include "support/app_fixtures.h"
-#include "theme/corvalen_theme.h"
-#include "widgets/onboarding_dialog.h"
+#include "corvalen_theme.h"
+#include "onboarding_dialog.h"
+#include "themed_prompts.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -84,7 +85,7 @@ private slots:
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
         // A folder where the file should be: no user, root included, can read it as settings.
         QVERIFY(QDir(config.path()).mkpath(QStringLiteral("Corvalen/Recipe Manager.conf")));
-        const Platform platform = registerPlatform();
+        const Platform platform = registerPlatform(createQtPrompts());
         QVERIFY(!platform.preferences->isReadable());
         QVERIFY(!OnboardingDialog::shouldShow(*platform.preferences));
         qunsetenv("XDG_CONFIG_HOME");

@@ -1,4 +1,4 @@
-#include "widgets/paint_utils.h"
+#include "paint_utils.h"
 
 #include <QPainter>
 #include <QTest>

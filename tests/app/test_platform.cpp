@@ -1,4 +1,5 @@
-#include "platform/platform.h"
+#include "platform.h"
+#include "themed_prompts.h"
 #include "services/backup_service.h"
 
 #include <QDir>
@@ -59,7 +60,7 @@ private slots:
 #ifdef Q_OS_WIN
     // Preferences live in the registry under HKEY_CURRENT_USER\Software\Corvalen.
     void preferencesInTheRegistry() {
-        const Platform platform = registerPlatform();
+        const Platform platform = registerPlatform(createQtPrompts());
         QVERIFY(platform.preferences->isReadable());
         const QString key = QStringLiteral("test_probe_%1").arg(QCoreApplication::applicationPid());
         platform.preferences->setStringList(key, {QStringLiteral("E:\\Recipes.FA1")});

@@ -1,11 +1,11 @@
 #include "corvalen_app.h"
 #include "support/home_fixtures.h"
-#include "widgets/about_dialog.h"
-#include "widgets/add_recipe_dialog.h"
-#include "widgets/backup_history_dialog.h"
-#include "widgets/onboarding_dialog.h"
-#include "widgets/recipe_card.h"
-#include "widgets/recipe_wizard_dialog.h"
+#include "about_dialog.h"
+#include "add_recipe_dialog.h"
+#include "backup_history_dialog.h"
+#include "onboarding_dialog.h"
+#include "recipe_card.h"
+#include "recipe_wizard_dialog.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "support/pixels.h"
-#include "theme/corvalen_theme.h"
-#include "widgets/recipe_detail.h"
-#include "widgets/temperature_dial.h"
-#include "widgets/timer_display.h"
+#include "corvalen_theme.h"
+#include "recipe_detail.h"
+#include "temperature_dial.h"
+#include "timer_display.h"
 
 #include <QAbstractButton>
 #include <QApplication>

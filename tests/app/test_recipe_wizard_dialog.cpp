@@ -1,8 +1,8 @@
 #include "support/dialog_fixtures.h"
-#include "theme/corvalen_theme.h"
-#include "widgets/recipe_wizard_dialog.h"
-#include "widgets/temperature_dial.h"
-#include "widgets/toggle_switch.h"
+#include "corvalen_theme.h"
+#include "recipe_wizard_dialog.h"
+#include "temperature_dial.h"
+#include "toggle_switch.h"
 
 #include <QLabel>
 #include <QLineEdit>

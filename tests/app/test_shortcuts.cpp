@@ -1,6 +1,6 @@
-#include "screens/home_screen.h"
+#include "home_screen.h"
 #include "support/home_fixtures.h"
-#include "theme/corvalen_theme.h"
+#include "corvalen_theme.h"
 
 #include <QKeyEvent>
 #include <QLabel>

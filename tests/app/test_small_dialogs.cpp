@@ -1,8 +1,8 @@
 #include "support/app_fixtures.h"
-#include "theme/corvalen_theme.h"
-#include "widgets/about_dialog.h"
-#include "widgets/donation_button.h"
-#include "widgets/simple_dialogs.h"
+#include "corvalen_theme.h"
+#include "about_dialog.h"
+#include "donation_button.h"
+#include "simple_dialogs.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

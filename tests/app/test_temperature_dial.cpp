@@ -1,6 +1,6 @@
 #include "support/pixels.h"
-#include "theme/corvalen_theme.h"
-#include "widgets/temperature_dial.h"
+#include "corvalen_theme.h"
+#include "temperature_dial.h"
 
 #include <QApplication>
 #include <QTest>

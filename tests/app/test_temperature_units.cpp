@@ -1,13 +1,13 @@
-#include "screens/recipe_list_model.h"
+#include "recipe_list_model.h"
 #include "support/dialog_fixtures.h"
 #include "support/home_fixtures.h"
-#include "widgets/add_recipe_dialog.h"
-#include "widgets/edit_recipe_dialog.h"
-#include "widgets/recipe_card.h"
-#include "widgets/recipe_detail.h"
-#include "widgets/recipe_wizard_dialog.h"
-#include "widgets/temperature_dial.h"
-#include "widgets/temperature_unit.h"
+#include "add_recipe_dialog.h"
+#include "edit_recipe_dialog.h"
+#include "recipe_card.h"
+#include "recipe_detail.h"
+#include "recipe_wizard_dialog.h"
+#include "temperature_dial.h"
+#include "temperature_unit.h"
 
 #include <QComboBox>
 #include <QLabel>

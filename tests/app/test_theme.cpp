@@ -1,5 +1,5 @@
 #include "corvalen_app.h"
-#include "theme/corvalen_theme.h"
+#include "corvalen_theme.h"
 
 #include <QApplication>
 #include <QDirIterator>

@@ -1,7 +1,7 @@
 #include "support/pixels.h"
-#include "theme/corvalen_theme.h"
-#include "theme/icons.h"
-#include "widgets/timer_display.h"
+#include "corvalen_theme.h"
+#include "icons.h"
+#include "timer_display.h"
 
 #include <QApplication>
 #include <QTest>

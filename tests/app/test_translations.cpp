@@ -5,13 +5,13 @@
 #include "support/home_fixtures.h"
 #include "translations.h"
 #include "utils/recipe_category.h"
-#include "widgets/about_dialog.h"
-#include "widgets/add_recipe_dialog.h"
-#include "widgets/backup_history_dialog.h"
-#include "widgets/edit_recipe_dialog.h"
-#include "widgets/onboarding_dialog.h"
-#include "widgets/recipe_wizard_dialog.h"
-#include "widgets/temperature_unit.h"
+#include "about_dialog.h"
+#include "add_recipe_dialog.h"
+#include "backup_history_dialog.h"
+#include "edit_recipe_dialog.h"
+#include "onboarding_dialog.h"
+#include "recipe_wizard_dialog.h"
+#include "temperature_unit.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "screens/actions.h"
-#include "screens/home_screen.h"
-#include "screens/main_window.h"
+#include "actions.h"
+#include "home_screen.h"
+#include "main_window.h"
 #include "support/app_fixtures.h"
-#include "theme/corvalen_theme.h"
+#include "corvalen_theme.h"
 
 #include <QAction>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "document/change_recipe.h"
+#include "change_recipe.h"
 
 namespace corvalen {
 

@@ -1,4 +1,4 @@
-#include "document/insert_recipes.h"
+#include "insert_recipes.h"
 
 namespace corvalen {
 

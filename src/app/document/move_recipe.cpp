@@ -1,4 +1,4 @@
-#include "document/move_recipe.h"
+#include "move_recipe.h"
 
 namespace corvalen {
 

@@ -1,10 +1,10 @@
-#include "document/recipe_document.h"
+#include "recipe_document.h"
 
-#include "document/change_recipe.h"
-#include "document/insert_recipes.h"
-#include "document/move_recipe.h"
-#include "document/remove_recipe.h"
-#include "document/replace_recipes.h"
+#include "change_recipe.h"
+#include "insert_recipes.h"
+#include "move_recipe.h"
+#include "remove_recipe.h"
+#include "replace_recipes.h"
 
 #include <QUndoStack>
 #include <algorithm>

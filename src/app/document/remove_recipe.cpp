@@ -1,4 +1,4 @@
-#include "document/remove_recipe.h"
+#include "remove_recipe.h"
 
 namespace corvalen {
 

@@ -1,4 +1,4 @@
-#include "document/replace_recipes.h"
+#include "replace_recipes.h"
 
 namespace corvalen {
 

@@ -1,8 +1,5 @@
-#include "platform/platform.h"
+#include "platform.h"
 
-#include "widgets/import_dialog.h"
-#include "widgets/save_success_dialog.h"
-#include "widgets/simple_dialogs.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -142,76 +139,6 @@ public:
     }
 };
 
-QString answerLabel(Answer answer) {
-    const char* text = "";
-    switch (answer) {
-    case Answer::cancel:
-        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Cancel");
-        break;
-    case Answer::ok:
-        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "OK");
-        break;
-    case Answer::save:
-        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Save");
-        break;
-    case Answer::discard:
-        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Discard");
-        break;
-    case Answer::saveAnyway:
-        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Save Anyway");
-        break;
-    case Answer::overwrite:
-        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Overwrite");
-        break;
-    case Answer::saveAs:
-        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Save As…");
-        break;
-    case Answer::reload:
-        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Reload");
-        break;
-    case Answer::keep:
-        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Keep Mine");
-        break;
-    case Answer::retry:
-        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Try Again");
-        break;
-    case Answer::add:
-        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Add to Existing");
-        break;
-    case Answer::replace:
-        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Replace All");
-        break;
-    }
-    return QCoreApplication::translate("corvalen::Prompts", text);
-}
-
-class QtPrompts final : public Prompts {
-public:
-    Answer ask(QWidget* parent, const Question& question) override {
-        QStringList buttons;
-        for (Answer answer : question.answers) {
-            buttons << answerLabel(answer);
-        }
-        const std::optional<int> chosen =
-            choose(parent, question.title, question.text, question.detail, buttons,
-                   int(question.answers.indexOf(question.defaultAnswer)), question.id);
-        return chosen && *chosen >= 0 && *chosen < question.answers.size() ? question.answers[*chosen]
-                                                                           : Answer::cancel;
-    }
-
-    Answer askImport(QWidget* parent, int count) override {
-        const std::optional<ImportChoice> choice = getImportChoice(parent, count);
-        if (!choice) {
-            return Answer::cancel;
-        }
-        return *choice == ImportChoice::add ? Answer::add : Answer::replace;
-    }
-
-    void confirmSaved(QWidget* parent, const SaveReport& report, UrlLauncher* launcher) override {
-        SaveSuccessDialog::inform(parent, launcher, report);
-    }
-};
-
 } // namespace
 
 QString driveDisplayName(const QString& label, const QString& rootPath) {
@@ -227,10 +154,6 @@ QString driveDisplayName(const QString& label, const QString& rootPath) {
     return folder.isEmpty() ? rootPath : folder;
 }
 
-std::shared_ptr<Prompts> createQtPrompts() {
-    return std::make_shared<QtPrompts>();
-}
-
 bool systemAsksForHighContrast() {
 #ifdef Q_OS_WIN
     HIGHCONTRASTW setting{};
@@ -242,9 +165,9 @@ bool systemAsksForHighContrast() {
 #endif
 }
 
-Platform registerPlatform() {
+Platform registerPlatform(std::shared_ptr<Prompts> prompts) {
     Platform platform{std::make_shared<QtFileDialogs>(), nullptr, std::make_shared<QtUrlLauncher>(),
-                      std::make_shared<QtDriveScanner>()};
+                      std::make_shared<QtDriveScanner>(), std::move(prompts)};
     auto store = std::make_shared<QtPreferenceStore>();
     if (store->isReadable()) {
         platform.preferences = store;

@@ -104,24 +104,22 @@ public:
     virtual void confirmSaved(QWidget* parent, const SaveReport& report, UrlLauncher* launcher) = 0;
 };
 
-// The program's own themed dialogs.
-std::shared_ptr<Prompts> createQtPrompts();
-
 // The seams the main window is built with.
 struct Platform {
     std::shared_ptr<FileDialogs> fileDialogs;
     std::shared_ptr<PreferenceStore> preferences;
     std::shared_ptr<UrlLauncher> urlLauncher;
     std::shared_ptr<DriveScanner> drives;
-    std::shared_ptr<Prompts> prompts = createQtPrompts(); // never null
+    std::shared_ptr<Prompts> prompts;
 };
 
 // Whether the system asks programs for high contrast. Qt 6.4 does not tell; Windows is asked
 // itself (its high-contrast setting), elsewhere the answer is no.
 bool systemAsksForHighContrast();
 
-// The real implementations. A seam that cannot be set up is replaced by an inert
-// one and reported in one debug line; the start goes on.
-Platform registerPlatform();
+// The real implementations around `prompts` (the program's own dialogs, which live above this
+// layer). A seam that cannot be set up is replaced by an inert one and reported in one debug
+// line; the start goes on.
+Platform registerPlatform(std::shared_ptr<Prompts> prompts);
 
 } // namespace corvalen

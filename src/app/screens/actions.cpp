@@ -1,9 +1,9 @@
-#include "screens/actions.h"
+#include "actions.h"
 
-#include "screens/shortcuts.h"
+#include "shortcuts.h"
 #include "services/file_service.h"
-#include "theme/corvalen_theme.h"
-#include "theme/icons.h"
+#include "corvalen_theme.h"
+#include "icons.h"
 
 #include <QAction>
 #include <QActionGroup>

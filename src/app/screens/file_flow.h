@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/recipe_document.h"
-#include "platform/platform.h"
+#include "recipe_document.h"
+#include "platform.h"
 
 #include <QObject>
 #include <QStringList>

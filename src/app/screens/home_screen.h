@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/recipe_document.h"
+#include "recipe_document.h"
 
 #include <QWidget>
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "document/recipe_document.h"
-#include "platform/platform.h"
-#include "screens/file_flow.h"
-#include "widgets/temperature_unit.h"
+#include "recipe_document.h"
+#include "platform.h"
+#include "file_flow.h"
+#include "temperature_unit.h"
 
 #include <QMainWindow>
 #include <optional>

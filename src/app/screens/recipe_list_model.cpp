@@ -1,8 +1,8 @@
-#include "screens/recipe_list_model.h"
+#include "recipe_list_model.h"
 
-#include "widgets/accessibility.h"
-#include "widgets/recipe_card.h"
-#include "widgets/temperature_unit.h"
+#include "accessibility.h"
+#include "recipe_card.h"
+#include "temperature_unit.h"
 
 #include <QMimeData>
 

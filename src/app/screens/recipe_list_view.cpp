@@ -1,6 +1,6 @@
-#include "screens/recipe_list_view.h"
+#include "recipe_list_view.h"
 
-#include "screens/recipe_list_model.h"
+#include "recipe_list_model.h"
 
 #include <QDropEvent>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "theme/corvalen_theme.h"
+#include "corvalen_theme.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -14,6 +14,20 @@ inline constexpr int kRecordSize = 36;
 inline constexpr int kNameSize = 28;
 inline constexpr int kSettingsSize = 8;
 
+// The longest name the forms take: one character less than the record's name field.
+inline constexpr int kMaxNameLength = kNameSize - 1;
+
+// The temperatures the cooktop can be set to, which the sliders offer. A record may hold more
+// (up to kMaxTemperature); such a value is shown as it is until the slider moves.
+inline constexpr int kSliderMinTemperature = kMinTemperature;
+inline constexpr int kSliderMaxTemperature = 482;
+
+// Whether a name's character survives the file: one byte per character, U+0000 to U+00FF.
+// Any other loses its high bits when the record is written.
+inline bool isStorableNameCharacter(QChar c) {
+    return c.unicode() <= 0xFF;
+}
+
 // One programmed recipe: a name and the cooktop's packed 8-byte settings block.
 // Settings bytes: 0-1 carried unchanged, 2 temperature (low part), 3 control byte,
 // 4-6 timer h/m/s, 7 the record's checksum position.

@@ -112,7 +112,7 @@ QString FileCheck::summary() const {
 bool isAcceptedNameCharacter(QChar c) {
     // The name field refuses anything above Latin-1, and typing never inserts a
     // character that is not printable (control characters, the soft hyphen).
-    return c.unicode() <= 0xFF && c.isPrint();
+    return isStorableNameCharacter(c) && c.isPrint();
 }
 
 QString printableName(const QString& name) {

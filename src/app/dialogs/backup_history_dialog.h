@@ -1,0 +1,73 @@
+#pragma once
+
+#include "services/backup_service.h"
+
+#include "overlay_dialog.h"
+
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+class QVBoxLayout;
+
+namespace corvalen {
+
+// Lists every backup, newest first, with their count and total size; deletes one or
+// all of them (each after a confirmation) and hands back the backup the user chose to
+// restore. It never reads a recipe file itself. A click outside closes it.
+class BackupHistoryDialog : public OverlayDialog {
+    Q_OBJECT
+public:
+    // Modal. The path of the ".backup" file whose restore was confirmed, or nothing.
+    static std::optional<QString> getRestorePath(QWidget* parent);
+
+    explicit BackupHistoryDialog(QWidget* parent = nullptr);
+
+    bool isLoading() const { return m_isLoading; }
+    const std::vector<BackupInfo>& backups() const { return m_backups; }
+    // Set once a restore has been confirmed.
+    const std::optional<QString>& restorePath() const { return m_restorePath; }
+    // What went wrong with the last listing, delete or clear; empty when nothing did.
+    QString errorText() const;
+
+private:
+    QWidget* buildHeader();
+    QWidget* buildSummary();
+    QWidget* buildEmptyState();
+    QWidget* buildFooter();
+    // One row; `showFolder` when another listed file has the same name.
+    QWidget* buildEntry(const BackupInfo& backup, bool showFolder);
+
+    void loadBackups();
+    void applyBackups(std::vector<BackupInfo> backups, qint64 totalSize);
+    void deleteBackup(const BackupInfo& backup);
+    void restoreBackup(const BackupInfo& backup);
+    void clearAllBackups();
+    void refresh();
+    void rebuildEntries();
+    void showError(const QString& text);
+
+    std::vector<BackupInfo> m_backups;
+    bool m_isLoading = true;
+    qint64 m_totalSize = 0;
+    // Readings are numbered so that only the latest one is applied.
+    quint64 m_reading = 0;
+    std::optional<QString> m_restorePath;
+    bool m_listingFailed = false;
+
+    QToolButton* m_closeButton = nullptr;
+    QLabel* m_countLabel = nullptr;
+    QLabel* m_sizeLabel = nullptr;
+    QLabel* m_errorLabel = nullptr;
+    QLabel* m_emptyTitle = nullptr;
+    QLabel* m_emptyHint = nullptr;
+    QPushButton* m_clearAllButton = nullptr;
+    QStackedWidget* m_pages = nullptr;
+    QWidget* m_entries = nullptr;
+    QVBoxLayout* m_entriesLayout = nullptr;
+};
+
+} // namespace corvalen

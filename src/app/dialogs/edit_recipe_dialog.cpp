@@ -1,0 +1,302 @@
+#include "edit_recipe_dialog.h"
+
+#include "corvalen_theme.h"
+#include "icons.h"
+#include "dialog_layout.h"
+#include "name_field.h"
+#include "temperature_dial.h"
+#include "temperature_unit.h"
+#include "utils/whole_number.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <chrono>
+
+namespace corvalen {
+
+namespace {
+
+constexpr int kDialSide = 80;
+constexpr int kTimerFieldWidth = 80;
+
+// A number field with a fixed unit written inside its right end.
+class SuffixedField : public QLineEdit {
+public:
+    SuffixedField(const QString& suffix, QWidget* parent)
+        : QLineEdit(parent), m_suffix(new QLabel(suffix, this)) {
+        m_suffix->setProperty("role", "fieldSuffix");
+        m_suffix->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_suffix->adjustSize();
+        setTextMargins(0, 0, m_suffix->width() + 2, 0);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLineEdit::resizeEvent(event);
+        m_suffix->move(width() - m_suffix->width() - 9, (height() - m_suffix->height()) / 2);
+    }
+
+private:
+    QLabel* m_suffix;
+};
+
+template <typename E> QComboBox* makeEnumCombo(E current, QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    for (E e : enumValues<E>()) {
+        combo->addItem(displayLabel(e), value(e));
+    }
+    combo->setCurrentIndex(combo->findData(value(current)));
+    combo->setCursor(Qt::PointingHandCursor);
+    return combo;
+}
+
+template <typename E> E comboValue(const QComboBox* combo) {
+    return fromValue<E>(combo->currentData().toInt());
+}
+
+} // namespace
+
+EditRecipeDialog::EditRecipeDialog(QWidget* parent, const Recipe& recipe,
+                                   const std::vector<Recipe>& existingRecipes)
+    : ThemedDialog(parent, tr("Edit Recipe"), ClickOutside::closes), m_original(recipe),
+      m_temperature(recipe.temperature()),
+      m_timerMinutes(std::chrono::duration_cast<std::chrono::minutes>(recipe.timer()).count()) {
+    setObjectName(QStringLiteral("editRecipeDialog"));
+    setFixedSize(500, 580);
+    for (const Recipe& r : existingRecipes) {
+        m_existingNames << r.name();
+    }
+    const ControlInfo control = recipe.controlInfo();
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(kDialogMargin, kDialogMargin, kDialogMargin, kDialogMargin);
+    column->setSpacing(14);
+
+    auto* close = makeCloseButton(this);
+    connect(close, &QToolButton::clicked, this, &QDialog::reject);
+    column->addLayout(makeDialogHeader(icons::edit, tr("Edit Recipe"), close, this));
+    column->addSpacing(4);
+
+    // Name, validated only on Save.
+    m_name = new NameField(tr("Recipe Name"), tr("Enter recipe name"), this);
+    m_name->setStartingText(recipe.name());
+    column->addWidget(m_name);
+
+    // Temperature: dial on the left; caption, slider and value text on the right.
+    auto* temperatureRow = new QHBoxLayout;
+    temperatureRow->setSpacing(16);
+    m_dial = new TemperatureDial(this);
+    m_dial->setObjectName(QStringLiteral("temperatureDial"));
+    m_dial->setDialSize(kDialSide);
+    m_dial->setShowTicks(false);
+    temperatureRow->addWidget(m_dial);
+    auto* temperatureColumn = new QVBoxLayout;
+    temperatureColumn->setSpacing(4);
+    auto* caption = new QLabel(tr("Temperature"), this);
+    caption->setProperty("role", "fieldLabel");
+    caption->setProperty("size", "small");
+    temperatureColumn->addWidget(caption);
+    m_slider = new QSlider(Qt::Horizontal, this);
+    m_slider->setObjectName(QStringLiteral("temperatureSlider"));
+    // The slider counts whole degrees of the window's unit.
+    m_slider->setRange(displayTemperature(kSliderMinTemperature), displayTemperature(kSliderMaxTemperature));
+    m_slider->setSingleStep(1);
+    m_slider->setPageStep(10);
+    m_slider->setAccessibleName(tr("Temperature"));
+    m_slider->setCursor(Qt::PointingHandCursor);
+    caption->setBuddy(m_slider);
+    temperatureColumn->addWidget(m_slider);
+    m_temperatureValue = new QLabel(this);
+    m_temperatureValue->setObjectName(QStringLiteral("temperatureValue"));
+    m_temperatureValue->setProperty("role", "temperatureValue");
+    m_temperatureValue->setFont(monoFont(28, QFont::Bold));
+    // In °C, the whole °F the cooktop will get, beside the value.
+    auto* valueRow = new QHBoxLayout;
+    valueRow->setSpacing(12);
+    valueRow->addWidget(m_temperatureValue);
+    m_storedValue = new QLabel(this);
+    m_storedValue->setObjectName(QStringLiteral("storedTemperature"));
+    m_storedValue->setProperty("role", "fieldLabel");
+    m_storedValue->setVisible(temperatureUnit() == TemperatureUnit::celsius);
+    valueRow->addWidget(m_storedValue, 0, Qt::AlignBottom);
+    valueRow->addStretch(1);
+    temperatureColumn->addLayout(valueRow);
+    temperatureRow->addLayout(temperatureColumn, 1);
+    column->addLayout(temperatureRow);
+
+    // The slider clamps its knob; the true starting value stays until the slider moves.
+    {
+        const QSignalBlocker block(m_slider);
+        m_slider->setValue(
+            std::clamp(displayTemperature(m_temperature), m_slider->minimum(), m_slider->maximum()));
+    }
+    setTemperature(m_temperature);
+    connect(m_slider, &QSlider::valueChanged, this,
+            [this](int shown) { setTemperature(sliderFahrenheit(shown)); });
+    connect(m_slider, &QSlider::sliderPressed, this,
+            [this] { setTemperature(sliderFahrenheit(m_slider->value())); });
+
+    m_intensity = makeEnumCombo(control.intensity, this);
+    m_intensity->setObjectName(QStringLiteral("intensityCombo"));
+    column->addLayout(makeCaptionedRow(tr("Intensity"), m_intensity, this));
+
+    // Timer in whole minutes; read as typed, checked on Save.
+    m_timer = new SuffixedField(tr("min"), this);
+    m_timer->setObjectName(QStringLiteral("timerField"));
+    m_timer->setFixedWidth(kTimerFieldWidth);
+    m_timer->setAlignment(Qt::AlignCenter);
+    m_timer->setText(QString::number(m_timerMinutes));
+    m_timer->setAccessibleName(tr("Timer in minutes"));
+    connect(m_timer, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_timerMinutes = parseWholeNumber(text); });
+    auto* timerBlock = new QVBoxLayout;
+    timerBlock->setSpacing(4);
+    timerBlock->addLayout(makeCaptionedRow(tr("Timer"), m_timer, this, false));
+    m_timerError = makeFieldError(this);
+    m_timerError->setObjectName(QStringLiteral("timerError"));
+    auto* timerErrorRow = new QHBoxLayout;
+    timerErrorRow->addSpacing(kCaptionWidth + 16 + 4);
+    timerErrorRow->addWidget(m_timerError, 1);
+    timerBlock->addLayout(timerErrorRow);
+    column->addLayout(timerBlock);
+
+    m_timerStart = makeEnumCombo(control.timerStart, this);
+    m_timerStart->setObjectName(QStringLiteral("timerStartCombo"));
+    column->addLayout(makeCaptionedRow(tr("Timer Start"), m_timerStart, this));
+    m_timerEnd = makeEnumCombo(control.timerEnd, this);
+    m_timerEnd->setObjectName(QStringLiteral("timerEndCombo"));
+    column->addLayout(makeCaptionedRow(tr("Timer End"), m_timerEnd, this));
+
+    column->addStretch(1);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    auto* save = new QPushButton(tr("Save Changes"), this);
+    save->setObjectName(QStringLiteral("saveButton"));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(save, &QPushButton::clicked, this, &EditRecipeDialog::saveRecipe);
+    column->addLayout(makeButtonRow(cancel, save));
+
+    // Screen order: close in the header row first, then down the form.
+    setTabOrder(close, m_name->lineEdit());
+    setTabOrder(m_name->lineEdit(), m_slider);
+    setTabOrder(m_slider, m_intensity);
+    setTabOrder(m_intensity, m_timer);
+    setTabOrder(m_timer, m_timerStart);
+    setTabOrder(m_timerStart, m_timerEnd);
+    setTabOrder(m_timerEnd, cancel);
+    setTabOrder(cancel, save);
+    m_name->lineEdit()->setFocus();
+}
+
+void EditRecipeDialog::setTemperature(int fahrenheit) {
+    m_temperature = fahrenheit;
+    m_dial->setTemperature(fahrenheit);
+    m_temperatureValue->setText(temperatureText(fahrenheit));
+    m_storedValue->setText(tr("Cooktop: %1°F").arg(fahrenheit));
+    // In its band's colour, as a dial without a name shows it.
+    const char* band = bandName(temperatureBand(fahrenheit));
+    if (m_temperatureValue->property("band").toByteArray() != band) {
+        m_temperatureValue->setProperty("band", band);
+        m_temperatureValue->style()->unpolish(m_temperatureValue);
+        m_temperatureValue->style()->polish(m_temperatureValue);
+    }
+    m_slider->setAccessibleDescription(m_storedValue->isVisibleTo(this)
+                                           ? m_temperatureValue->text() + QStringLiteral(", ") +
+                                                 m_storedValue->text()
+                                           : m_temperatureValue->text());
+}
+
+int EditRecipeDialog::sliderFahrenheit(int shown) const {
+    // Back on the starting degree, the starting value returns: °C is coarser than °F, and a
+    // value the user did not change must be stored as it was.
+    if (shown == displayTemperature(m_original.temperature())) {
+        return m_original.temperature();
+    }
+    return fahrenheitFromDisplay(shown);
+}
+
+QString EditRecipeDialog::validateName(const QString& name) const {
+    if (name.isEmpty()) {
+        return tr("Please enter a recipe name");
+    }
+    // The recipe may keep its own name or change only its letter case.
+    const QString wanted = name.toLower();
+    const QString own = m_original.name().toLower();
+    for (const QString& existing : m_existingNames) {
+        const QString other = existing.toLower();
+        if (other == wanted && other != own) {
+            return tr("A recipe with this name already exists");
+        }
+    }
+    return {};
+}
+
+void EditRecipeDialog::saveRecipe() {
+    const QString name = m_name->text();
+    m_name->setError(validateName(name));
+    // A record holds at most 255 h 59 min and no negative time.
+    const bool timerValid = m_timerMinutes >= 0 && m_timerMinutes <= kMaxTimerMinutes;
+    setFieldError(m_timerError,
+                  timerValid ? QString() : tr("Timer must be 0-%1 minutes").arg(kMaxTimerMinutes));
+    if (!m_name->error().isEmpty()) {
+        m_name->lineEdit()->setFocus();
+        return;
+    }
+    if (!timerValid) {
+        m_timer->setFocus();
+        return;
+    }
+    m_result = composeResult(name);
+    accept();
+}
+
+Recipe EditRecipeDialog::composeResult(const QString& name) const {
+    const ControlInfo control = m_original.controlInfo();
+    const Intensity intensity = comboValue<Intensity>(m_intensity);
+    const TimerStart timerStart = comboValue<TimerStart>(m_timerStart);
+    const TimerEnd timerEnd = comboValue<TimerEnd>(m_timerEnd);
+    const qint64 originalMinutes =
+        std::chrono::duration_cast<std::chrono::minutes>(m_original.timer()).count();
+    const bool temperatureChanged = m_temperature != m_original.temperature();
+    const bool timerChanged = m_timerMinutes != originalMinutes;
+    // Saving what was shown must not touch a byte of the recipe.
+    if (name == m_original.name() && !temperatureChanged && !timerChanged && intensity == control.intensity &&
+        timerStart == control.timerStart && timerEnd == control.timerEnd) {
+        return m_original.copyWith(name);
+    }
+    const QByteArray& before = m_original.settings();
+    // Only a file brings a temperature outside the cooktop's range; it stays until the slider moves.
+    QByteArray settings =
+        composeSettings(std::clamp(m_temperature, kMinTemperature, kMaxTemperature),
+                        std::chrono::minutes(m_timerMinutes), intensity, timerStart, timerEnd);
+    if (!temperatureChanged) {
+        settings[2] = before[2];
+        settings[3] = char((quint8(settings[3]) & 0x7F) | (quint8(before[3]) & 0x80));
+    }
+    if (!timerChanged) {
+        // The minutes field shows whole minutes; the seconds it does not show stay.
+        for (int i = 4; i <= 6; ++i) {
+            settings[i] = before[i];
+        }
+    }
+    // Bytes 0 and 1 belong to the cooktop; they travel with the recipe.
+    settings[0] = before[0];
+    settings[1] = before[1];
+    return Recipe(name, settings);
+}
+
+std::optional<Recipe> EditRecipeDialog::getRecipe(QWidget* parent, const Recipe& recipe,
+                                                  const std::vector<Recipe>& existingRecipes) {
+    EditRecipeDialog dialog(parent, recipe, existingRecipes);
+    dialog.run();
+    return dialog.m_result;
+}
+
+} // namespace corvalen
