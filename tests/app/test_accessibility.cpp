@@ -1,4 +1,4 @@
-#include "shortcuts.h"
+#include "support/shortcut_rows.h"
 #include "support/home_fixtures.h"
 #include "about_dialog.h"
 #include "accessibility.h"
@@ -138,10 +138,10 @@ private slots:
 
     void introductionPageIsAnnounced() {
         FakePreferences prefs;
-        OnboardingDialog dialog(prefs, m_window.get());
+        OnboardingDialog dialog(prefs, windowShortcuts(), m_window.get());
         dialog.open();
         dialog.findChild<QPushButton*>(QStringLiteral("mainButton"))->click();
-        const QString second = OnboardingDialog::pages().at(1).title;
+        const QString second = OnboardingDialog::pages(windowShortcuts()).at(1).title;
         QTRY_COMPARE(announced(m_window.get()), QStringLiteral("Page 2 of 6: %1").arg(second));
     }
 
@@ -166,7 +166,7 @@ private slots:
         if (sheet == u"backups") {
             dialog = std::make_unique<BackupHistoryDialog>(m_window.get());
         } else {
-            dialog = std::make_unique<OnboardingDialog>(prefs, m_window.get());
+            dialog = std::make_unique<OnboardingDialog>(prefs, windowShortcuts(), m_window.get());
         }
         dialog->open();
         QVERIFY(!reachable(search));
@@ -275,9 +275,9 @@ private slots:
             static_cast<QDialog*>(dialog)->reject();
         });
         FakeUrlLauncher launcher;
-        AboutDialog::about(m_window.get(), &launcher);
+        AboutDialog::about(m_window.get(), &launcher, windowShortcuts());
         QVERIFY(!texts.isEmpty());
-        for (const ShortcutRow& row : shortcutTable()) {
+        for (const ShortcutRow& row : windowShortcuts()) {
             const auto times = std::count_if(texts.cbegin(), texts.cend(), [&row](const QString& text) {
                 return text.contains(row.action);
             });

@@ -1,3 +1,4 @@
+#include "support/shortcut_rows.h"
 #include "models/preset.h"
 #include "home_screen.h"
 #include "support/dialog_fixtures.h"
@@ -69,7 +70,7 @@ Open opener(const QString& kind) {
     }
     if (kind == "about") {
         return [](QWidget* p) {
-            AboutDialog::about(p, &launcher);
+            AboutDialog::about(p, &launcher, windowShortcuts());
             return false;
         };
     }
@@ -81,7 +82,7 @@ Open opener(const QString& kind) {
         };
     }
     return [](QWidget* p) {
-        OnboardingDialog::introduce(p, prefs);
+        OnboardingDialog::introduce(p, prefs, windowShortcuts());
         return false;
     };
 }

@@ -1,5 +1,5 @@
 #include "home_screen.h"
-#include "shortcuts.h"
+#include "support/shortcut_rows.h"
 #include "services/backup_service.h"
 #include "services/export_service.h"
 #include "support/dialog_fixtures.h"
@@ -433,7 +433,7 @@ private slots:
         QString focus;
         runDialog(
             [&] {
-                OnboardingDialog::introduce(&window(), prefs);
+                OnboardingDialog::introduce(&window(), prefs, windowShortcuts());
                 return true;
             },
             [&](QWidget* d) {
@@ -671,7 +671,7 @@ private slots:
 
     // The about box and the README list the move keys with the others.
     void moveKeysAreListed() {
-        const QList<ShortcutRow> table = shortcutTable();
+        const QList<ShortcutRow> table = windowShortcuts();
         const auto move = std::find_if(table.begin(), table.end(),
                                        [](const ShortcutRow& row) { return row.keys.contains("Alt+Up"); });
         QVERIFY(move != table.end());
@@ -679,7 +679,7 @@ private slots:
         runDialog(
             [&] {
                 FakeUrlLauncher launcher;
-                AboutDialog::about(&window(), &launcher);
+                AboutDialog::about(&window(), &launcher, windowShortcuts());
                 return true;
             },
             [&](QWidget* d) {

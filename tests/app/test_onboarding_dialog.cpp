@@ -1,3 +1,4 @@
+#include "support/shortcut_rows.h"
 #include "support/app_fixtures.h"
 #include "corvalen_theme.h"
 #include "onboarding_dialog.h"
@@ -133,13 +134,13 @@ private slots:
         QFETCH(uint, accent);
         QFETCH(QString, title);
         QFETCH(QString, description);
-        const auto table = OnboardingDialog::pages();
+        const auto table = OnboardingDialog::pages(windowShortcuts());
         QCOMPARE(table.size(), std::size_t(6));
         QCOMPARE(table[std::size_t(index)].accent, QRgb(accent));
 
         // What the dialog shows on that page, and what assistive technology reads.
         FakePreferences prefs(false);
-        OnboardingDialog dialog(prefs);
+        OnboardingDialog dialog(prefs, windowShortcuts());
         dialog.open();
         for (int page = 0; page < index; ++page) {
             button(&dialog, "mainButton")->click();
@@ -157,12 +158,12 @@ private slots:
 
     void nextLeadsToGetStarted() {
         FakePreferences prefs(false);
-        OnboardingDialog dialog(prefs);
+        OnboardingDialog dialog(prefs, windowShortcuts());
         dialog.open();
         QCOMPARE(dialog.card()->size(), QSize(480, 400));
         for (int page = 0; page < 5; ++page) {
             QCOMPARE(dialog.currentPage(), page);
-            QCOMPARE(shownTitle(&dialog), OnboardingDialog::pages()[std::size_t(page)].title);
+            QCOMPARE(shownTitle(&dialog), OnboardingDialog::pages(windowShortcuts())[std::size_t(page)].title);
             QList<int> widths(6, 8);
             widths[page] = 24;
             QCOMPARE(barWidths(&dialog), widths);
@@ -214,7 +215,7 @@ private slots:
             closed = !shown->isVisible();
             shown->close();
         });
-        OnboardingDialog::introduce(&window, prefs);
+        OnboardingDialog::introduce(&window, prefs, windowShortcuts());
         QVERIFY(!storedEarly);
         QVERIFY(closed);
         QCOMPARE(prefs.values.value(kFlag), true);
@@ -227,7 +228,7 @@ private slots:
         window.resize(900, 700);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        OnboardingDialog dialog(prefs, &window);
+        OnboardingDialog dialog(prefs, windowShortcuts(), &window);
         dialog.open();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.size(), window.size());
@@ -244,7 +245,7 @@ private slots:
         window.show();
         QApplication::setActiveWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        OnboardingDialog dialog(prefs, &window);
+        OnboardingDialog dialog(prefs, windowShortcuts(), &window);
         dialog.open();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* skip = dialog.findChild<QPushButton*>(QStringLiteral("skipButton"));
@@ -263,7 +264,7 @@ private slots:
         window.show();
         QApplication::setActiveWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        OnboardingDialog dialog(prefs, &window);
+        OnboardingDialog dialog(prefs, windowShortcuts(), &window);
         dialog.open();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* main = dialog.findChild<QPushButton*>(QStringLiteral("mainButton"));
@@ -295,7 +296,7 @@ private slots:
         QFETCH(int, delta);
         QFETCH(int, expected);
         FakePreferences prefs(false);
-        OnboardingDialog dialog(prefs);
+        OnboardingDialog dialog(prefs, windowShortcuts());
         dialog.open();
         for (int page = 1; page <= startPage; ++page) {
             button(&dialog, "mainButton")->click();
@@ -325,7 +326,7 @@ private slots:
         QCOMPARE(dialog.targetPage(), expected);
         QVERIFY(settledOn(dialog, expected));
         // Settled: only that page is on screen, also after a drag too short to turn it.
-        const QString title = OnboardingDialog::pages()[std::size_t(expected)].title;
+        const QString title = OnboardingDialog::pages(windowShortcuts())[std::size_t(expected)].title;
         QVERIFY(QTest::qWaitFor([&] { return shownTitle(&dialog) == title; }));
     }
 };

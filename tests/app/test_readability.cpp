@@ -1,3 +1,4 @@
+#include "support/shortcut_rows.h"
 #include "corvalen_app.h"
 #include "support/home_fixtures.h"
 #include "about_dialog.h"
@@ -176,7 +177,7 @@ private slots:
             if (screen == u"backups") {
                 sheet = std::make_unique<BackupHistoryDialog>(m_window.get());
             } else {
-                sheet = std::make_unique<OnboardingDialog>(prefs, m_window.get());
+                sheet = std::make_unique<OnboardingDialog>(prefs, windowShortcuts(), m_window.get());
             }
             sheet->open();
             QTest::qWait(50);
@@ -193,7 +194,7 @@ private slots:
                 RecipeWizardDialog::getRecipe(m_window.get());
             } else {
                 FakeUrlLauncher launcher;
-                AboutDialog::about(m_window.get(), &launcher);
+                AboutDialog::about(m_window.get(), &launcher, windowShortcuts());
             }
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));

@@ -1,3 +1,4 @@
+#include "support/shortcut_rows.h"
 #include "support/app_fixtures.h"
 #include "corvalen_theme.h"
 #include "about_dialog.h"
@@ -76,7 +77,7 @@ class TestSmallDialogs : public QObject {
             checked = true;
             dialog->findChild<QPushButton*>(QStringLiteral("closeButton"))->click();
         });
-        AboutDialog::about(&parent, &launcher);
+        AboutDialog::about(&parent, &launcher, windowShortcuts());
         QVERIFY(checked);
         QVERIFY(parent.findChild<QDialog*>(QStringLiteral("aboutDialog")) == nullptr);
     }

@@ -1,3 +1,4 @@
+#include "support/shortcut_rows.h"
 #include "models/preset.h"
 #include "services/export_service.h"
 #include "services/file_check.h"
@@ -416,7 +417,7 @@ private slots:
         } else if (dialog == QLatin1String("about")) {
             runDialog(
                 [&] {
-                    AboutDialog::about(nullptr, &launcher);
+                    AboutDialog::about(nullptr, &launcher, windowShortcuts());
                     return 0;
                 },
                 check);
@@ -427,7 +428,7 @@ private slots:
         } else {
             runDialog(
                 [&] {
-                    OnboardingDialog::introduce(nullptr, prefs);
+                    OnboardingDialog::introduce(nullptr, prefs, windowShortcuts());
                     return 0;
                 },
                 [&](QWidget* d) {

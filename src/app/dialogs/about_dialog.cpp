@@ -1,7 +1,6 @@
 #include "about_dialog.h"
 
 #include "build_config.h"
-#include "shortcuts.h"
 #include "corvalen_theme.h"
 #include "accessibility.h"
 #include "donation_button.h"
@@ -29,7 +28,7 @@ QLabel* centred(const QString& text, const char* role, QWidget* parent) {
 }
 
 // The shortcut table as two aligned columns: keys left, what they do right.
-QWidget* shortcutSection(QWidget* parent) {
+QWidget* shortcutSection(const QList<ShortcutRow>& shortcuts, QWidget* parent) {
     auto* section = new QWidget(parent);
     section->setObjectName(QStringLiteral("shortcutSection"));
     auto* column = new QVBoxLayout(section);
@@ -46,14 +45,13 @@ QWidget* shortcutSection(QWidget* parent) {
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(2);
     int row = 0;
-    for (const ShortcutRow& shortcut : shortcutTable()) {
-        const QString keyNames = QString(shortcut.keys).replace(QLatin1String("Shift"), shiftKeyName());
-        auto* keys = new QLabel(keyNames, section);
+    for (const ShortcutRow& shortcut : shortcuts) {
+        auto* keys = new QLabel(shortcut.keys, section);
         keys->setObjectName(QStringLiteral("shortcutKeys"));
         keys->setFont(monoFont(11));
         keys->setProperty("role", "shortcutKeys");
         // Read as one line: "Ctrl+Z: Undo".
-        keys->setAccessibleName(QStringLiteral("%1: %2").arg(keyNames, shortcut.action));
+        keys->setAccessibleName(QStringLiteral("%1: %2").arg(shortcut.keys, shortcut.action));
         auto* action = new SilentLabel(shortcut.action, section); // the keys' label says it
         action->setObjectName(QStringLiteral("shortcutAction"));
         action->setProperty("role", "shortcutAction");
@@ -69,7 +67,7 @@ QWidget* shortcutSection(QWidget* parent) {
 
 } // namespace
 
-AboutDialog::AboutDialog(QWidget* parent, UrlLauncher* launcher)
+AboutDialog::AboutDialog(QWidget* parent, UrlLauncher* launcher, const QList<ShortcutRow>& shortcuts)
     : ThemedDialog(parent, tr("About Recipe Manager"), ClickOutside::closes) {
     setObjectName(QStringLiteral("aboutDialog"));
     setFixedWidth(qRound(360 * std::max<qreal>(1, textScale()))); // wider for a larger system font
@@ -108,7 +106,7 @@ AboutDialog::AboutDialog(QWidget* parent, UrlLauncher* launcher)
     maker->setAccessibleName(tr("Built by Quintrel"));
     layout->addWidget(maker);
     layout->addSpacing(14);
-    layout->addWidget(shortcutSection(this));
+    layout->addWidget(shortcutSection(shortcuts, this));
     layout->addSpacing(14);
 
     if (QPushButton* donate = createDonationButton(launcher, this)) {
@@ -124,8 +122,8 @@ AboutDialog::AboutDialog(QWidget* parent, UrlLauncher* launcher)
     close->setFocus();
 }
 
-void AboutDialog::about(QWidget* parent, UrlLauncher* launcher) {
-    AboutDialog dialog(parent, launcher);
+void AboutDialog::about(QWidget* parent, UrlLauncher* launcher, const QList<ShortcutRow>& shortcuts) {
+    AboutDialog dialog(parent, launcher, shortcuts);
     dialog.run();
 }
 

@@ -1,7 +1,6 @@
 #include "onboarding_dialog.h"
 
 #include "platform.h"
-#include "shortcuts.h"
 #include "corvalen_theme.h"
 #include "icons.h"
 #include "accessibility.h"
@@ -284,8 +283,10 @@ private:
     bool m_wheelStepped = false;
 };
 
-std::vector<OnboardingDialog::Page> OnboardingDialog::pages() {
-    const QString key = commandKeyName();
+std::vector<OnboardingDialog::Page> OnboardingDialog::pages(const QList<ShortcutRow>& shortcuts) {
+    const auto keys = [&shortcuts](const char* command) {
+        return shortcutKeys(shortcuts, QString::fromLatin1(command));
+    };
     return {
         {kWavingHand, palette::tone::amber, tr("Welcome!"),
          tr("Recipe Manager helps you create and organize recipes for your Velmora Corvalen induction "
@@ -298,15 +299,14 @@ std::vector<OnboardingDialog::Page> OnboardingDialog::pages() {
         {kDragHandle, palette::tone::coral, tr("Organize"),
          tr("Drag and drop to reorder recipes. Search and filter by category. Export to CSV or JSON.")},
         {kKeyboard, palette::tone::purple, tr("Keyboard Shortcuts"),
-         tr("Use %1+O to open, %1+S to save, %1+N to add recipes, %1+Z to undo, and arrow keys to "
-            "navigate.")
-             .arg(key)},
+         tr("Use %1 to open, %2 to save, %3 to add recipes, %4 to undo, and arrow keys to navigate.")
+             .arg(keys("open"), keys("saveAs"), keys("add"), keys("undo"))},
         {kSaveAlt, colors().accent, tr("Save & Transfer"),
          tr("Save your recipes as an .FA1 file and copy it to your Corvalen's USB drive. That's it!")},
     };
 }
 
-OnboardingDialog::OnboardingDialog(PreferenceStore& prefs, QWidget* parent)
+OnboardingDialog::OnboardingDialog(PreferenceStore& prefs, const QList<ShortcutRow>& shortcuts, QWidget* parent)
     // Only Skip and Get Started end it: Escape would close it without storing the flag.
     : OverlayDialog(parent, tr("Introduction"), QSize(480, 400), ClickOutside::staysOpen, Escape::ignored),
       m_prefs(prefs) {
@@ -318,7 +318,7 @@ OnboardingDialog::OnboardingDialog(PreferenceStore& prefs, QWidget* parent)
     layout->setContentsMargins(24, 24, 24, 20);
     layout->setSpacing(20);
 
-    const std::vector<Page> table = pages();
+    const std::vector<Page> table = pages(shortcuts);
     m_pageView = new PageView(
         card(), int(table.size()),
         [this, table](int page) { return buildPage(table[std::size_t(page)], m_pageView); },
@@ -426,9 +426,9 @@ bool OnboardingDialog::shouldShow(const PreferenceStore& prefs) {
     return prefs.isReadable() && !prefs.boolValue(QString::fromLatin1(kCompletedKey), false);
 }
 
-void OnboardingDialog::introduce(QWidget* parent, PreferenceStore& prefs) {
+void OnboardingDialog::introduce(QWidget* parent, PreferenceStore& prefs, const QList<ShortcutRow>& shortcuts) {
     // On the heap: the parent may go away while the dialog runs.
-    QPointer<OnboardingDialog> dialog = new OnboardingDialog(prefs, parent);
+    QPointer<OnboardingDialog> dialog = new OnboardingDialog(prefs, shortcuts, parent);
     dialog->run();
     delete dialog.data();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "overlay_dialog.h"
+#include "shortcut_row.h"
 
 #include <QRgb>
 #include <QString>
@@ -31,13 +32,13 @@ public:
     // True while the introduction has been neither skipped nor finished.
     static bool shouldShow(const PreferenceStore& prefs);
     // Modal; returns when the user skips or finishes.
-    static void introduce(QWidget* parent, PreferenceStore& prefs);
+    static void introduce(QWidget* parent, PreferenceStore& prefs, const QList<ShortcutRow>& shortcuts);
     static void markCompleted(PreferenceStore& prefs);
 
-    // The six pages in order; the shortcut page names this platform's command key.
-    static std::vector<Page> pages();
+    // The six pages in order; the shortcut page names keys from the window's `shortcuts`.
+    static std::vector<Page> pages(const QList<ShortcutRow>& shortcuts);
 
-    explicit OnboardingDialog(PreferenceStore& prefs, QWidget* parent = nullptr);
+    OnboardingDialog(PreferenceStore& prefs, const QList<ShortcutRow>& shortcuts, QWidget* parent = nullptr);
 
     // The page the view has settled on.
     int currentPage() const { return m_currentPage; }

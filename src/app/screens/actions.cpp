@@ -1,6 +1,5 @@
 #include "actions.h"
 
-#include "shortcuts.h"
 #include "services/file_service.h"
 #include "corvalen_theme.h"
 #include "icons.h"
@@ -8,32 +7,71 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QHash>
+#include <QKeySequence>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QWidget>
 
 namespace corvalen {
 
 namespace {
 
+// The modifier of every command shortcut. Qt reports the Command key as Control on macOS, so
+// this is Cmd there and Ctrl on Windows and Linux (where the Windows-key combinations are the
+// system's).
+constexpr Qt::KeyboardModifier kCommandModifier = Qt::ControlModifier;
+
+QString translated(const char* text) {
+    return QCoreApplication::translate("Shortcuts", text);
+}
+
 QKeySequence command(int key) {
     return QKeySequence(kCommandModifier | key);
 }
 
-// "Open (Ctrl+O)", "Open (Cmd+O)" on macOS: the first shortcut as users name it.
-QString tooltipFor(const QString& text, const QKeySequence& key) {
-    if (key.isEmpty()) {
-        return text;
+// The keys as users read them, in their language: "Ctrl+Shift+N", "Alt+Up", "Enter",
+// "Cmd+O" on macOS, "Strg+O" on German keyboards.
+QString keyText(const QKeySequence& keys) {
+    static const QHash<QString, const char*> names{
+#ifdef Q_OS_MACOS
+        {QStringLiteral("Ctrl"), "Cmd"},
+#else
+        {QStringLiteral("Ctrl"), QT_TRANSLATE_NOOP("Shortcuts", "Ctrl")},
+#endif
+        {QStringLiteral("Shift"), QT_TRANSLATE_NOOP("Shortcuts", "Shift")},
+        {QStringLiteral("Up"), QT_TRANSLATE_NOOP("Shortcuts", "Up")},
+        {QStringLiteral("Down"), QT_TRANSLATE_NOOP("Shortcuts", "Down")},
+        {QStringLiteral("Return"), QT_TRANSLATE_NOOP("Shortcuts", "Enter")},
+        {QStringLiteral("Del"), QT_TRANSLATE_NOOP("Shortcuts", "Delete")},
+        {QStringLiteral("Backspace"), QT_TRANSLATE_NOOP("Shortcuts", "Backspace")},
+        {QStringLiteral("Esc"), QT_TRANSLATE_NOOP("Shortcuts", "Escape")},
+    };
+    QStringList parts = keys.toString(QKeySequence::PortableText).split(QLatin1Char('+'));
+    for (QString& part : parts) {
+        if (const auto name = names.constFind(part); name != names.cend()) {
+            part = translated(*name);
+        }
     }
-    QString keys = key.toString(QKeySequence::PortableText);
-    keys.replace(QLatin1String("Ctrl"), commandKeyName());
-    keys.replace(QLatin1String("Shift"), shiftKeyName());
-    // The arrow keys in the user's language, as the About box names them.
-    static const QRegularExpression up(QStringLiteral("\\bUp\\b"));
-    static const QRegularExpression down(QStringLiteral("\\bDown\\b"));
-    keys.replace(up, QCoreApplication::translate("Shortcuts", "Up"));
-    keys.replace(down, QCoreApplication::translate("Shortcuts", "Down"));
-    return QStringLiteral("%1 (%2)").arg(text, keys);
+    return parts.join(QLatin1Char('+'));
+}
+
+// "Open (Ctrl+O)": the first shortcut as users name it.
+QString tooltipFor(const QString& text, const QKeySequence& key) {
+    return key.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, keyText(key));
+}
+
+// Every key of an action, "Delete or Backspace". The platform's extra Alt+Backspace editing
+// keys (Windows' second Undo and Redo) work but are not listed.
+QString keysText(const QList<QKeySequence>& keys) {
+    QString text;
+    for (const QKeySequence& key : keys) {
+        const bool legacyEditing = (key[0].key() == Qt::Key_Backspace) && key[0].keyboardModifiers() != 0;
+        if (legacyEditing) {
+            continue;
+        }
+        text = text.isEmpty() ? keyText(key) : translated(QT_TRANSLATE_NOOP("Shortcuts", "%1 or %2")).arg(text, keyText(key));
+    }
+    return text;
 }
 
 void setShortcuts(QAction* action, const QList<QKeySequence>& keys) {
@@ -42,13 +80,12 @@ void setShortcuts(QAction* action, const QList<QKeySequence>& keys) {
     action->setToolTip(tooltipFor(action->text(), action->shortcut()));
 }
 
-// Redo as the platform knows it, and Ctrl+Shift+Z everywhere.
+// Redo as the platform knows it, and Ctrl+Shift+Z everywhere, first.
 QList<QKeySequence> redoKeys() {
     QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
     const QKeySequence shiftZ(kCommandModifier | Qt::ShiftModifier | Qt::Key_Z);
-    if (!keys.contains(shiftZ)) {
-        keys.prepend(shiftZ);
-    }
+    keys.removeAll(shiftZ);
+    keys.prepend(shiftZ);
     return keys;
 }
 
@@ -101,12 +138,46 @@ Actions::Actions(QWidget* window) : QObject(window) {
     unitMenu->setIcon(glyphIcon(icons::thermostat, colors().secondaryText));
     unitMenu->addActions({fahrenheit, celsius});
 
+    findKeys = command(Qt::Key_F);
+    previousKeys = QKeySequence(Qt::Key_Up);
+    nextKeys = QKeySequence(Qt::Key_Down);
+    clearKeys = QKeySequence(Qt::Key_Escape);
+
     recentMenu = new QMenu(tr("Open Recent"), window);
     recentMenu->setObjectName(QStringLiteral("recentMenu"));
     recentMenu->setIcon(glyphIcon(icons::schedule, colors().secondaryText));
     // Shortcuts work in the whole window, whichever widget has focus.
     window->addActions(
         {open, saveAs, add, wizard, edit, duplicate, remove, moveUp, moveDown, undo, redo, backupHistory});
+}
+
+QList<ShortcutRow> Actions::shortcutRows() const {
+    const auto row = [](QAction* action, const char* text) {
+        return ShortcutRow{action->objectName().chopped(int(qstrlen("Action"))), keysText(action->shortcuts()),
+                           translated(text)};
+    };
+    const auto pair = [](const QString& first, const QString& second) {
+        return QStringLiteral("%1 / %2").arg(first, second);
+    };
+    return {
+        row(open, QT_TRANSLATE_NOOP("Shortcuts", "Open a recipe file")),
+        row(saveAs, QT_TRANSLATE_NOOP("Shortcuts", "Save As")),
+        row(add, QT_TRANSLATE_NOOP("Shortcuts", "Add a recipe")),
+        row(wizard, QT_TRANSLATE_NOOP("Shortcuts", "Recipe wizard")),
+        row(undo, QT_TRANSLATE_NOOP("Shortcuts", "Undo")),
+        row(redo, QT_TRANSLATE_NOOP("Shortcuts", "Redo")),
+        row(duplicate, QT_TRANSLATE_NOOP("Shortcuts", "Duplicate the selected recipe")),
+        row(backupHistory, QT_TRANSLATE_NOOP("Shortcuts", "Backup history")),
+        {QStringLiteral("find"), keyText(findKeys), translated(QT_TRANSLATE_NOOP("Shortcuts", "Find"))},
+        {QString(), pair(keyText(previousKeys), keyText(nextKeys)),
+         translated(QT_TRANSLATE_NOOP("Shortcuts", "Previous / next recipe"))},
+        {QStringLiteral("move"), pair(keysText(moveUp->shortcuts()), keysText(moveDown->shortcuts())),
+         translated(QT_TRANSLATE_NOOP("Shortcuts", "Move the selected recipe up / down"))},
+        row(edit, QT_TRANSLATE_NOOP("Shortcuts", "Edit the selected recipe")),
+        row(remove, QT_TRANSLATE_NOOP("Shortcuts", "Delete the selected recipe")),
+        {QString(), keyText(clearKeys),
+         translated(QT_TRANSLATE_NOOP("Shortcuts", "Clear the search, category and sort"))},
+    };
 }
 
 QAction* Actions::make(const char* name, const QString& text, char16_t glyph) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "shortcut_row.h"
+
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 
 class QAction;
@@ -33,6 +37,10 @@ public:
 
     void update(const ActionState& state);
 
+    // Every shortcut as the About box and the introduction list them, in that order; the keys
+    // are written here only.
+    QList<ShortcutRow> shortcutRows() const;
+
     QAction* open;
     QAction* saveAs;
     QAction* add;
@@ -58,6 +66,12 @@ public:
     QMenu* unitMenu;
     // Filled with one action per recent file by whoever keeps the list.
     QMenu* recentMenu;
+
+    // Keys of the home screen that are no command of their own.
+    QKeySequence findKeys;
+    QKeySequence previousKeys;
+    QKeySequence nextKeys;
+    QKeySequence clearKeys;
 
 private:
     QAction* make(const char* name, const QString& text, char16_t glyph = 0);

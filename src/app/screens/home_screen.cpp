@@ -4,7 +4,6 @@
 #include "recipe_filter_model.h"
 #include "recipe_list_model.h"
 #include "recipe_list_view.h"
-#include "shortcuts.h"
 #include "corvalen_theme.h"
 #include "icons.h"
 #include "utils/recipe_category.h"
@@ -467,10 +466,10 @@ void HomeScreen::buildShortcuts() {
             }
         });
     };
-    bind(QKeySequence(kCommandModifier | Qt::Key_F), [this] { focusSearch(); });
-    bind(QKeySequence(Qt::Key_Up), [this] { selectPreviousRecipe(); });
-    bind(QKeySequence(Qt::Key_Down), [this] { selectNextRecipe(); });
-    bind(QKeySequence(Qt::Key_Escape), [this] { escapePressed(); });
+    bind(m_actions->findKeys, [this] { focusSearch(); });
+    bind(m_actions->previousKeys, [this] { selectPreviousRecipe(); });
+    bind(m_actions->nextKeys, [this] { selectNextRecipe(); });
+    bind(m_actions->clearKeys, [this] { escapePressed(); });
 }
 
 void HomeScreen::showEvent(QShowEvent* event) {
