@@ -777,10 +777,6 @@
 <context>
     <name>Shortcuts</name>
     <message>
-        <source>%1+Shift+Z or %1+Y</source>
-        <translation>%1+Umschalt+Z oder %1+Y</translation>
-    </message>
-    <message>
         <source>Open a recipe file</source>
         <translation>Rezeptdatei öffnen</translation>
     </message>
@@ -817,10 +813,6 @@
         <translation>Suchen</translation>
     </message>
     <message>
-        <source>Up / Down</source>
-        <translation>Hoch / Herunter</translation>
-    </message>
-    <message>
         <source>Previous / next recipe</source>
         <translation>Vorheriges / nächstes Rezept</translation>
     </message>
@@ -831,10 +823,6 @@
     <message>
         <source>Edit the selected recipe</source>
         <translation>Gewähltes Rezept bearbeiten</translation>
-    </message>
-    <message>
-        <source>Delete or Backspace</source>
-        <translation>Entf oder Rücktaste</translation>
     </message>
     <message>
         <source>Delete the selected recipe</source>
@@ -857,10 +845,6 @@
         <translation>Umschalt</translation>
     </message>
     <message>
-        <source>Alt+Up / Alt+Down</source>
-        <translation>Alt+Hoch / Alt+Herunter</translation>
-    </message>
-    <message>
         <source>Move the selected recipe up / down</source>
         <translation>Ausgewähltes Rezept nach oben / unten verschieben</translation>
     </message>
@@ -871,6 +855,18 @@
     <message>
         <source>Down</source>
         <translation>Herunter</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
     </message>
 </context>
 <context>
@@ -1670,10 +1666,6 @@ Stecken Sie das Laufwerk wieder ein und wählen Sie „Erneut versuchen“, oder
         <translation>Tastenkürzel</translation>
     </message>
     <message>
-        <source>Use %1+O to open, %1+S to save, %1+N to add recipes, %1+Z to undo, and arrow keys to navigate.</source>
-        <translation>Mit %1+O öffnen, mit %1+S speichern, mit %1+N Rezepte hinzufügen, mit %1+Z rückgängig machen und mit den Pfeiltasten navigieren.</translation>
-    </message>
-    <message>
         <source>Save &amp; Transfer</source>
         <translation>Speichern &amp; Übertragen</translation>
     </message>
@@ -1704,6 +1696,10 @@ Stecken Sie das Laufwerk wieder ein und wählen Sie „Erneut versuchen“, oder
     <message>
         <source>Page %1 of %2: %3</source>
         <translation>Seite %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>Use %1 to open, %2 to save, %3 to add recipes, %4 to undo, and arrow keys to navigate.</source>
+        <translation>Mit %1 öffnen, mit %2 speichern, mit %3 Rezepte hinzufügen, mit %4 rückgängig machen und mit den Pfeiltasten navigieren.</translation>
     </message>
 </context>
 <context>

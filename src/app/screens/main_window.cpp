@@ -306,7 +306,7 @@ void MainWindow::deleteRecipe() {
 // ---- The window ------------------------------------------------------------------
 
 void MainWindow::showAboutDialog() {
-    withDialog([this] { AboutDialog::about(this, m_platform.urlLauncher.get()); });
+    withDialog([this] { AboutDialog::about(this, m_platform.urlLauncher.get(), m_actions->shortcutRows()); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -346,7 +346,7 @@ void MainWindow::checkOnboarding() {
     ++m_dialogDepth;
     updateActions();
     afterFirstFrame(this, [this] {
-        auto* introduction = new OnboardingDialog(*m_platform.preferences, this);
+        auto* introduction = new OnboardingDialog(*m_platform.preferences, m_actions->shortcutRows(), this);
         introduction->setAttribute(Qt::WA_DeleteOnClose);
         connect(introduction, &QDialog::finished, this, [this] {
             --m_dialogDepth;
