@@ -1,3 +1,4 @@
+#include "themed_prompts.h"
 #include "corvalen_app.h"
 #include "recipe_list_model.h"
 #include "services/export_service.h"
@@ -313,7 +314,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, settings);
         const auto created = CorvalenApp::createMainWindow(
-            Platform{m_dialogs, m_prefs, std::make_shared<FakeUrlLauncher>(), m_drives});
+            Platform{m_dialogs, m_prefs, std::make_shared<FakeUrlLauncher>(), m_drives, createQtPrompts()});
         auto* main = static_cast<MainWindow*>(created.get());
         const QSize minimum = main->minimumSize();
         QVERIFY2(minimum.width() <= 1280 - 16 && minimum.height() <= 720 - 48 - 32,
@@ -351,7 +352,7 @@ private slots:
     void opensTheFileFromTheCommandLine() {
         const QString path = fixture("Given.FA1", {"From", "Desktop"});
         const auto started = CorvalenApp::startMainWindow(
-            Platform{m_dialogs, m_prefs, std::make_shared<FakeUrlLauncher>(), m_drives}, {path});
+            Platform{m_dialogs, m_prefs, std::make_shared<FakeUrlLauncher>(), m_drives, createQtPrompts()}, {path});
         auto* main = static_cast<MainWindow*>(started.get());
         QTRY_COMPARE(main->document().filePath(), std::optional<QString>(path));
         QCOMPARE(main->document().recipes().size(), std::size_t(2));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "themed_prompts.h"
+
 #include "actions.h"
 #include "home_screen.h"
 #include "main_window.h"
@@ -24,10 +26,8 @@ inline std::unique_ptr<corvalen::MainWindow> makeMainWindow(const std::shared_pt
                                                             std::shared_ptr<corvalen::Prompts> prompts = {}) {
     corvalen::Platform platform{dialogs, preferences ? preferences : std::make_shared<FakePreferences>(),
                                 std::make_shared<FakeUrlLauncher>(),
-                                drives ? drives : std::make_shared<FakeDrives>()};
-    if (prompts) {
-        platform.prompts = std::move(prompts);
-    }
+                                drives ? drives : std::make_shared<FakeDrives>(),
+                                prompts ? std::move(prompts) : corvalen::createQtPrompts()};
     auto window = std::make_unique<corvalen::MainWindow>(std::move(platform));
     window->resize(1200, 800);
     return window;
