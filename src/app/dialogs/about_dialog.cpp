@@ -1,8 +1,8 @@
 #include "about_dialog.h"
 
+#include "accessibility.h"
 #include "build_config.h"
 #include "corvalen_theme.h"
-#include "accessibility.h"
 #include "donation_button.h"
 
 #include <QGridLayout>

@@ -1,9 +1,9 @@
 #include "onboarding_dialog.h"
 
-#include "platform.h"
+#include "accessibility.h"
 #include "corvalen_theme.h"
 #include "icons.h"
-#include "accessibility.h"
+#include "platform.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -306,7 +306,8 @@ std::vector<OnboardingDialog::Page> OnboardingDialog::pages(const QList<Shortcut
     };
 }
 
-OnboardingDialog::OnboardingDialog(PreferenceStore& prefs, const QList<ShortcutRow>& shortcuts, QWidget* parent)
+OnboardingDialog::OnboardingDialog(PreferenceStore& prefs, const QList<ShortcutRow>& shortcuts,
+                                   QWidget* parent)
     // Only Skip and Get Started end it: Escape would close it without storing the flag.
     : OverlayDialog(parent, tr("Introduction"), QSize(480, 400), ClickOutside::staysOpen, Escape::ignored),
       m_prefs(prefs) {
@@ -426,7 +427,8 @@ bool OnboardingDialog::shouldShow(const PreferenceStore& prefs) {
     return prefs.isReadable() && !prefs.boolValue(QString::fromLatin1(kCompletedKey), false);
 }
 
-void OnboardingDialog::introduce(QWidget* parent, PreferenceStore& prefs, const QList<ShortcutRow>& shortcuts) {
+void OnboardingDialog::introduce(QWidget* parent, PreferenceStore& prefs,
+                                 const QList<ShortcutRow>& shortcuts) {
     // On the heap: the parent may go away while the dialog runs.
     QPointer<OnboardingDialog> dialog = new OnboardingDialog(prefs, shortcuts, parent);
     dialog->run();

@@ -1,6 +1,5 @@
 #include "platform.h"
 
-
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>

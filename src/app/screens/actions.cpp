@@ -1,8 +1,8 @@
 #include "actions.h"
 
-#include "services/file_service.h"
 #include "corvalen_theme.h"
 #include "icons.h"
+#include "services/file_service.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -60,18 +60,27 @@ QString tooltipFor(const QString& text, const QKeySequence& key) {
     return key.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, keyText(key));
 }
 
-// Every key of an action, "Delete or Backspace". The platform's extra Alt+Backspace editing
-// keys (Windows' second Undo and Redo) work but are not listed.
+// Every key of a list, "Delete or Backspace".
 QString keysText(const QList<QKeySequence>& keys) {
     QString text;
     for (const QKeySequence& key : keys) {
-        const bool legacyEditing = (key[0].key() == Qt::Key_Backspace) && key[0].keyboardModifiers() != 0;
-        if (legacyEditing) {
-            continue;
-        }
-        text = text.isEmpty() ? keyText(key) : translated(QT_TRANSLATE_NOOP("Shortcuts", "%1 or %2")).arg(text, keyText(key));
+        text = text.isEmpty()
+                   ? keyText(key)
+                   : translated(QT_TRANSLATE_NOOP("Shortcuts", "%1 or %2")).arg(text, keyText(key));
     }
     return text;
+}
+
+// The command-key combinations among `keys`. Undo and Redo also answer the platform's own
+// editing keys (F14 on Linux, Alt+Backspace on Windows), which the table does not list.
+QList<QKeySequence> commandKeys(const QList<QKeySequence>& keys) {
+    QList<QKeySequence> chosen;
+    for (const QKeySequence& key : keys) {
+        if (key[0].keyboardModifiers().testFlag(kCommandModifier)) {
+            chosen << key;
+        }
+    }
+    return chosen;
 }
 
 void setShortcuts(QAction* action, const QList<QKeySequence>& keys) {
@@ -152,8 +161,9 @@ Actions::Actions(QWidget* window) : QObject(window) {
 }
 
 QList<ShortcutRow> Actions::shortcutRows() const {
-    const auto row = [](QAction* action, const char* text) {
-        return ShortcutRow{action->objectName().chopped(int(qstrlen("Action"))), keysText(action->shortcuts()),
+    const auto row = [](QAction* action, const char* text, bool commandOnly = false) {
+        const QList<QKeySequence> keys = commandOnly ? commandKeys(action->shortcuts()) : action->shortcuts();
+        return ShortcutRow{action->objectName().chopped(int(qstrlen("Action"))), keysText(keys),
                            translated(text)};
     };
     const auto pair = [](const QString& first, const QString& second) {
@@ -164,8 +174,8 @@ QList<ShortcutRow> Actions::shortcutRows() const {
         row(saveAs, QT_TRANSLATE_NOOP("Shortcuts", "Save As")),
         row(add, QT_TRANSLATE_NOOP("Shortcuts", "Add a recipe")),
         row(wizard, QT_TRANSLATE_NOOP("Shortcuts", "Recipe wizard")),
-        row(undo, QT_TRANSLATE_NOOP("Shortcuts", "Undo")),
-        row(redo, QT_TRANSLATE_NOOP("Shortcuts", "Redo")),
+        row(undo, QT_TRANSLATE_NOOP("Shortcuts", "Undo"), true),
+        row(redo, QT_TRANSLATE_NOOP("Shortcuts", "Redo"), true),
         row(duplicate, QT_TRANSLATE_NOOP("Shortcuts", "Duplicate the selected recipe")),
         row(backupHistory, QT_TRANSLATE_NOOP("Shortcuts", "Backup history")),
         {QStringLiteral("find"), keyText(findKeys), translated(QT_TRANSLATE_NOOP("Shortcuts", "Find"))},
