@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
     parser.process(app);
 
     corvalen::applyCorvalenTheme(app);
-    const corvalen::Platform platform = corvalen::registerPlatform();
+    const corvalen::Platform platform = corvalen::createPlatform();
     auto window = corvalen::CorvalenApp::startMainWindow(platform, parser.positionalArguments());
     probe.watch(window.get());
     return QApplication::exec();

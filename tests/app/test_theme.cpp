@@ -1,4 +1,5 @@
 #include "corvalen_app.h"
+#include "support/app_fixtures.h"
 #include "theme/corvalen_theme.h"
 
 #include <QApplication>
@@ -174,7 +175,9 @@ private slots:
     }
 
     void mainWindowTitleAndIcon() {
-        auto window = CorvalenApp::createMainWindow(Platform{});
+        auto window = CorvalenApp::createMainWindow(
+            Platform{std::make_shared<FakeFileDialogs>(), std::make_shared<FakePreferences>(),
+                     std::make_shared<FakeUrlLauncher>(), std::make_shared<FakeDrives>()});
         QCOMPARE(window->windowTitle(), QStringLiteral("Corvalen Recipe Manager"));
         QVERIFY(!window->windowIcon().isNull());
         QVERIFY(window->centralWidget() != nullptr);

@@ -242,7 +242,7 @@ bool systemAsksForHighContrast() {
 #endif
 }
 
-Platform registerPlatform() {
+Platform createPlatform() {
     Platform platform{std::make_shared<QtFileDialogs>(), nullptr, std::make_shared<QtUrlLauncher>(),
                       std::make_shared<QtDriveScanner>()};
     auto store = std::make_shared<QtPreferenceStore>();

@@ -107,21 +107,24 @@ public:
 // The program's own themed dialogs.
 std::shared_ptr<Prompts> createQtPrompts();
 
-// The seams the main window is built with.
+// The seams the main window is built with. Every seam is set: the program passes the real
+// ones (createPlatform()), tests pass fakes, and no user of a seam checks it for null.
 struct Platform {
     std::shared_ptr<FileDialogs> fileDialogs;
     std::shared_ptr<PreferenceStore> preferences;
     std::shared_ptr<UrlLauncher> urlLauncher;
     std::shared_ptr<DriveScanner> drives;
-    std::shared_ptr<Prompts> prompts = createQtPrompts(); // never null
+    std::shared_ptr<Prompts> prompts = createQtPrompts();
+
+    bool isComplete() const { return fileDialogs && preferences && urlLauncher && drives && prompts; }
 };
 
 // Whether the system asks programs for high contrast. Qt 6.4 does not tell; Windows is asked
 // itself (its high-contrast setting), elsewhere the answer is no.
 bool systemAsksForHighContrast();
 
-// The real implementations. A seam that cannot be set up is replaced by an inert
-// one and reported in one debug line; the start goes on.
-Platform registerPlatform();
+// The real implementations, every seam set. A seam that cannot be set up is replaced by an
+// inert one and reported in one debug line; the start goes on.
+Platform createPlatform();
 
 } // namespace corvalen
