@@ -1448,7 +1448,7 @@ Stecken Sie das Laufwerk wieder ein und wählen Sie „Erneut versuchen“, oder
     </message>
 </context>
 <context>
-    <name>corvalen::HomeScreen</name>
+    <name>corvalen::AppBar</name>
     <message>
         <source>About Recipe Manager</source>
         <translation>Über Recipe Manager</translation>
@@ -1456,10 +1456,6 @@ Stecken Sie das Laufwerk wieder ein und wählen Sie „Erneut versuchen“, oder
     <message>
         <source>About</source>
         <translation>Über</translation>
-    </message>
-    <message>
-        <source>Recipe Manager</source>
-        <translation>Recipe Manager</translation>
     </message>
     <message>
         <source>RECIPE MANAGER</source>
@@ -1497,6 +1493,20 @@ Stecken Sie das Laufwerk wieder ein und wählen Sie „Erneut versuchen“, oder
         <source>More Options</source>
         <translation>Weitere Optionen</translation>
     </message>
+    <message>
+        <source>No file loaded</source>
+        <translation>Keine Datei geladen</translation>
+    </message>
+</context>
+<context>
+    <name>corvalen::HomeScreen</name>
+    <message>
+        <source>Recipe Manager</source>
+        <translation>Recipe Manager</translation>
+    </message>
+</context>
+<context>
+    <name>corvalen::ListPanel</name>
     <message>
         <source>No recipes loaded</source>
         <translation>Keine Rezepte geladen</translation>
@@ -1552,10 +1562,6 @@ Stecken Sie das Laufwerk wieder ein und wählen Sie „Erneut versuchen“, oder
     <message>
         <source>Open Recipes.FA1 from %1</source>
         <translation>Recipes.FA1 von %1 öffnen</translation>
-    </message>
-    <message>
-        <source>No file loaded</source>
-        <translation>Keine Datei geladen</translation>
     </message>
     <message>
         <source>SHOWING %1 OF %2</source>
