@@ -16,6 +16,41 @@ using corvalen::bench::fullList;
 
 namespace {
 
+// Seams that do nothing: the benchmark measures the list, not dialogs, settings or drives.
+class QuietDialogs final : public FileDialogs {
+public:
+    std::optional<QString> openFile(QWidget*, const QString&, const QStringList&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> saveFile(QWidget*, const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+};
+
+class QuietPreferences final : public PreferenceStore {
+public:
+    bool isReadable() const override { return false; } // no introduction over the window
+    bool boolValue(const QString&, bool defaultValue) const override { return defaultValue; }
+    void setBoolValue(const QString&, bool) override {}
+    QStringList stringList(const QString&) const override { return {}; }
+    void setStringList(const QString&, const QStringList&) override {}
+};
+
+class QuietLauncher final : public UrlLauncher {
+public:
+    bool openUrl(const QUrl&) override { return false; }
+};
+
+class QuietDrives final : public DriveScanner {
+public:
+    std::optional<CooktopDrive> findCooktopDrive() override { return std::nullopt; }
+};
+
+Platform quietPlatform() {
+    return {std::make_shared<QuietDialogs>(), std::make_shared<QuietPreferences>(),
+            std::make_shared<QuietLauncher>(), std::make_shared<QuietDrives>()};
+}
+
 // One full pass of search, category and sort over 224 recipes, and reading the rows it shows.
 void BM_FilterAndSort(benchmark::State& state) {
     RecipeDocument document;
@@ -38,7 +73,7 @@ void BM_FilterAndSort(benchmark::State& state) {
 BENCHMARK(BM_FilterAndSort)->Unit(benchmark::kMicrosecond);
 
 void BM_SearchKeystroke(benchmark::State& state) {
-    MainWindow window(Platform{});
+    MainWindow window(quietPlatform());
     window.resize(1280, 820);
     window.document().load(fullList(), QStringLiteral("x.FA1"));
     window.show();

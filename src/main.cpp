@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
     parser.process(app);
 
     corvalen::applyCorvalenTheme(app);
-    const corvalen::Platform platform = corvalen::registerPlatform(corvalen::createQtPrompts());
+    const corvalen::Platform platform = corvalen::createPlatform(corvalen::createQtPrompts());
     auto window = corvalen::CorvalenApp::startMainWindow(platform, parser.positionalArguments());
     probe.watch(window.get());
     return QApplication::exec();

@@ -1444,7 +1444,7 @@ Stecken Sie das Laufwerk wieder ein und wählen Sie „Erneut versuchen“, oder
     </message>
 </context>
 <context>
-    <name>corvalen::HomeScreen</name>
+    <name>corvalen::AppBar</name>
     <message>
         <source>About Recipe Manager</source>
         <translation>Über Recipe Manager</translation>
@@ -1452,10 +1452,6 @@ Stecken Sie das Laufwerk wieder ein und wählen Sie „Erneut versuchen“, oder
     <message>
         <source>About</source>
         <translation>Über</translation>
-    </message>
-    <message>
-        <source>Recipe Manager</source>
-        <translation>Recipe Manager</translation>
     </message>
     <message>
         <source>RECIPE MANAGER</source>
@@ -1493,6 +1489,20 @@ Stecken Sie das Laufwerk wieder ein und wählen Sie „Erneut versuchen“, oder
         <source>More Options</source>
         <translation>Weitere Optionen</translation>
     </message>
+    <message>
+        <source>No file loaded</source>
+        <translation>Keine Datei geladen</translation>
+    </message>
+</context>
+<context>
+    <name>corvalen::HomeScreen</name>
+    <message>
+        <source>Recipe Manager</source>
+        <translation>Recipe Manager</translation>
+    </message>
+</context>
+<context>
+    <name>corvalen::ListPanel</name>
     <message>
         <source>No recipes loaded</source>
         <translation>Keine Rezepte geladen</translation>
@@ -1548,10 +1558,6 @@ Stecken Sie das Laufwerk wieder ein und wählen Sie „Erneut versuchen“, oder
     <message>
         <source>Open Recipes.FA1 from %1</source>
         <translation>Recipes.FA1 von %1 öffnen</translation>
-    </message>
-    <message>
-        <source>No file loaded</source>
-        <translation>Keine Datei geladen</translation>
     </message>
     <message>
         <source>SHOWING %1 OF %2</source>

@@ -112,30 +112,132 @@ private slots:
         QCOMPARE(modified.size(), 3);
     }
 
-    // Undo selects what it touched: the deleted recipe comes back selected.
-    void undoTouchesTheRecipe() {
+    // Undo selects what it changed: the deleted recipe comes back selected.
+    void undoSelectsTheRecipe() {
         RecipeDocument document;
         document.load(fixture(), QStringLiteral("Recipes.FA1"));
         const RecipePtr steak = document.recipes()[1];
-        QSignalSpy touched(&document, &RecipeDocument::touched);
+        document.setCurrentRecipe(steak);
+        QSignalSpy current(&document, &RecipeDocument::currentRecipeChanged);
         document.deleteRecipe(steak);
-        QCOMPARE(touched.takeLast().at(0).value<RecipePtr>(), RecipePtr());
+        QCOMPARE(document.currentRecipe(), document.recipes().front()); // the first takes its place
         document.undoStack()->undo();
-        QCOMPARE(touched.takeLast().at(0).value<RecipePtr>(), steak);
+        QCOMPARE(current.takeLast().at(0).value<RecipePtr>(), steak);
+        QCOMPARE(document.currentRecipe(), steak);
         QCOMPARE(document.recipes()[1], steak);
         QVERIFY(document.editRecipe(steak, Recipe(QStringLiteral("Rib"))));
+        document.setCurrentRecipe(document.recipes()[2]);
         document.undoStack()->undo();
-        QCOMPARE(touched.takeLast().at(0).value<RecipePtr>(), steak);
+        QCOMPARE(current.takeLast().at(0).value<RecipePtr>(), steak);
         QCOMPARE(steak->name(), QStringLiteral("Steak"));
         // A move taken back selects the recipe that moved, in its old place.
         const RecipePtr tea = document.recipes()[0];
         QVERIFY(document.moveRecipe(0, 3));
+        document.setCurrentRecipe(steak);
         document.undoStack()->undo();
-        QCOMPARE(touched.takeLast().at(0).value<RecipePtr>(), tea);
+        QCOMPARE(current.takeLast().at(0).value<RecipePtr>(), tea);
         QCOMPARE(document.recipes()[0], tea);
+        document.setCurrentRecipe(steak);
         document.undoStack()->redo();
-        QCOMPARE(touched.takeLast().at(0).value<RecipePtr>(), tea);
+        QCOMPARE(current.takeLast().at(0).value<RecipePtr>(), tea);
         QCOMPARE(document.recipes()[2], tea);
+    }
+
+    // The current recipe after each change, its undo and its redo, starting with "Steak"
+    // selected. Names stand for the recipes; "" is none.
+    void currentRecipeAcrossChanges_data() {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QString>("afterChange");
+        QTest::addColumn<QString>("afterUndo");
+        QTest::addColumn<QString>("afterRedo");
+        QTest::newRow("add selects the new one")
+            << Change([](RecipeDocument& d) { d.addRecipe(Recipe(QStringLiteral("Soup"))); }) << "Soup"
+            << "Tea"
+            << "Soup";
+        QTest::newRow("duplicate selects the copy")
+            << Change([](RecipeDocument& d) { d.duplicateRecipe(d.recipes()[1], QStringLiteral("Steak 2")); })
+            << "Steak 2"
+            << "Tea"
+            << "Steak 2";
+        QTest::newRow("import selects the first imported") << Change([](RecipeDocument& d) {
+            d.importRecipes(makeRecipes({"A", "B"}));
+        }) << "A"
+                                                           << "Tea"
+                                                           << "A";
+        QTest::newRow("edit selects the edited one") << Change([](RecipeDocument& d) {
+            QVERIFY(d.editRecipe(d.recipes()[2], Recipe(QStringLiteral("Boiled Egg"))));
+        }) << "Boiled Egg"
+                                                     << "Egg"
+                                                     << "Boiled Egg";
+        QTest::newRow("delete the selected: the first follows")
+            << Change([](RecipeDocument& d) { d.deleteRecipe(d.recipes()[1]); }) << "Tea"
+            << "Steak"
+            << "Tea";
+        QTest::newRow("delete another: the selection stays")
+            << Change([](RecipeDocument& d) { d.deleteRecipe(d.recipes()[2]); }) << "Steak"
+            << "Egg"
+            << "Tea"; // the redo takes away the selected one again
+        QTest::newRow("move keeps the selection, undo and redo select the moved one")
+            << Change([](RecipeDocument& d) { QVERIFY(d.moveRecipe(0, 3)); }) << "Steak"
+            << "Tea"
+            << "Tea";
+        QTest::newRow("replace selects the first") << Change([](RecipeDocument& d) {
+            d.replaceRecipes(makeRecipes({"New", "Newer"}), QStringLiteral("Replace All"));
+        }) << "New"
+                                                   << "Tea"
+                                                   << "New";
+        QTest::newRow("restore selects the first")
+            << Change([](RecipeDocument& d) { d.restoreRecipes(makeRecipes({"Old"})); }) << "Old"
+            << "Tea"
+            << "Old";
+        QTest::newRow("restore of nothing selects none")
+            << Change([](RecipeDocument& d) { d.restoreRecipes({}); }) << ""
+            << "Tea"
+            << "";
+    }
+    void currentRecipeAcrossChanges() {
+        QFETCH(Change, change);
+        QFETCH(QString, afterChange);
+        QFETCH(QString, afterUndo);
+        QFETCH(QString, afterRedo);
+        RecipeDocument document;
+        document.load(fixture(), QStringLiteral("Recipes.FA1"));
+        document.setCurrentRecipe(document.recipes()[1]);
+        const auto currentName = [&document] {
+            const RecipePtr& current = document.currentRecipe();
+            // The current recipe is always one of the list's own objects.
+            if (current && document.indexOf(current.get()) < 0) {
+                return QStringLiteral("<not in the list>");
+            }
+            return current ? current->name() : QString();
+        };
+        change(document);
+        QCOMPARE(currentName(), afterChange);
+        document.undoStack()->undo();
+        QCOMPARE(currentName(), afterUndo);
+        document.undoStack()->redo();
+        QCOMPARE(currentName(), afterRedo);
+    }
+
+    // Opening a file selects its first recipe; a recipe outside the list selects none.
+    void currentRecipeOnLoadAndOutsideTheList() {
+        RecipeDocument document;
+        QVERIFY(!document.currentRecipe());
+        QSignalSpy current(&document, &RecipeDocument::currentRecipeChanged);
+        document.load(fixture(), QStringLiteral("Recipes.FA1"));
+        QCOMPARE(document.currentRecipe(), document.recipes().front());
+        const RecipePtr stranger = std::make_shared<Recipe>(QStringLiteral("Stranger"));
+        document.setCurrentRecipe(stranger);
+        QVERIFY(!document.currentRecipe());
+        const qsizetype heard = current.size();
+        document.setCurrentRecipe(nullptr); // no change, no signal
+        QCOMPARE(current.size(), heard);
+        const RecipePtr before = document.recipes().back();
+        document.setCurrentRecipe(before);
+        document.load(makeRecipes({"Other"}), QStringLiteral("Other.FA1"));
+        QCOMPARE(document.currentRecipe(), document.recipes().front()); // the old object is let go
+        document.load({}, QStringLiteral("Empty.FA1"));
+        QVERIFY(!document.currentRecipe());
     }
 
     // An edit is one step that changes exactly what the user changed, whichever part it is.

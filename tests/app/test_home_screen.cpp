@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(allNames(), (QStringList{"Tea", "Toast"}));
         QCOMPARE(screen().selectedRecipe(), selected);
         QCOMPARE(label("fileLabel"), QStringLiteral("Recipes.FA1"));
-        QVERIFY(!screen().isLoading());
+        QVERIFY(screen().findChild<QWidget*>(QStringLiteral("recipeList"))->isVisibleTo(&screen()));
         m_dialogs->openAnswers.push_back(m_home.filePath("missing.FA1"));
         window().openFile();
         QCOMPARE(screen().noticeText(), QStringLiteral("Error loading file: File not found"));

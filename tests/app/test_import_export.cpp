@@ -212,7 +212,7 @@ private slots:
         const std::optional<QString> backup = BackupService::createBackup(path);
         QVERIFY(backup);
         openFile({"Other"});
-        window().restoreBackup(*backup);
+        window().fileFlow().restoreBackup(*backup);
         QCOMPARE(names(), (QStringList{"Tea", "Toast"}));
         QCOMPARE(screen().selectedRecipe(), window().document().recipes().front());
         QCOMPARE(screen().findChild<QLabel*>("fileLabel")->text(), QStringLiteral("No file loaded"));
@@ -252,7 +252,7 @@ private slots:
         };
         if (restore) {
             onNextDialog(answerPrompt);
-            window().restoreBackup(backup);
+            window().fileFlow().restoreBackup(backup);
         } else {
             m_dialogs->openAnswers.push_back(
                 writeText("in.json", ExportService::toJSON(makeRecipes({"Imported"}))));
@@ -311,13 +311,13 @@ private slots:
     void restoreDamagedBackupKeepsList() {
         openFile({"Tea"});
         const QString damaged = writeFile(m_home.filePath("bad.backup"), QByteArray(100, 'x'));
-        window().restoreBackup(damaged);
+        window().fileFlow().restoreBackup(damaged);
         QCOMPARE(screen().noticeText(),
                  QStringLiteral("Error loading backup: Invalid file size: expected 8192, got 100"));
         QCOMPARE(names(), QStringList{"Tea"});
         QVERIFY(window().document().filePath().has_value());
         QVERIFY(!badgeShown());
-        QVERIFY(!screen().isLoading());
+        QVERIFY(screen().findChild<QWidget*>(QStringLiteral("recipeList"))->isVisibleTo(&screen()));
     }
 
 #ifndef Q_OS_WIN // no Python in the Wine prefix; the exported bytes are the same code on both

@@ -277,7 +277,7 @@ private slots:
         for (int i = 0; i < count; ++i) {
             names << QStringLiteral("R%1").arg(i);
         }
-        QVERIFY(window().openPath(fixture("Full.FA1", names)));
+        QVERIFY(window().fileFlow().openPath(fixture("Full.FA1", names)));
         QVERIFY(screen().selectedRecipe() != nullptr);
         for (const char* name : {"add", "wizard", "duplicate"}) {
             QVERIFY2(action(name)->isEnabled() == !full, name);
@@ -400,7 +400,7 @@ private slots:
     // with a notice; Clear Recent empties it.
     void recentFiles() {
         for (int i = 0; i < 9; ++i) {
-            QVERIFY(window().openPath(fixture(QStringLiteral("R%1.FA1").arg(i), {"X"})));
+            QVERIFY(window().fileFlow().openPath(fixture(QStringLiteral("R%1.FA1").arg(i), {"X"})));
         }
         QStringList recent = window().recentFiles();
         QCOMPARE(recent.size(), MainWindow::kRecentLimit);
@@ -431,7 +431,7 @@ private slots:
         const QString a = fixture("A.FA1", {"X"});
         const QString b = fixture("B.FA1", {"Y"});
         for (const QString& path : {a, b, a}) {
-            QVERIFY(window().openPath(path));
+            QVERIFY(window().fileFlow().openPath(path));
         }
         QCOMPARE(window().recentFiles(), (QStringList{a, b}));
         QStringList entries;

@@ -86,7 +86,7 @@ private slots:
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
         // A folder where the file should be: no user, root included, can read it as settings.
         QVERIFY(QDir(config.path()).mkpath(QStringLiteral("Corvalen/Recipe Manager.conf")));
-        const Platform platform = registerPlatform(createQtPrompts());
+        const Platform platform = createPlatform(createQtPrompts());
         QVERIFY(!platform.preferences->isReadable());
         QVERIFY(!OnboardingDialog::shouldShow(*platform.preferences));
         qunsetenv("XDG_CONFIG_HOME");

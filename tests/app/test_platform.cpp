@@ -12,6 +12,26 @@ using namespace corvalen;
 class TestPlatform : public QObject {
     Q_OBJECT
 private slots:
+    // The program's own seams are all set, also when the settings cannot be read: nothing
+    // that uses a seam checks it for null.
+    void everySeamIsSet() {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        QVERIFY(createPlatform(createQtPrompts()).isComplete());
+#ifndef Q_OS_WIN
+        // A folder where the settings file should be: the inert store takes its place.
+        QVERIFY(QDir(config.path()).mkpath(QStringLiteral("Corvalen/Recipe Manager.conf")));
+        const Platform unreadable = createPlatform(createQtPrompts());
+        QVERIFY(unreadable.isComplete());
+        QVERIFY(!unreadable.preferences->isReadable());
+#endif
+        qunsetenv("XDG_CONFIG_HOME");
+        // A seam left out is seen.
+        Platform partial = createPlatform(createQtPrompts());
+        partial.drives.reset();
+        QVERIFY(!partial.isComplete());
+    }
+
     // The drive offer names the stick as the system shows it, drive letters included.
     void driveDisplayName_data() {
         QTest::addColumn<QString>("label");
@@ -60,7 +80,7 @@ private slots:
 #ifdef Q_OS_WIN
     // Preferences live in the registry under HKEY_CURRENT_USER\Software\Corvalen.
     void preferencesInTheRegistry() {
-        const Platform platform = registerPlatform(createQtPrompts());
+        const Platform platform = createPlatform(createQtPrompts());
         QVERIFY(platform.preferences->isReadable());
         const QString key = QStringLiteral("test_probe_%1").arg(QCoreApplication::applicationPid());
         platform.preferences->setStringList(key, {QStringLiteral("E:\\Recipes.FA1")});

@@ -127,7 +127,7 @@ private slots:
         auto window = makeMainWindow(std::make_shared<FakeFileDialogs>(), prefs);
         const QString path = writeFile(m_home.filePath("Units.FA1"),
                                        FileService::buildFileData({oddRecipe(350), oddRecipe(181)}));
-        QVERIFY(window->openPath(path));
+        QVERIFY(window->fileFlow().openPath(path));
         window->show();
         window->homeScreen().selectRecipe(window->document().recipes().front());
         auto* dial = window->homeScreen().findChild<TemperatureDial*>(QStringLiteral("temperatureDial"));

@@ -1,5 +1,6 @@
 #include "corvalen_app.h"
 #include "corvalen_theme.h"
+#include "support/app_fixtures.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -174,7 +175,9 @@ private slots:
     }
 
     void mainWindowTitleAndIcon() {
-        auto window = CorvalenApp::createMainWindow(Platform{});
+        auto window = CorvalenApp::createMainWindow(
+            Platform{std::make_shared<FakeFileDialogs>(), std::make_shared<FakePreferences>(),
+                     std::make_shared<FakeUrlLauncher>(), std::make_shared<FakeDrives>()});
         QCOMPARE(window->windowTitle(), QStringLiteral("Corvalen Recipe Manager"));
         QVERIFY(!window->windowIcon().isNull());
         QVERIFY(window->centralWidget() != nullptr);

@@ -357,7 +357,7 @@ private slots:
                    composeSettings(450, std::chrono::seconds(0), Intensity::high, TimerStart::manual,
                                    TimerEnd::off))};
         const QString path = writeFile(m_home.filePath("Recipes.FA1"), FileService::buildFileData(recipes));
-        QVERIFY(window->openPath(path));
+        QVERIFY(window->fileFlow().openPath(path));
         window->show();
         window->homeScreen().selectRecipe(window->document().recipes().front());
         QCOMPARE(window->findChild<QAction*>("openAction")->text(), QStringLiteral("Öffnen"));

@@ -16,7 +16,7 @@ void ChangeRecipe::undo() {
 
 void ChangeRecipe::swap() {
     m_value = m_document->swapValue(m_recipe, std::move(m_value));
-    m_document->touch(m_recipe);
+    m_document->selectAfter(m_recipe);
 }
 
 } // namespace corvalen

@@ -7,12 +7,12 @@ InsertRecipes::InsertRecipes(RecipeDocument* document, int index, RecipeList rec
 
 void InsertRecipes::redo() {
     m_document->insertAt(m_index, m_recipes);
-    m_document->touch(m_recipes.front());
+    m_document->selectAfter(m_recipes.front());
 }
 
 void InsertRecipes::undo() {
     m_document->removeAt(m_index, int(m_recipes.size()));
-    m_document->touch(nullptr);
+    m_document->selectAfter(nullptr);
 }
 
 } // namespace corvalen

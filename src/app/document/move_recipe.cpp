@@ -8,12 +8,12 @@ MoveRecipe::MoveRecipe(RecipeDocument* document, int from, int to)
 
 void MoveRecipe::redo() {
     m_document->moveAt(m_from, m_to);
-    m_document->touch(std::exchange(m_done, true) ? m_document->recipes()[m_to] : nullptr);
+    m_document->selectAfter(std::exchange(m_done, true) ? m_document->recipes()[m_to] : nullptr);
 }
 
 void MoveRecipe::undo() {
     m_document->moveAt(m_to, m_from);
-    m_document->touch(m_document->recipes()[m_from]);
+    m_document->selectAfter(m_document->recipes()[m_from]);
 }
 
 } // namespace corvalen

@@ -65,7 +65,29 @@ void RecipeDocument::load(std::vector<Recipe> recipes, const QString& path) {
     std::optional<QString> filePath = path;
     swapAll(list, filePath);
     const RecipeList& now = m_recipes;
-    touch(now.empty() ? nullptr : now.front());
+    selectAfter(now.empty() ? nullptr : now.front());
+}
+
+void RecipeDocument::setCurrentRecipe(const RecipePtr& recipe) {
+    RecipePtr current = indexOf(recipe.get()) >= 0 ? recipe : nullptr;
+    if (current != m_current) {
+        m_current = std::move(current);
+        emit currentRecipeChanged(m_current);
+    }
+}
+
+void RecipeDocument::selectAfter(const RecipePtr& recipe) {
+    if (recipe) {
+        setCurrentRecipe(recipe);
+    } else if (!m_current) {
+        setCurrentRecipe(m_recipes.empty() ? nullptr : m_recipes.front());
+    }
+}
+
+void RecipeDocument::forgetCurrentIfGone() {
+    if (m_current && indexOf(m_current.get()) < 0) {
+        setCurrentRecipe(nullptr);
+    }
 }
 
 void RecipeDocument::markSaved(const QString& path, bool exact) {
@@ -165,6 +187,7 @@ RecipeList RecipeDocument::removeAt(int index, int count) {
     RecipeList removed(first, first + count);
     m_recipes.erase(first, first + count);
     emit rowsRemoved(index, index + count - 1);
+    forgetCurrentIfGone();
     emit recipesChanged();
     return removed;
 }
@@ -189,6 +212,7 @@ void RecipeDocument::swapAll(RecipeList& recipes, std::optional<QString>& filePa
     emit aboutToBeReset();
     std::swap(m_recipes, recipes);
     emit reset();
+    forgetCurrentIfGone();
     emit recipesChanged();
     if (filePath != m_filePath) {
         std::swap(m_filePath, filePath);

@@ -20,7 +20,8 @@ using RecipeList = std::vector<RecipePtr>;
 // The recipes being edited, the file they belong to and the history of changes. Every
 // change is one command on the undo stack; "modified" means the stack is not at the
 // state that was last opened or saved. Identity is the pointer: undo gives back the very
-// objects, so a selection survives undo and redo.
+// objects, so a selection survives undo and redo. The current recipe is the one the views
+// show as selected; the document keeps it, so every view follows one owner.
 class RecipeDocument : public QObject {
     Q_OBJECT
 public:
@@ -33,6 +34,11 @@ public:
     int indexOf(const Recipe* recipe) const;
     // Plain copies, in list order (what a save or an export writes).
     std::vector<Recipe> snapshot() const;
+
+    // The selected recipe: one of the list's own objects, or null for none.
+    const RecipePtr& currentRecipe() const { return m_current; }
+    // A recipe not in the list selects none.
+    void setCurrentRecipe(const RecipePtr& recipe);
 
     const std::optional<QString>& filePath() const { return m_filePath; }
     bool isModified() const;
@@ -71,8 +77,9 @@ public:
     void moveAt(int from, int to); // `to` is the final position
     Recipe swapValue(const RecipePtr& recipe, Recipe value);
     void swapAll(RecipeList& recipes, std::optional<QString>& filePath);
-    // A command has just been done or undone; views select `recipe` (nothing: their choice).
-    void touch(const RecipePtr& recipe) { emit touched(recipe); }
+    // A command has just been done or undone: `recipe` becomes the current one. With none, the
+    // current recipe stays; when it went away, the first one takes its place.
+    void selectAfter(const RecipePtr& recipe);
 
 signals:
     void rowsAboutToBeInserted(int first, int last);
@@ -88,12 +95,15 @@ signals:
     void recipesChanged();
     void filePathChanged();
     void modifiedChanged(bool modified);
-    void touched(const corvalen::RecipePtr& recipe);
+    void currentRecipeChanged(const corvalen::RecipePtr& current);
 
 private:
     void push(QUndoCommand* command);
+    // Before the views hear that the list changed: a current recipe that left it is none.
+    void forgetCurrentIfGone();
 
     RecipeList m_recipes;
+    RecipePtr m_current;
     std::optional<QString> m_filePath;
     std::optional<FileStamp> m_diskStamp;
     QUndoStack* m_undoStack;

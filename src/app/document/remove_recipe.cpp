@@ -9,12 +9,12 @@ RemoveRecipe::RemoveRecipe(RecipeDocument* document, RecipePtr recipe)
 void RemoveRecipe::redo() {
     m_index = m_document->indexOf(m_recipe.get());
     m_document->removeAt(m_index, 1);
-    m_document->touch(nullptr);
+    m_document->selectAfter(nullptr);
 }
 
 void RemoveRecipe::undo() {
     m_document->insertAt(m_index, {m_recipe});
-    m_document->touch(m_recipe);
+    m_document->selectAfter(m_recipe);
 }
 
 } // namespace corvalen

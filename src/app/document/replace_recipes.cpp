@@ -18,7 +18,7 @@ void ReplaceRecipes::undo() {
 void ReplaceRecipes::swap() {
     m_document->swapAll(m_recipes, m_filePath);
     const RecipeList& now = m_document->recipes();
-    m_document->touch(now.empty() ? nullptr : now.front());
+    m_document->selectAfter(now.empty() ? nullptr : now.front());
 }
 
 } // namespace corvalen

@@ -164,7 +164,7 @@ bool systemAsksForHighContrast() {
 #endif
 }
 
-Platform registerPlatform(std::shared_ptr<Prompts> prompts) {
+Platform createPlatform(std::shared_ptr<Prompts> prompts) {
     Platform platform{std::make_shared<QtFileDialogs>(), nullptr, std::make_shared<QtUrlLauncher>(),
                       std::make_shared<QtDriveScanner>(), std::move(prompts)};
     auto store = std::make_shared<QtPreferenceStore>();

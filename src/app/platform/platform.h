@@ -104,13 +104,16 @@ public:
     virtual void confirmSaved(QWidget* parent, const SaveReport& report, UrlLauncher* launcher) = 0;
 };
 
-// The seams the main window is built with.
+// The seams the main window is built with. Every seam is set: the program passes the real
+// ones (createPlatform()), tests pass fakes, and no user of a seam checks it for null.
 struct Platform {
     std::shared_ptr<FileDialogs> fileDialogs;
     std::shared_ptr<PreferenceStore> preferences;
     std::shared_ptr<UrlLauncher> urlLauncher;
     std::shared_ptr<DriveScanner> drives;
     std::shared_ptr<Prompts> prompts;
+
+    bool isComplete() const { return fileDialogs && preferences && urlLauncher && drives && prompts; }
 };
 
 // Whether the system asks programs for high contrast. Qt 6.4 does not tell; Windows is asked
@@ -118,8 +121,8 @@ struct Platform {
 bool systemAsksForHighContrast();
 
 // The real implementations around `prompts` (the program's own dialogs, which live above this
-// layer). A seam that cannot be set up is replaced by an inert one and reported in one debug
-// line; the start goes on.
-Platform registerPlatform(std::shared_ptr<Prompts> prompts);
+// layer), every seam set. A seam that cannot be set up is replaced by an inert one and
+// reported in one debug line; the start goes on.
+Platform createPlatform(std::shared_ptr<Prompts> prompts);
 
 } // namespace corvalen

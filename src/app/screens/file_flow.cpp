@@ -84,9 +84,7 @@ Fit fitOf(const RecipeList& recipes) {
 FileFlow::FileFlow(RecipeDocument* document, Platform platform, QWidget* window)
     : QObject(window), m_document(document), m_platform(std::move(platform)), m_window(window),
       m_watcher(new QFileSystemWatcher(this)) {
-    if (!m_platform.prompts) {
-        m_platform.prompts = createQtPrompts();
-    }
+    Q_ASSERT(m_platform.isComplete());
     // Queued: a save of ours reports too, and is known by then.
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this,
             [this] { QTimer::singleShot(0, this, &FileFlow::checkDisk); });
@@ -135,10 +133,8 @@ void FileFlow::openFile() {
         return;
     }
     const std::optional<QString> path = withDialog([this] {
-        return m_platform.fileDialogs
-                   ? m_platform.fileDialogs->openFile(m_window, tr("Open Recipe File"),
-                                                      {QStringLiteral("FA1"), QStringLiteral("fa1")})
-                   : std::nullopt;
+        return m_platform.fileDialogs->openFile(m_window, tr("Open Recipe File"),
+                                                {QStringLiteral("FA1"), QStringLiteral("fa1")});
     });
     if (path) {
         loadFile(*path);
@@ -150,16 +146,13 @@ bool FileFlow::openPath(const QString& path) {
 }
 
 bool FileFlow::loadFile(const QString& path) {
-    emit busyChanged(true);
     QByteArray image;
     try {
         image = FileService::readImage(path);
         std::vector<Recipe> recipes = FileService::parseRecipes(image);
-        emit busyChanged(false);
         m_document->load(std::move(recipes), path);
         m_document->setDiskStamp(FileStamp::of(path, image));
     } catch (...) {
-        emit busyChanged(false);
         emit notice(tr("Error loading file: ") + currentErrorText());
         return false;
     }
@@ -322,9 +315,8 @@ bool FileFlow::saveFileAs() {
     std::optional<QString> path;
     for (;;) {
         path = withDialog([&] {
-            return m_platform.fileDialogs ? m_platform.fileDialogs->saveFile(m_window, tr("Save Recipe File"),
-                                                                             QStringLiteral("FA1"), suggested)
-                                          : std::nullopt;
+            return m_platform.fileDialogs->saveFile(m_window, tr("Save Recipe File"), QStringLiteral("FA1"),
+                                                    suggested);
         });
         if (!path) {
             return false;
@@ -454,11 +446,9 @@ void FileFlow::exportTo(ExchangeFormat format) {
     }
     const QString extension = json ? QStringLiteral("json") : QStringLiteral("csv");
     const std::optional<QString> path = withDialog([&] {
-        return m_platform.fileDialogs
-                   ? m_platform.fileDialogs->saveFile(
-                         m_window, tr("Export to %1").arg(name), extension,
-                         besideLoadedFile(m_document->filePath(), QStringLiteral("recipes.") + extension))
-                   : std::nullopt;
+        return m_platform.fileDialogs->saveFile(
+            m_window, tr("Export to %1").arg(name), extension,
+            besideLoadedFile(m_document->filePath(), QStringLiteral("recipes.") + extension));
     });
     if (!path) {
         return;
@@ -478,10 +468,8 @@ void FileFlow::importFrom(ExchangeFormat format) {
     const bool json = format == ExchangeFormat::json;
     const QString extension = json ? QStringLiteral("json") : QStringLiteral("csv");
     const std::optional<QString> path = withDialog([&] {
-        return m_platform.fileDialogs
-                   ? m_platform.fileDialogs->openFile(
-                         m_window, json ? tr("Import from JSON") : tr("Import from CSV"), {extension})
-                   : std::nullopt;
+        return m_platform.fileDialogs->openFile(
+            m_window, json ? tr("Import from JSON") : tr("Import from CSV"), {extension});
     });
     if (!path) {
         return;
@@ -528,16 +516,13 @@ void FileFlow::restoreBackup(const QString& backupPath) {
     if (!confirmDiscardChanges()) {
         return;
     }
-    emit busyChanged(true);
     std::vector<Recipe> recipes;
     try {
         recipes = FileService::loadFile(backupPath);
     } catch (...) {
-        emit busyChanged(false);
         emit notice(tr("Error loading backup: ") + currentErrorText());
         return;
     }
-    emit busyChanged(false);
     // A restored list belongs to no file: the next save asks for a name.
     m_document->restoreRecipes(std::move(recipes));
     emit notice(tr("Backup restored. Save to keep changes."));
@@ -546,14 +531,10 @@ void FileFlow::restoreBackup(const QString& backupPath) {
 // ---- Recent files ------------------------------------------------------------------
 
 QStringList FileFlow::recentFiles() const {
-    return m_platform.preferences ? m_platform.preferences->stringList(kRecentKey).mid(0, kRecentLimit)
-                                  : QStringList();
+    return m_platform.preferences->stringList(kRecentKey).mid(0, kRecentLimit);
 }
 
 void FileFlow::rememberRecent(const QString& path) {
-    if (!m_platform.preferences) {
-        return;
-    }
     const QString absolute = QFileInfo(path).absoluteFilePath();
     QStringList recent = recentFiles();
     recent.removeIf([&](const QString& entry) { return sameFile(entry, absolute); });
@@ -565,11 +546,9 @@ void FileFlow::rememberRecent(const QString& path) {
 void FileFlow::openRecent(const QString& path) {
     if (!QFileInfo(path).isFile()) {
         // Gone since it was opened: say so, and forget it.
-        if (m_platform.preferences) {
-            QStringList kept = recentFiles();
-            kept.removeAll(path);
-            m_platform.preferences->setStringList(kRecentKey, kept);
-        }
+        QStringList kept = recentFiles();
+        kept.removeAll(path);
+        m_platform.preferences->setStringList(kRecentKey, kept);
         emit recentFilesChanged();
         emit notice(tr("File not found: %1").arg(QDir::toNativeSeparators(path)));
         return;
@@ -578,9 +557,7 @@ void FileFlow::openRecent(const QString& path) {
 }
 
 void FileFlow::clearRecent() {
-    if (m_platform.preferences) {
-        m_platform.preferences->setStringList(kRecentKey, {});
-    }
+    m_platform.preferences->setStringList(kRecentKey, {});
     emit recentFilesChanged();
 }
 

@@ -63,8 +63,6 @@ signals:
     void dialogClosed();
     // A short message for the window's notice.
     void notice(const QString& text);
-    // A file is being read.
-    void busyChanged(bool busy);
     void recentFilesChanged();
 
 private:

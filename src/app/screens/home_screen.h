@@ -6,36 +6,28 @@
 #include <memory>
 
 class QAbstractButton;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QStackedWidget;
-class QToolButton;
 class QAction;
-class QVBoxLayout;
+class QStackedWidget;
 
 namespace corvalen {
 
 class Actions;
+class ListPanel;
 class Notice;
 class RecipeDetail;
-class RecipeFilterModel;
-class RecipeListModel;
-class RecipeListView;
 
-// The window's only screen: header, recipe list and detail panel over the document. Owns
-// the selection and the list's search, category and sort; the commands are the window's
-// actions, which its buttons and menu show. It never reads or writes a file, and changes
-// the list only through the document.
+// The window's only screen: app bar, recipe list and detail panel over the document. Shows
+// the document's current recipe as the selection; the list panel owns the search, category
+// and sort. The commands are the window's actions, which its buttons and menu show. It never
+// reads or writes a file, and changes the list only through the document.
 class HomeScreen : public QWidget {
     Q_OBJECT
 public:
     HomeScreen(RecipeDocument* document, Actions* actions, QWidget* parent = nullptr);
     ~HomeScreen() override;
 
-    const RecipePtr& selectedRecipe() const { return m_selectedRecipe; }
-    bool isLoading() const { return m_isLoading; }
+    // The document's current recipe, which the list and the detail panel show.
+    const RecipePtr& selectedRecipe() const;
     // The recipes the list shows, in its order.
     RecipeList filteredRecipes() const;
     // Whether the list shows the recipes in the list's own order (no search, category or sort).
@@ -43,8 +35,6 @@ public:
     // Text of the notice on screen, empty when none.
     QString noticeText() const;
 
-    // The busy page while a file is read.
-    void setLoading(bool loading);
     void showNotice(const QString& text);
     // Offers to open the cooktop file of a removable drive on the empty page ({} for none).
     void setDriveOffer(const QString& driveName);
@@ -63,7 +53,6 @@ public slots:
     void clearFilters();
 
 signals:
-    void selectionChanged();
     // The search, category or sort changed (see showsListOrder()).
     void listOrderShownChanged();
     // The user asked to open the file the empty page offers.
@@ -73,50 +62,19 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QWidget* buildHeader();
-    QWidget* buildRecipeList();
-    void ensureListPage();
     QWidget* buildDetailArea();
     RecipeDetail* recipeDetail();
     void buildShortcuts();
-    void refresh();
-    void refreshHeader();
-    void refreshList();
     void refreshDetail();
-    void focusSearch();
     QWidget* focusTarget() const;
     bool canTakeFocus(const QWidget* widget) const;
     void escapePressed();
-    // The view's current row follows the selection, without feeding back into it.
-    void syncViewSelection();
-    void followTouch(const RecipePtr& recipe);
 
     RecipeDocument* m_document;
     Actions* m_actions;
-
-    RecipePtr m_selectedRecipe;
-    bool m_isLoading = false;
-    bool m_syncingSelection = false;
     bool m_focusedOnce = false;
 
-    // Header.
-    QLabel* m_fileLabel = nullptr;
-    QLabel* m_unsavedBadge = nullptr;
-
-    // List panel.
-    QStackedWidget* m_listPages = nullptr;
-    RecipeListModel* m_model = nullptr;
-    RecipeFilterModel* m_filter = nullptr;
-    QPushButton* m_driveButton = nullptr;
-    QPushButton* m_emptyOpenButton = nullptr;
-    // The list page, null until the first recipes arrive (ensureListPage()).
-    QLineEdit* m_searchField = nullptr;
-    QAction* m_clearSearchAction = nullptr;
-    QComboBox* m_categoryBox = nullptr;
-    QComboBox* m_sortBox = nullptr;
-    QLabel* m_counterLabel = nullptr;
-    QPushButton* m_clearFiltersButton = nullptr;
-    RecipeListView* m_listView = nullptr;
+    ListPanel* m_listPanel = nullptr;
 
     // Detail area.
     QStackedWidget* m_detailPages = nullptr;

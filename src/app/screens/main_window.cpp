@@ -86,11 +86,9 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
     renewAccessibleInterface(this); // hides what a sheet covers
     installKeyboardRules();
     // The unit comes first: every view shows temperatures in it.
-    const bool celsius =
-        m_platform.preferences
-            ? m_platform.preferences->boolValue(QString::fromLatin1(kCelsiusPreference),
-                                                defaultTemperatureUnit() == TemperatureUnit::celsius)
-            : defaultTemperatureUnit() == TemperatureUnit::celsius;
+    Q_ASSERT(m_platform.isComplete());
+    const bool celsius = m_platform.preferences->boolValue(
+        QString::fromLatin1(kCelsiusPreference), defaultTemperatureUnit() == TemperatureUnit::celsius);
     setTemperatureUnit(celsius ? TemperatureUnit::celsius : TemperatureUnit::fahrenheit);
     (celsius ? m_actions->celsius : m_actions->fahrenheit)->setChecked(true);
     m_home = new HomeScreen(m_document, m_actions, this);
@@ -100,12 +98,11 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
     connect(m_flow, &FileFlow::dialogOpened, this, &MainWindow::dialogOpened);
     connect(m_flow, &FileFlow::dialogClosed, this, &MainWindow::dialogClosed);
     connect(m_flow, &FileFlow::notice, m_home, &HomeScreen::showNotice);
-    connect(m_flow, &FileFlow::busyChanged, m_home, &HomeScreen::setLoading);
     connect(m_flow, &FileFlow::recentFilesChanged, this, &MainWindow::rebuildRecentMenu);
     connectActions();
     connect(m_document, &RecipeDocument::recipesChanged, this, &MainWindow::updateActions);
     connect(m_document->undoStack(), &QUndoStack::indexChanged, this, &MainWindow::updateActions);
-    connect(m_home, &HomeScreen::selectionChanged, this, &MainWindow::updateActions);
+    connect(m_document, &RecipeDocument::currentRecipeChanged, this, &MainWindow::updateActions);
     connect(m_home, &HomeScreen::listOrderShownChanged, this, &MainWindow::updateActions);
     connect(m_home, &HomeScreen::driveOfferChosen, this, [this] {
         if (m_drive) {
@@ -119,17 +116,13 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
 
 void MainWindow::followHighContrast() {
     // The user's choice when made, else what the system asks for.
-    const bool on = m_platform.preferences
-                        ? m_platform.preferences->boolValue(QString::fromLatin1(kHighContrastKey),
-                                                            systemAsksForHighContrast())
-                        : systemAsksForHighContrast();
+    const bool on =
+        m_platform.preferences->boolValue(QString::fromLatin1(kHighContrastKey), systemAsksForHighContrast());
     m_actions->highContrast->setChecked(on);
     setHighContrast(on);
     connect(m_actions->highContrast, &QAction::toggled, this, [this](bool checked) {
         setHighContrast(checked);
-        if (m_platform.preferences) {
-            m_platform.preferences->setBoolValue(QString::fromLatin1(kHighContrastKey), checked);
-        }
+        m_platform.preferences->setBoolValue(QString::fromLatin1(kHighContrastKey), checked);
     });
 }
 
@@ -180,9 +173,9 @@ void MainWindow::updateActions() {
     const QUndoStack* stack = m_document->undoStack();
     ActionState state;
     state.hasRecipes = !m_document->isEmpty();
-    state.hasSelection = m_home->selectedRecipe() != nullptr;
+    state.hasSelection = m_document->currentRecipe() != nullptr;
     // Moves follow the list's own order, which the list shows only unfiltered and unsorted.
-    const int selectedRow = m_document->indexOf(m_home->selectedRecipe().get());
+    const int selectedRow = m_document->indexOf(m_document->currentRecipe().get());
     const bool inListOrder = selectedRow >= 0 && m_home->showsListOrder();
     state.canMoveUp = inListOrder && selectedRow > 0;
     state.canMoveDown = inListOrder && selectedRow + 1 < int(m_document->recipes().size());
@@ -227,16 +220,8 @@ void MainWindow::openFile() {
     m_flow->openFile();
 }
 
-bool MainWindow::openPath(const QString& path) {
-    return m_flow->openPath(path);
-}
-
 bool MainWindow::saveFileAs() {
     return m_flow->saveFileAs();
-}
-
-void MainWindow::restoreBackup(const QString& backupPath) {
-    m_flow->restoreBackup(backupPath);
 }
 
 // ---- Recipe commands -----------------------------------------------------------
@@ -256,7 +241,7 @@ void MainWindow::openRecipeWizard() {
 }
 
 void MainWindow::editRecipe() {
-    const RecipePtr edited = m_home->selectedRecipe();
+    const RecipePtr edited = m_document->currentRecipe();
     if (!edited) {
         return;
     }
@@ -269,7 +254,7 @@ void MainWindow::editRecipe() {
 }
 
 void MainWindow::duplicateRecipe() {
-    const RecipePtr source = m_home->selectedRecipe();
+    const RecipePtr source = m_document->currentRecipe();
     if (!source) {
         return;
     }
@@ -284,7 +269,7 @@ void MainWindow::duplicateRecipe() {
 }
 
 void MainWindow::moveRecipe(int step) {
-    const int from = m_document->indexOf(m_home->selectedRecipe().get());
+    const int from = m_document->indexOf(m_document->currentRecipe().get());
     if (from < 0 || !m_home->showsListOrder()) {
         return;
     }
@@ -293,7 +278,7 @@ void MainWindow::moveRecipe(int step) {
 }
 
 void MainWindow::deleteRecipe() {
-    const RecipePtr target = m_home->selectedRecipe();
+    const RecipePtr target = m_document->currentRecipe();
     if (!target) {
         return;
     }
@@ -321,9 +306,9 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!m_shownOnce) {
         m_shownOnce = true;
-        checkDrives();
+        offerDriveFile();
         // Once per user, the introduction opens over the window's first frame.
-        checkOnboarding();
+        showIntroductionIfNew();
     }
 }
 
@@ -331,14 +316,14 @@ void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     // A stick plugged in while the window was in the background is offered on return.
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        checkDrives();
+        offerDriveFile();
         // Another program may have written the file meanwhile; a stick may not report it.
         m_flow->checkDisk();
     }
 }
 
-void MainWindow::checkOnboarding() {
-    if (!m_platform.preferences || !OnboardingDialog::shouldShow(*m_platform.preferences)) {
+void MainWindow::showIntroductionIfNew() {
+    if (!OnboardingDialog::shouldShow(*m_platform.preferences)) {
         return;
     }
     // Opened right after the window's first frame is drawn, so that the home screen is there
@@ -359,15 +344,13 @@ void MainWindow::checkOnboarding() {
 
 void MainWindow::chooseTemperatureUnit(TemperatureUnit unit) {
     setTemperatureUnit(unit);
-    if (m_platform.preferences) {
-        m_platform.preferences->setBoolValue(QString::fromLatin1(kCelsiusPreference),
-                                             unit == TemperatureUnit::celsius);
-    }
+    m_platform.preferences->setBoolValue(QString::fromLatin1(kCelsiusPreference),
+                                         unit == TemperatureUnit::celsius);
     m_home->temperatureUnitChanged();
 }
 
-void MainWindow::checkDrives() {
-    m_drive = m_platform.drives ? m_platform.drives->findCooktopDrive() : std::nullopt;
+void MainWindow::offerDriveFile() {
+    m_drive = m_platform.drives->findCooktopDrive();
     m_home->setDriveOffer(m_drive ? m_drive->name : QString());
 }
 

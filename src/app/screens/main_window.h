@@ -39,11 +39,10 @@ public:
     bool confirmDiscardChanges();
 
 public slots:
-    // The file flow's commands, as the command line, a drop, a drive and the tests reach them.
+    // The Open and Save As commands. A file given by path (command line, drop, drive, recent
+    // list) and a backup come in through fileFlow() only.
     void openFile();
-    bool openPath(const QString& path);
     bool saveFileAs();
-    void restoreBackup(const QString& backupPath);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -68,9 +67,9 @@ private:
     // Moves the selected recipe one place up (-1) or down (1) in the list.
     void moveRecipe(int step);
     void showAboutDialog();
-    void checkOnboarding();
+    void showIntroductionIfNew();
     void rebuildRecentMenu();
-    void checkDrives();
+    void offerDriveFile();
     void chooseTemperatureUnit(TemperatureUnit unit);
 
     Platform m_platform;

@@ -32,6 +32,15 @@ RecipeListModel::RecipeListModel(RecipeDocument* document, QObject* parent)
     });
     connect(document, &RecipeDocument::aboutToBeReset, this, [this] { beginResetModel(); });
     connect(document, &RecipeDocument::reset, this, [this] { endResetModel(); });
+    connect(document, &RecipeDocument::currentRecipeChanged, this, [this](const RecipePtr& current) {
+        const int before = rowOf(m_painted.lock().get());
+        m_painted = current;
+        for (int row : {before, rowOf(current.get())}) {
+            if (row >= 0) {
+                emit dataChanged(index(row), index(row), {SelectedRole});
+            }
+        }
+    });
 }
 
 void RecipeListModel::setReorderable(bool reorderable) {
@@ -49,20 +58,6 @@ bool RecipeListModel::moveRows(const QModelIndex& sourceParent, int sourceRow, i
         return false;
     }
     return m_document->moveRecipe(sourceRow, destinationChild);
-}
-
-void RecipeListModel::setSelected(const Recipe* selected) {
-    if (selected == m_selected) {
-        return;
-    }
-    const int before = rowOf(m_selected);
-    m_selected = selected;
-    const int after = rowOf(m_selected);
-    for (int row : {before, after}) {
-        if (row >= 0) {
-            emit dataChanged(index(row), index(row), {SelectedRole});
-        }
-    }
 }
 
 int RecipeListModel::rowOf(const Recipe* recipe) const {
@@ -87,7 +82,7 @@ QVariant RecipeListModel::data(const QModelIndex& index, int role) const {
     case RecipeRole:
         return QVariant::fromValue(&recipe);
     case SelectedRole:
-        return &recipe == m_selected;
+        return &recipe == m_document->currentRecipe().get();
     default:
         return {};
     }

@@ -10,14 +10,12 @@ namespace corvalen {
 // The recipes of the document as list rows, in list order. Follows the document's
 // changes with the proper model signals (rows inserted, removed, moved, changed), so the
 // views over it keep their state. A drag moves a row through moveRows(), which is a
-// command on the document.
+// command on the document. The document's current recipe is painted as selected.
 class RecipeListModel : public QAbstractListModel {
     Q_OBJECT
 public:
     explicit RecipeListModel(RecipeDocument* document, QObject* parent = nullptr);
 
-    // The recipe painted as selected.
-    void setSelected(const Recipe* selected);
     // Rows can be dragged only while the list shows every recipe in its own order.
     void setReorderable(bool reorderable);
     RecipePtr recipeAt(int row) const;
@@ -39,7 +37,7 @@ public:
 
 private:
     RecipeDocument* m_document;
-    const Recipe* m_selected = nullptr;
+    std::weak_ptr<Recipe> m_painted; // the row painted as selected, to repaint when that changes
     bool m_reorderable = true;
 };
 

@@ -95,8 +95,16 @@ RecipeDetail::RecipeDetail(QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 16, 24, 16);
     column->setSpacing(12);
+    addName(column);
+    addGauges(column);
+    addSettingsBox(column);
+    addRawData(column);
+    column->addStretch(1);
+    addCommandButtons(column);
+    setRawDataExpanded(false);
+}
 
-    // 1. Name.
+void RecipeDetail::addName(QVBoxLayout* column) {
     m_name = new QLabel(this);
     m_name->setObjectName(QStringLiteral("recipeName"));
     m_name->setProperty("textStyle", "headline");
@@ -104,8 +112,10 @@ RecipeDetail::RecipeDetail(QWidget* parent) : QWidget(parent) {
     m_name->setWordWrap(true);
     m_name->setTextFormat(Qt::PlainText);
     column->addWidget(m_name);
+}
 
-    // 2. Dial, and the timer ring to its right.
+// The dial, and the timer ring to its right.
+void RecipeDetail::addGauges(QVBoxLayout* column) {
     auto* gauges = new QHBoxLayout();
     gauges->setSpacing(24);
     gauges->addStretch();
@@ -119,16 +129,20 @@ RecipeDetail::RecipeDetail(QWidget* parent) : QWidget(parent) {
     gauges->addWidget(m_timer, 0, Qt::AlignVCenter);
     gauges->addStretch();
     column->addLayout(gauges);
+}
 
-    // 3. Settings box; rows are filled in per recipe.
+// The rows are filled in per recipe.
+void RecipeDetail::addSettingsBox(QVBoxLayout* column) {
     m_settingsBox = new QFrame(this);
     m_settingsBox->setObjectName(QStringLiteral("settingsBox"));
     m_settingsLayout = new QVBoxLayout(m_settingsBox);
     m_settingsLayout->setContentsMargins(16, 2, 16, 2);
     m_settingsLayout->setSpacing(0);
     column->addWidget(m_settingsBox);
+}
 
-    // 4. RAW DATA, collapsed until asked for.
+// RAW DATA, collapsed until asked for.
+void RecipeDetail::addRawData(QVBoxLayout* column) {
     auto* raw = new QVBoxLayout();
     raw->setSpacing(4);
     m_rawToggle = new QToolButton(this);
@@ -155,9 +169,9 @@ RecipeDetail::RecipeDetail(QWidget* parent) : QWidget(parent) {
     raw->addWidget(m_rawBox);
     column->addLayout(raw);
     connect(m_rawToggle, &QToolButton::toggled, this, &RecipeDetail::setRawDataExpanded);
+}
 
-    // 5. Buttons at the bottom.
-    column->addStretch(1);
+void RecipeDetail::addCommandButtons(QVBoxLayout* column) {
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(12);
     buttons->addStretch();
@@ -173,8 +187,6 @@ RecipeDetail::RecipeDetail(QWidget* parent) : QWidget(parent) {
     connect(m_edit, &QPushButton::clicked, this, &RecipeDetail::editRequested);
     connect(m_copy, &QPushButton::clicked, this, &RecipeDetail::copyRequested);
     connect(m_delete, &QPushButton::clicked, this, &RecipeDetail::deleteRequested);
-
-    setRawDataExpanded(false);
 }
 
 RecipeDetail::RecipeDetail(const Recipe& recipe, QWidget* parent) : RecipeDetail(parent) {

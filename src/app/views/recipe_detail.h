@@ -39,6 +39,12 @@ signals:
     void deleteRequested();
 
 private:
+    // The parts, top to bottom.
+    void addName(QVBoxLayout* column);
+    void addGauges(QVBoxLayout* column);
+    void addSettingsBox(QVBoxLayout* column);
+    void addRawData(QVBoxLayout* column);
+    void addCommandButtons(QVBoxLayout* column);
     void clearSettingRows();
     void addSettingRow(char16_t glyph, const QString& label, QWidget* value);
     void setRawDataExpanded(bool expanded);

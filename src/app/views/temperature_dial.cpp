@@ -31,6 +31,14 @@ constexpr qreal kGlowSigma = 4;
 constexpr qreal kGlowResolution = 0.5; // the glow is soft enough to be worked out at half size
 constexpr qreal kArcInset = 4;
 
+// The centre text and the range labels, as parts of the dial's side.
+constexpr qreal kNumberSize = 0.28;    // the number's pixel size
+constexpr qreal kUnitSize = 0.12;      // the unit under it
+constexpr qreal kLabelSize = 0.08;     // the range labels
+constexpr qreal kLabelInset = 0.08;    // their distance from the left and right edges
+constexpr qreal kLabelLift = 0.12;     // their distance from the bottom edge
+constexpr qreal kLabelsFromSide = 140; // the smallest side that has room for them
+
 QPointF pointAt(qreal side, qreal radius, qreal angle) {
     const qreal rad = angle * std::numbers::pi / 180.0;
     return {side / 2 + radius * std::cos(rad), side / 2 + radius * std::sin(rad)};
@@ -238,6 +246,68 @@ struct TemperatureDial::Layers {
 
     bool highContrast = false; // the colours the track was drawn in
 
+    QImage newLayer() const { return paint::transparentLayer(size, dpr); }
+
+    // Ticks and track, drawn again only when they would look different.
+    const QImage& baseLayer(const std::optional<TickMarkPainter>& newTicks, const ArcPainter& newTrack,
+                            qreal side, QPointF origin) {
+        if (!baseValid || newTicks.has_value() != ticks.has_value() ||
+            (newTicks && newTicks->shouldRepaint(*ticks)) || newTrack.shouldRepaint(track)) {
+            base = newLayer();
+            QPainter lp(&base);
+            lp.setRenderHint(QPainter::Antialiasing);
+            lp.translate(origin);
+            if (newTicks) {
+                newTicks->paint(lp, side);
+            }
+            newTrack.paint(lp, side);
+            ticks = newTicks;
+            track = newTrack;
+            baseValid = true;
+        }
+        return base;
+    }
+
+    // The value arc and its glow, cut from the full arc (painted once per size); null when the
+    // arc is empty.
+    const QImage& arcLayer(const GradientArcPainter& newArc, qreal side, QPointF origin) {
+        if (!arcValid || newArc.shouldRepaint(arc)) {
+            if (newArc.sweep > 0) {
+                if (fullArc.isNull()) {
+                    fullArc = newLayer();
+                    QPainter lp(&fullArc);
+                    lp.setRenderHint(QPainter::Antialiasing);
+                    lp.translate(origin);
+                    newArc.paintFullArc(lp, side);
+                }
+                if (arcImage.size() != fullArc.size()) {
+                    arcImage = newLayer();
+                } else {
+                    arcImage.fill(Qt::transparent);
+                }
+                QPainter lp(&arcImage);
+                lp.setRenderHint(QPainter::Antialiasing);
+                lp.translate(origin);
+                newArc.paint(lp, side, dpr, fullArc, -origin);
+            } else {
+                arcImage = QImage();
+            }
+            arc = newArc;
+            arcValid = true;
+        }
+        return arcImage;
+    }
+
+    // The dot's halo in `color`.
+    const paint::BlurredLayer& haloLayer(QRgb color) {
+        if (!haloValid || color != haloColor) {
+            halo = IndicatorDotPainter::halo(color, dpr);
+            haloColor = color;
+            haloValid = true;
+        }
+        return halo;
+    }
+
     void resetGeometry(QSize newSize, qreal newDpr) {
         if (newSize != size || newDpr != dpr || highContrast != isHighContrast()) {
             size = newSize;
@@ -331,102 +401,60 @@ void TemperatureDial::paintEvent(QPaintEvent*) {
 
     Layers& layers = *m_layers;
     layers.resetGeometry(size(), dpr);
-    const auto newLayer = [&] { return paint::transparentLayer(size(), dpr); };
-
-    // Ticks and track.
     std::optional<TickMarkPainter> ticks;
     if (m_showTicks) {
         ticks.emplace();
     }
-    const ArcPainter track;
-    if (!layers.baseValid || ticks.has_value() != layers.ticks.has_value() ||
-        (ticks && ticks->shouldRepaint(*layers.ticks)) || track.shouldRepaint(layers.track)) {
-        layers.base = newLayer();
-        QPainter lp(&layers.base);
-        lp.setRenderHint(QPainter::Antialiasing);
-        lp.translate(origin);
-        if (ticks) {
-            ticks->paint(lp, s);
-        }
-        track.paint(lp, s);
-        layers.ticks = ticks;
-        layers.track = track;
-        layers.baseValid = true;
-    }
-    p.drawImage(QPointF(0, 0), layers.base);
+    p.drawImage(QPointF(0, 0), layers.baseLayer(ticks, ArcPainter(), s, origin));
 
-    // Value arc and its glow.
     const qreal sweep = temperatureToAngle(m_temperature);
     GradientArcPainter arc;
     arc.sweep = sweep;
-    if (!layers.arcValid || arc.shouldRepaint(layers.arc)) {
-        if (sweep > 0) {
-            if (layers.fullArc.isNull()) {
-                layers.fullArc = newLayer();
-                QPainter lp(&layers.fullArc);
-                lp.setRenderHint(QPainter::Antialiasing);
-                lp.translate(origin);
-                arc.paintFullArc(lp, s);
-            }
-            if (layers.arcImage.size() != layers.fullArc.size()) {
-                layers.arcImage = newLayer();
-            } else {
-                layers.arcImage.fill(Qt::transparent);
-            }
-            QPainter lp(&layers.arcImage);
-            lp.setRenderHint(QPainter::Antialiasing);
-            lp.translate(origin);
-            arc.paint(lp, s, dpr, layers.fullArc, -origin);
-        } else {
-            layers.arcImage = QImage();
-        }
-        layers.arc = arc;
-        layers.arcValid = true;
-    }
-    if (!layers.arcImage.isNull()) {
-        p.drawImage(QPointF(0, 0), layers.arcImage);
+    if (const QImage& arcImage = layers.arcLayer(arc, s, origin); !arcImage.isNull()) {
+        p.drawImage(QPointF(0, 0), arcImage);
     }
     p.translate(origin);
 
-    // Value dot.
     const QRgb color = dialColor();
     IndicatorDotPainter dot;
     dot.sweep = sweep;
     dot.color = color;
-    if (!layers.haloValid || color != layers.haloColor) {
-        layers.halo = IndicatorDotPainter::halo(color, dpr);
-        layers.haloColor = color;
-        layers.haloValid = true;
-    }
-    dot.paint(p, s, layers.halo);
+    dot.paint(p, s, layers.haloLayer(color));
 
-    // Centre number with its shadow, and the unit under it.
-    // In the window's unit; the stored value stays in °F.
+    paintCentre(p, s, color);
+    if (s >= kLabelsFromSide) {
+        paintRangeLabels(p, s);
+    }
+}
+
+// The number with its shadow, in the window's unit (the stored value stays in °F), and the
+// unit under it.
+void TemperatureDial::paintCentre(QPainter& p, qreal s, QRgb color) {
     const QString number = QStringLiteral("%1°").arg(displayTemperature(m_temperature));
-    const QFont numberFont = monoFont(std::max(1, static_cast<int>(std::lround(0.28 * s))), QFont::Bold);
-    const QFont unitFont = sizedFont(font(), 0.12 * s);
+    const QFont numberFont =
+        monoFont(std::max(1, static_cast<int>(std::lround(kNumberSize * s))), QFont::Bold);
+    const QFont unitFont = sizedFont(font(), kUnitSize * s);
     const qreal numberHeight = QFontMetricsF(numberFont).height();
     const qreal unitHeight = QFontMetricsF(unitFont).height();
     const qreal top = (s - numberHeight - unitHeight) / 2;
     const QRectF numberBox(0, top, s, numberHeight);
     const QRectF unitBox(0, top + numberHeight, s, unitHeight);
-    layers.number.paint(p, number, numberFont, color, numberBox);
+    m_layers->number.paint(p, number, numberFont, color, numberBox);
     p.setFont(unitFont);
     p.setPen(QColor::fromRgba(colors().secondaryText));
     p.drawText(unitBox, Qt::AlignCenter, temperatureSymbol().mid(1));
+}
 
-    // Range labels on large dials.
-    if (s >= 140) {
-        const QFont labelFont = sizedFont(font(), 0.08 * s);
-        const qreal labelHeight = QFontMetricsF(labelFont).height();
-        const qreal labelTop = s - 0.12 * s - labelHeight;
-        p.setFont(labelFont);
-        p.setPen(QColor::fromRgba(colors().hintText));
-        p.drawText(QRectF(0.08 * s, labelTop, s / 2, labelHeight), Qt::AlignLeft | Qt::AlignTop,
-                   QStringLiteral("%1°").arg(displayTemperature(kMinTemperature)));
-        p.drawText(QRectF(s / 2 - 0.08 * s, labelTop, s / 2, labelHeight), Qt::AlignRight | Qt::AlignTop,
-                   QStringLiteral("%1°").arg(displayTemperature(kMaxTemperature)));
-    }
+void TemperatureDial::paintRangeLabels(QPainter& p, qreal s) const {
+    const QFont labelFont = sizedFont(font(), kLabelSize * s);
+    const qreal labelHeight = QFontMetricsF(labelFont).height();
+    const qreal labelTop = s - kLabelLift * s - labelHeight;
+    p.setFont(labelFont);
+    p.setPen(QColor::fromRgba(colors().hintText));
+    p.drawText(QRectF(kLabelInset * s, labelTop, s / 2, labelHeight), Qt::AlignLeft | Qt::AlignTop,
+               QStringLiteral("%1°").arg(displayTemperature(kMinTemperature)));
+    p.drawText(QRectF(s / 2 - kLabelInset * s, labelTop, s / 2, labelHeight), Qt::AlignRight | Qt::AlignTop,
+               QStringLiteral("%1°").arg(displayTemperature(kMaxTemperature)));
 }
 
 } // namespace corvalen

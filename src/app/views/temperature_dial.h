@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <memory>
 
+class QPainter;
+
 namespace corvalen {
 
 // The painted temperature gauge: a 270-degree track open at the bottom, the value arc with its
@@ -49,6 +51,9 @@ protected:
 
 private:
     void updateAccessibleText(int fahrenheit);
+    // In the dial's square, of side `side`.
+    void paintCentre(QPainter& painter, qreal side, QRgb color);
+    void paintRangeLabels(QPainter& painter, qreal side) const;
 
     struct Layers;
     std::unique_ptr<Layers> m_layers; // cached pictures, rebuilt only when their inputs change

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "recipe_document.h"
+
+#include <QWidget>
+
+class QAction;
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QVBoxLayout;
+
+namespace corvalen {
+
+class Actions;
+class RecipeFilterModel;
+class RecipeListModel;
+class RecipeListView;
+
+// The home screen's left column: the recipe list with its search, category, sort and
+// counter, or the empty page with its Open buttons. The list's selected row is the
+// document's current recipe; a click on a row makes it the current one.
+class ListPanel : public QWidget {
+    Q_OBJECT
+public:
+    ListPanel(RecipeDocument* document, Actions* actions, QWidget* parent);
+
+    // The recipes the list shows, in its order.
+    RecipeList filteredRecipes() const;
+    bool isFiltered() const;
+    // Offers to open the cooktop file of a removable drive on the empty page ({} for none).
+    void setDriveOffer(const QString& driveName);
+    // Where the keyboard belongs on this panel: the list, else the empty page's Open button.
+    QWidget* focusTarget() const;
+    void focusSearch();
+    void clearFilters();
+    // Paints the cards again (their temperatures follow the window's unit).
+    void repaintCards();
+
+signals:
+    // The search, category or sort changed.
+    void filterChanged();
+    // The user asked to open the file the empty page offers.
+    void driveOfferChosen();
+
+private:
+    QWidget* buildEmptyPage();
+    void ensureListPage();
+    void addSearchField(QWidget* page, QVBoxLayout* column);
+    QHBoxLayout* buildPickers(QWidget* page);
+    QHBoxLayout* buildCounterRow(QWidget* page);
+    void addListView(QWidget* page, QVBoxLayout* column);
+    void refresh();
+    void showControlsAsFiltered();
+    void refreshCounter();
+    // The view's selected row follows the document's current recipe.
+    void syncViewSelection();
+
+    RecipeDocument* m_document;
+    Actions* m_actions;
+    QStackedWidget* m_pages = nullptr;
+    RecipeListModel* m_model = nullptr;
+    RecipeFilterModel* m_filter = nullptr;
+    QPushButton* m_driveButton = nullptr;
+    QPushButton* m_emptyOpenButton = nullptr;
+    // The list page, null until the first recipes arrive (ensureListPage()).
+    QLineEdit* m_searchField = nullptr;
+    QAction* m_clearSearchAction = nullptr;
+    QComboBox* m_categoryBox = nullptr;
+    QComboBox* m_sortBox = nullptr;
+    QLabel* m_counterLabel = nullptr;
+    QPushButton* m_clearFiltersButton = nullptr;
+    RecipeListView* m_listView = nullptr;
+};
+
+} // namespace corvalen
