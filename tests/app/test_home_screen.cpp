@@ -614,7 +614,7 @@ private slots:
         QTest::keyClick(&screen(), Qt::Key_Delete);
         QCOMPARE(text, QStringLiteral("Are you sure you want to delete \"%1\"?").arg(before[selected]));
         QCOMPARE(names(), left);
-        QCOMPARE(screen().selectedRecipe() ? screen().selectedRecipe()->name() : QString(), selectedAfter);
+        QCOMPARE(selectedName(), selectedAfter);
         QCOMPARE(badgeShown(), answer == "Delete");
     }
 

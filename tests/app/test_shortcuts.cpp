@@ -15,9 +15,6 @@ class TestShortcuts : public QObject, protected WindowFixture {
     Q_OBJECT
 
     QLineEdit* search() { return screen().findChild<QLineEdit*>("searchField"); }
-    QString selectedName() {
-        return screen().selectedRecipe() ? screen().selectedRecipe()->name() : QString();
-    }
     // Key press as the focused widget receives it (shortcuts are matched first).
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &screen();

@@ -86,6 +86,11 @@ protected:
 
     bool badgeShown() { return !m_window->findChild<QLabel*>(QStringLiteral("unsavedBadge"))->isHidden(); }
 
+    // The selected recipe's name, empty when none is.
+    QString selectedName() {
+        return screen().selectedRecipe() ? screen().selectedRecipe()->name() : QString();
+    }
+
     // The names of the document's recipes, in list order.
     QStringList names() {
         QStringList list;
