@@ -398,8 +398,7 @@ private slots:
         QFETCH(bool, proceeds);
         openRecipes({"A", "B"});
         window().document().moveRecipe(0, 2);
-        const QString other =
-            writeFile(m_home.filePath("Other.FA1"), FileService::buildFileData(makeRecipes({"X"})));
+        const QString other = writeRecipes("Other.FA1", {"X"});
         m_dialogs->openAnswers.push_back(other);
         m_prompts->setNextAnswer(answer);
         window().openFile();

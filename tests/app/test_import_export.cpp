@@ -205,8 +205,7 @@ private slots:
         QFETCH(bool, restore);
         QFETCH(Answer, answer);
         QDir(BackupService::backupDirectory()).removeRecursively();
-        const QString backup = writeFile(m_home.filePath("Recipes_1.backup"),
-                                         FileService::buildFileData(makeRecipes({"From backup"})));
+        const QString backup = writeRecipes("Recipes_1.backup", {"From backup"});
         openRecipes({"Tea", "Toast"});
         window().document().moveRecipe(0, 2);
         const RecipePtr selected = screen().selectedRecipe();
