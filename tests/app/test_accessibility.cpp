@@ -85,36 +85,22 @@ QStringList namesOf(QWidget* widget) {
 
 } // namespace
 
-class TestAccessibility : public QObject {
+class TestAccessibility : public QObject, protected WindowFixture {
     Q_OBJECT
-
-    QTemporaryDir m_home;
-    std::shared_ptr<FakeFileDialogs> m_dialogs;
-    std::unique_ptr<MainWindow> m_window;
-
-    HomeScreen& screen() { return m_window->homeScreen(); }
-
-    void open(const QStringList& names) {
-        const QString path = writeFile(m_home.filePath(QStringLiteral("Recipes.FA1")),
-                                       FileService::buildFileData(makeRecipes(names)));
-        m_dialogs->openAnswers.push_back(path);
-        m_window->openFile();
-    }
 
 private slots:
     void initTestCase() { useTemporaryHome(m_home); }
 
     void init() {
-        m_dialogs = std::make_shared<FakeFileDialogs>();
-        m_window = makeMainWindow(m_dialogs);
+        startWindow();
         m_window->show();
     }
 
-    void cleanup() { m_window.reset(); }
+    void cleanup() { closeWindow(); }
 
     // Notices, the unsaved badge and the filter's count are said where they appear.
     void noticesAndStateChangesAreAnnounced() {
-        open({"Tea", "Steak", "Eggs"});
+        openRecipes({"Tea", "Steak", "Eggs"});
         screen().showNotice(QStringLiteral("Added 5 recipes"));
         QCOMPARE(announced(m_window.get()), QStringLiteral("Added 5 recipes"));
 
@@ -153,7 +139,7 @@ private slots:
     }
     void sheetHidesTheWindow() {
         QFETCH(QString, sheet);
-        open({"Tea", "Steak"});
+        openRecipes({"Tea", "Steak"});
         auto* search = screen().findChild<QLineEdit*>(QStringLiteral("searchField"));
         const auto reachable = [this](QObject* object) {
             const QList<QAccessibleInterface*> nodes = tree(m_window.get());
@@ -190,13 +176,13 @@ private slots:
     void pickersAreNamedByTheirLabel() {
         QFETCH(QString, box);
         QFETCH(QString, name);
-        open({"Tea"});
+        openRecipes({"Tea"});
         QVERIFY(namesOf(screen().findChild<QComboBox*>(box)).contains(name));
     }
 
     // No icon glyph is read out, on the main window nor in the dialogs that show them.
     void iconGlyphsAreSilent() {
-        open({"Tea", "Steak"});
+        openRecipes({"Tea", "Steak"});
         for (const QString& text : spokenTexts(m_window.get())) {
             QVERIFY2(!hasIconGlyph(text), qPrintable(text.toUtf8().toHex()));
         }
@@ -251,7 +237,7 @@ private slots:
     }
 
     void copyListSaysTheTemperatureOnce() {
-        open({"Tea", "Steak"});
+        openRecipes({"Tea", "Steak"});
         QStringList rows;
         onNextDialog([&rows](QWidget* dialog) {
             auto* list = dialog->findChild<QListWidget*>(QStringLiteral("copyList"));
@@ -297,7 +283,7 @@ private slots:
     void oneNodeHasFocus() {
         QFETCH(QString, focus);
         QFETCH(int, nodes);
-        open({"Tea", "Steak"});
+        openRecipes({"Tea", "Steak"});
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         auto* widget = screen().findChild<QWidget*>(focus);

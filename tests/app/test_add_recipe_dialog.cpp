@@ -237,15 +237,9 @@ private slots:
         QCOMPARE(shown, QStringLiteral("Please select a recipe to copy"));
     }
 
-    void closesWithoutResult_data() {
-        QTest::addColumn<int>("way");
-        QTest::newRow("Cancel") << 0;
-        QTest::newRow("close button") << 1;
-        QTest::newRow("Escape") << 2;
-        QTest::newRow("click outside") << 3;
-    }
+    void closesWithoutResult_data() { addDismissalRows(); }
     void closesWithoutResult() {
-        QFETCH(int, way);
+        QFETCH(Dismissal, way);
         WindowBehind behind;
         bool closed = false;
         const auto result = runAdd(
@@ -253,20 +247,7 @@ private slots:
             [&](QWidget* d) {
                 clickTab(d, 1);
                 clickRow(copyList(d), 0);
-                switch (way) {
-                case 0:
-                    clickButton(d, QStringLiteral("Cancel"));
-                    break;
-                case 1:
-                    d->findChild<QToolButton*>(QStringLiteral("closeButton"))->click();
-                    break;
-                case 2:
-                    QTest::keyClick(copyList(d), Qt::Key_Escape);
-                    break;
-                default:
-                    behind.clickButton();
-                    break;
-                }
+                dismiss(d, way, copyList(d), behind);
                 closed = !d->isVisible();
             },
             &behind.window);

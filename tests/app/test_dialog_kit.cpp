@@ -104,16 +104,15 @@ Q_DECLARE_METATYPE(Open)
 // Every dialog behaves the same way: Escape closes with no result (the introduction excepted),
 // a click outside follows its dialog's rule, the keyboard goes back to the window, and a screen
 // reader meets a dialog named by its title.
-class TestDialogKit : public QObject {
+class TestDialogKit : public QObject, protected WindowFixture {
     Q_OBJECT
-
-    QTemporaryDir m_home;
 
 private slots:
     void initTestCase() {
         useTemporaryHome(m_home);
         quietPopupWarnings();
     }
+    void cleanup() { closeWindow(); } // the few checks that need the window start it
 
     void dialogs_data() {
         QTest::addColumn<QString>("kind");
@@ -249,17 +248,17 @@ private slots:
 
     // The unsaved badge is a small pill centred beside the file name, not a block as high as the header.
     void unsavedBadgeIsAPill() {
-        auto dialogs = std::make_shared<FakeFileDialogs>();
-        auto window = makeMainWindow(dialogs);
+        startWindow();
+        MainWindow* window = m_window.get();
         window->document().addRecipe(Recipe(QStringLiteral("Tea")));
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
         auto* badge = window->findChild<QLabel*>("unsavedBadge");
         auto* file = window->findChild<QLabel*>("fileLabel");
         QVERIFY(badge->isVisible());
         QVERIFY2(badge->height() <= 24, qPrintable(QString::number(badge->height())));
-        const int badgeMiddle = badge->mapTo(window.get(), badge->rect().center()).y();
-        const int fileMiddle = file->mapTo(window.get(), file->rect().center()).y();
+        const int badgeMiddle = badge->mapTo(window, badge->rect().center()).y();
+        const int fileMiddle = file->mapTo(window, file->rect().center()).y();
         QVERIFY(std::abs(badgeMiddle - fileMiddle) <= 2);
     }
 
@@ -285,18 +284,15 @@ private slots:
     // Tab into the list keeps the selected recipe, also when the filter hides it; only a click
     // or the arrow keys change it.
     void tabIntoListKeepsSelection() {
-        auto dialogs = std::make_shared<FakeFileDialogs>();
-        auto window = makeMainWindow(dialogs);
-        dialogs->openAnswers.push_back(
-            writeFile(m_home.filePath("Recipes.FA1"),
-                      FileService::buildFileData(makeRecipes({"Green Tea", "Steak", "Black Tea"}))));
-        window->openFile();
+        startWindow();
+        MainWindow* window = m_window.get();
+        openRecipes({"Green Tea", "Steak", "Black Tea"});
         HomeScreen& screen = window->homeScreen();
         const RecipePtr steak = window->document().recipes()[1];
         screen.selectRecipe(steak);
         window->show();
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(window));
         auto* search = window->findChild<QLineEdit*>("searchField");
         auto* list = window->findChild<QListView*>("recipeList");
         search->setFocus();

@@ -329,15 +329,9 @@ private slots:
         QCOMPARE(result->temperature(), 76);
     }
 
-    void closesWithoutResult_data() {
-        QTest::addColumn<int>("way");
-        QTest::newRow("Cancel") << 0;
-        QTest::newRow("close button") << 1;
-        QTest::newRow("Escape") << 2;
-        QTest::newRow("click outside") << 3;
-    }
+    void closesWithoutResult_data() { addDismissalRows(); }
     void closesWithoutResult() {
-        QFETCH(int, way);
+        QFETCH(Dismissal, way);
         WindowBehind behind;
         bool closed = false;
         bool blocked = false;
@@ -349,20 +343,7 @@ private slots:
                 // The window behind takes no input while the dialog is open.
                 QTest::keyClick(behind.button, Qt::Key_Space);
                 blocked = behind.clicks == 0 && d->isVisible();
-                switch (way) {
-                case 0:
-                    clickButton(d, QStringLiteral("Cancel"));
-                    break;
-                case 1:
-                    d->findChild<QToolButton*>(QStringLiteral("closeButton"))->click();
-                    break;
-                case 2:
-                    QTest::keyClick(nameField(d), Qt::Key_Escape);
-                    break;
-                default:
-                    behind.clickButton();
-                    break;
-                }
+                dismiss(d, way, nameField(d), behind);
                 closed = !d->isVisible();
             },
             &behind.window);

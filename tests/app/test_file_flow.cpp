@@ -50,47 +50,19 @@ std::vector<BackupInfo> backupsOf(const QString& fileName) {
 } // namespace
 
 // The file flow's questions and what follows each answer, answered through the prompt seam.
-class TestFileFlow : public QObject {
+class TestFileFlow : public QObject, protected WindowFixture {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::shared_ptr<FakeFileDialogs> m_dialogs;
-    std::shared_ptr<FakePrompts> m_prompts;
-    std::unique_ptr<MainWindow> m_window;
-
-    RecipeDocument& document() { return m_window->document(); }
     FileFlow& flow() { return m_window->fileFlow(); }
-    bool badgeShown() { return !m_window->findChild<QLabel*>("unsavedBadge")->isHidden(); }
-    QStringList names() {
-        QStringList list;
-        for (const RecipePtr& r : document().recipes()) {
-            list << r->name();
-        }
-        return list;
-    }
-    QString fixture(const QString& relative, const QStringList& recipeNames) {
-        const QString path = m_home.filePath(relative);
-        QDir().mkpath(QFileInfo(path).path());
-        return writeFile(path, imageOf(recipeNames));
-    }
-    QString open(const QString& relative, const QStringList& recipeNames) {
-        const QString path = fixture(relative, recipeNames);
-        if (!flow().openPath(path)) {
-            qFatal("cannot open %s", qPrintable(path));
-        }
-        return path;
-    }
 
 private slots:
     void initTestCase() { useTemporaryHome(m_home); }
     void init() {
         QDir(BackupService::backupDirectory()).removeRecursively();
-        m_dialogs = std::make_shared<FakeFileDialogs>();
-        m_prompts = std::make_shared<FakePrompts>();
-        m_window = makeMainWindow(m_dialogs, {}, {}, m_prompts);
+        startWindow(Questions::faked);
     }
     void cleanup() {
-        m_window.reset();
+        closeWindow();
         QDir(m_home.path()).removeRecursively();
         QDir().mkpath(m_home.path());
     }
@@ -108,11 +80,11 @@ private slots:
         QFETCH(Answer, answer);
         QFETCH(QStringList, namesAfter);
         QFETCH(int, saves);
-        const QString path = open("Recipes.FA1", {"A", "B"});
+        const QString path = openRecipes({"A", "B"});
         document().moveRecipe(0, 2);
         m_prompts->setNextAnswer(answer);
         m_dialogs->saveAnswers.push_back(path);
-        m_dialogs->openAnswers.push_back(fixture("Other.FA1", {"Other"}));
+        m_dialogs->openAnswers.push_back(writeRecipes("Other.FA1", {"Other"}));
         flow().openFile();
         QCOMPARE(m_prompts->askedIds(), QStringList{"unsavedChangesDialog"});
         const Question& asked = m_prompts->asked.constFirst();
@@ -147,7 +119,7 @@ private slots:
         QFETCH(QString, copyName);
         QFETCH(int, inFile);
         QFETCH(QString, note);
-        const QString path = open("Recipes.FA1", numbered(opened));
+        const QString path = openRecipes(numbered(opened));
         document().duplicateRecipe(document().recipes().front(), copyName);
         m_prompts->setNextAnswer(Answer::saveAnyway);
         m_dialogs->saveAnswers.push_back(path);
@@ -177,12 +149,12 @@ private slots:
         QFETCH(bool, restoreFirst);
         QString target;
         if (restoreFirst) {
-            target = fixture("stick/Recipes.FA1", {"On the stick"});
-            flow().restoreBackup(fixture("Recipes_1.backup", {"From the backup"}));
+            target = writeRecipes("stick/Recipes.FA1", {"On the stick"});
+            flow().restoreBackup(writeRecipes("Recipes_1.backup", {"From the backup"}));
             QCOMPARE(names(), QStringList{"From the backup"});
         } else {
-            open("Loaded.FA1", {"Mine"});
-            target = fixture("Other.FA1", {"Theirs"});
+            openRecipes({"Mine"}, "Loaded.FA1");
+            target = writeRecipes("Other.FA1", {"Theirs"});
         }
         const QByteArray replaced = readFile(target);
         m_dialogs->saveAnswers.push_back(target);
@@ -198,7 +170,7 @@ private slots:
     // A save to a new file has nothing of its own to back up; the loaded file is backed up, as
     // it always was.
     void saveToANewFileBacksUpTheLoadedOne() {
-        const QString loaded = open("Loaded.FA1", {"Mine"});
+        const QString loaded = openRecipes({"Mine"}, "Loaded.FA1");
         document().duplicateRecipe(document().recipes().front(), QStringLiteral("Mine too"));
         const QString target = m_home.filePath("New.FA1");
         m_dialogs->saveAnswers.push_back(target);
@@ -223,7 +195,7 @@ private slots:
     void goneFolderIsToldBeforeTheDialog() {
         QFETCH(QList<Answer>, answers);
         QFETCH(bool, saved);
-        open("stick/Recipes.FA1", {"Tea"});
+        openRecipes({"Tea"}, "stick/Recipes.FA1");
         QVERIFY(QDir(m_home.filePath("stick")).removeRecursively());
         for (Answer answer : answers) {
             m_prompts->setNextAnswer(answer);
@@ -249,7 +221,7 @@ private slots:
 
     // The header's name stands for one file: its full path is in the tooltip and description.
     void headerCarriesTheFullPath() {
-        const QString path = open("stick/Recipes.FA1", {"Tea"});
+        const QString path = openRecipes({"Tea"}, "stick/Recipes.FA1");
         const auto* label = m_window->findChild<QLabel*>("fileLabel");
         QCOMPARE(label->text(), QStringLiteral("Recipes.FA1"));
         QCOMPARE(label->toolTip(), QDir::toNativeSeparators(path));
@@ -268,7 +240,7 @@ private slots:
     void changedFileIsAskedAboutBeforeSaving() {
         QFETCH(bool, changed);
         QFETCH(Answer, answer);
-        const QString path = open("Recipes.FA1", {"Mine"});
+        const QString path = openRecipes({"Mine"});
         document().duplicateRecipe(document().recipes().front(), QStringLiteral("Mine too"));
         const QByteArray theirs = imageOf({"Theirs"});
         if (changed) {
@@ -323,7 +295,7 @@ private slots:
         QFETCH(QString, question);
         QFETCH(QStringList, namesAfter);
         QFETCH(bool, modifiedAfter);
-        const QString path = open("Recipes.FA1", {"Mine"});
+        const QString path = openRecipes({"Mine"});
         if (unsaved) {
             document().duplicateRecipe(document().recipes().front(), QStringLiteral("Mine too"));
         }
@@ -349,7 +321,7 @@ private slots:
 
     // The file watcher brings the question without any command.
     void watcherNoticesAChange() {
-        const QString path = open("Recipes.FA1", {"Mine"});
+        const QString path = openRecipes({"Mine"});
         m_prompts->setNextAnswer(Answer::reload);
         writeAsAnotherProgram(path, imageOf({"Theirs"}));
         QTRY_COMPARE(m_prompts->askedIds(), QStringList{"reloadDialog"});
@@ -359,7 +331,7 @@ private slots:
 
     // Our own save is no change by another program.
     void ownSaveIsNoChangeOnDisk() {
-        const QString path = open("Recipes.FA1", {"Mine"});
+        const QString path = openRecipes({"Mine"});
         document().duplicateRecipe(document().recipes().front(), QStringLiteral("Mine too"));
         m_dialogs->saveAnswers.push_back(path);
         QVERIFY(flow().saveFileAs());
@@ -379,7 +351,7 @@ private slots:
     void importChoiceThroughThePrompts() {
         QFETCH(Answer, answer);
         QFETCH(QStringList, namesAfter);
-        open("Recipes.FA1", {"Mine"});
+        openRecipes({"Mine"});
         const QString json = m_home.filePath("in.json");
         QFile file(json);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -449,8 +421,8 @@ private slots:
 
     // Open Recent tells two files of the same name apart by their folders.
     void recentFilesShowTheirFolder() {
-        const QString first = open("a/Recipes.FA1", {"A"});
-        const QString second = open("b/Recipes.FA1", {"B"});
+        const QString first = openRecipes({"A"}, "a/Recipes.FA1");
+        const QString second = openRecipes({"B"}, "b/Recipes.FA1");
         QStringList texts;
         for (QAction* entry : m_window->actions().recentMenu->actions()) {
             if (entry->objectName() == QLatin1String("recentFileAction")) {
@@ -468,7 +440,7 @@ private slots:
     // Windows paths: a drive letter, backslashes, any case. They name one file in the recent
     // list, and the save dialog starts at that file.
     void windowsPaths() {
-        const QString path = fixture(QStringLiteral("Stick/Recipes.FA1"), {"A"});
+        const QString path = writeRecipes(QStringLiteral("Stick/Recipes.FA1"), {"A"});
         const QString native = QDir::toNativeSeparators(path);
         QVERIFY(native.at(1) == QLatin1Char(':') && native.contains(QLatin1Char('\\')));
         QVERIFY(flow().openPath(native));

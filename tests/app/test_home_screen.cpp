@@ -21,23 +21,15 @@
 
 using namespace corvalen;
 
-class TestHomeScreen : public QObject {
+class TestHomeScreen : public QObject, protected WindowFixture {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::shared_ptr<FakeFileDialogs> m_dialogs;
-    std::unique_ptr<MainWindow> m_window;
-
-    MainWindow& window() { return *m_window; }
-
-    HomeScreen& screen() { return m_window->homeScreen(); }
     QString label(const char* name) { return screen().findChild<QLabel*>(name)->text(); }
     QString detailName() {
         auto* pages = screen().findChild<QStackedWidget*>("detailArea");
         auto* name = pages->currentWidget()->findChild<QLabel*>("recipeName");
         return name ? name->text() : QString();
     }
-    bool badgeShown() { return !screen().findChild<QLabel*>("unsavedBadge")->isHidden(); }
     bool saveEnabled() { return screen().findChild<QToolButton*>("saveButton")->isEnabled(); }
     QLineEdit* search() { return screen().findChild<QLineEdit*>("searchField"); }
     QStringList visibleNames() {
@@ -48,39 +40,11 @@ class TestHomeScreen : public QObject {
         }
         return names;
     }
-    QStringList allNames() {
-        QStringList names;
-        for (const auto& r : window().document().recipes()) {
-            names << r->name();
-        }
-        return names;
-    }
-
-    // Shortcuts need a shown, active window.
-    void showActive() {
-        window().show();
-        window().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window()));
-    }
-
-    // Writes `names` as a cooktop file and opens it through the real command.
-    QString open(const QStringList& names, const QString& fileName = QStringLiteral("Recipes.FA1")) {
-        const QString path =
-            writeFile(m_home.filePath(fileName), FileService::buildFileData(makeRecipes(names)));
-        m_dialogs->openAnswers.push_back(path);
-        window().openFile();
-        return path;
-    }
 
 private slots:
     void initTestCase() { useTemporaryHome(m_home); }
-
-    void init() {
-        m_dialogs = std::make_shared<FakeFileDialogs>();
-        m_window = makeMainWindow(m_dialogs);
-    }
-
-    void cleanup() { m_window.reset(); }
+    void init() { startWindow(Questions::faked); }
+    void cleanup() { closeWindow(); }
 
     void startState() {
         QCOMPARE(label("fileLabel"), QStringLiteral("No file loaded"));
@@ -98,9 +62,9 @@ private slots:
     }
 
     void openSelectsFirstAndShowsFileName() {
-        open({"Tea", "Steak", "Eggs"}, QStringLiteral("Kitchen.FA1"));
+        openRecipes({"Tea", "Steak", "Eggs"}, QStringLiteral("Kitchen.FA1"));
         QCOMPARE(m_dialogs->lastExtensions, (QStringList{"FA1", "fa1"}));
-        QCOMPARE(allNames(), (QStringList{"Tea", "Steak", "Eggs"}));
+        QCOMPARE(names(), (QStringList{"Tea", "Steak", "Eggs"}));
         QCOMPARE(screen().selectedRecipe(), window().document().recipes().front());
         QCOMPARE(label("fileLabel"), QStringLiteral("Kitchen.FA1"));
         QCOMPARE(label("counterLabel"), QStringLiteral("RECIPES (3)"));
@@ -120,21 +84,21 @@ private slots:
     }
 
     void openCancelledChangesNothing() {
-        open({"Tea"});
+        openRecipes({"Tea"});
         window().openFile(); // no answer queued: cancelled
-        QCOMPARE(allNames(), QStringList{"Tea"});
+        QCOMPARE(names(), QStringList{"Tea"});
         QVERIFY(screen().noticeText().isEmpty());
     }
 
     void openWrongSizeKeepsEverything() {
-        open({"Tea", "Toast"});
+        openRecipes({"Tea", "Toast"});
         screen().selectNextRecipe();
         const RecipePtr selected = screen().selectedRecipe();
         m_dialogs->openAnswers.push_back(writeFile(m_home.filePath("bad.FA1"), QByteArray(4096, 'x')));
         window().openFile();
         QCOMPARE(screen().noticeText(),
                  QStringLiteral("Error loading file: Invalid file size: expected 8192, got 4096"));
-        QCOMPARE(allNames(), (QStringList{"Tea", "Toast"}));
+        QCOMPARE(names(), (QStringList{"Tea", "Toast"}));
         QCOMPARE(screen().selectedRecipe(), selected);
         QCOMPARE(label("fileLabel"), QStringLiteral("Recipes.FA1"));
         QVERIFY(screen().findChild<QWidget*>(QStringLiteral("recipeList"))->isVisibleTo(&screen()));
@@ -183,7 +147,7 @@ private slots:
         QFETCH(QString, sort);
         QFETCH(QStringList, rows);
         QFETCH(QString, counter);
-        open({"Green tea", "Steak", "banana", "Apple", "Salmon"});
+        openRecipes({"Green tea", "Steak", "banana", "Apple", "Salmon"});
         search()->setText(query);
         screen().findChild<QComboBox*>("categoryBox")->setCurrentText(category);
         screen().findChild<QComboBox*>("sortBox")->setCurrentText(sort);
@@ -246,7 +210,7 @@ private slots:
         QFETCH(QString, newName);
         QFETCH(QStringList, before);
         QFETCH(QStringList, after);
-        open({"Green tea", "Steak", "banana", "Apple", "Salmon"});
+        openRecipes({"Green tea", "Steak", "banana", "Apple", "Salmon"});
         search()->setText(query);
         screen().findChild<QComboBox*>("categoryBox")->setCurrentText(category);
         screen().findChild<QComboBox*>("sortBox")->setCurrentText(sort);
@@ -261,9 +225,9 @@ private slots:
     }
 
     void openKeepsSearch() {
-        open({"Tea", "Toast"});
+        openRecipes({"Tea", "Toast"});
         search()->setText("toa");
-        open({"Toast again", "Tea", "Coast"}, "Other.FA1");
+        openRecipes({"Toast again", "Tea", "Coast"}, "Other.FA1");
         QCOMPARE(visibleNames(), (QStringList{"Toast again"}));
         QCOMPARE(search()->text(), QStringLiteral("toa"));
     }
@@ -280,17 +244,17 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(QStringList, order);
-        open({"A", "B", "C", "D"});
+        openRecipes({"A", "B", "C", "D"});
         const RecipePtr selected = screen().selectedRecipe();
         window().document().moveRecipe(from, to);
-        QCOMPARE(allNames(), order);
+        QCOMPARE(names(), order);
         QCOMPARE(visibleNames(), order);
         QCOMPARE(screen().selectedRecipe(), selected);
         QVERIFY(badgeShown());
     }
 
     void dropPositionFollowsRowHalves() {
-        open({"A", "B", "C", "D"});
+        openRecipes({"A", "B", "C", "D"});
         window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen()));
         auto* list = screen().findChild<RecipeListView*>("recipeList");
@@ -301,7 +265,7 @@ private slots:
     }
 
     void stepping() {
-        open({"A", "B", "C"});
+        openRecipes({"A", "B", "C"});
         const auto& r = window().document().recipes();
         screen().selectPreviousRecipe(); // first: stays
         QCOMPARE(screen().selectedRecipe(), r[0]);
@@ -319,7 +283,7 @@ private slots:
     }
 
     void steppingWithNothingSelected() {
-        open({"A", "B", "C"});
+        openRecipes({"A", "B", "C"});
         screen().selectRecipe(nullptr);
         screen().selectPreviousRecipe();
         QCOMPARE(screen().selectedRecipe(), window().document().recipes()[2]);
@@ -329,7 +293,7 @@ private slots:
     }
 
     void duplicateNamesUseIdentity() {
-        open({"Same", "Same", "Other"});
+        openRecipes({"Same", "Same", "Other"});
         const auto& r = window().document().recipes();
         screen().selectRecipe(r[1]);
         auto* model = screen().findChild<QListView*>("recipeList")->model();
@@ -342,7 +306,7 @@ private slots:
     }
 
     void arrowKeysAndEscapeFromTheKeyboard() {
-        open({"Apple", "Banana", "Cherry"});
+        openRecipes({"Apple", "Banana", "Cherry"});
         window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen()));
         auto* list = screen().findChild<QListView*>("recipeList");
@@ -366,16 +330,15 @@ private slots:
     }
 
     void saveWritesExactBytesAndBacksUpFirst() {
-        const QString original = open({"Tea", "Toast"});
+        const QString original = openRecipes({"Tea", "Toast"});
         const QByteArray originalBytes = readFile(original);
         window().document().moveRecipe(1, 0);
         QVERIFY(badgeShown());
         const QString target = m_home.filePath("Saved.FA1");
         m_dialogs->saveAnswers.push_back(target);
-        bool dialogSeen = false;
-        onNextDialog([&](QWidget* dialog) { dialogSeen = clickButton(dialog, "Close"); });
         QVERIFY(window().saveFileAs());
-        QVERIFY(dialogSeen);
+        QCOMPARE(m_prompts->saved.size(), 1);
+        QCOMPARE(m_prompts->saved.constFirst().path, target);
         QCOMPARE(m_dialogs->lastTitle, QStringLiteral("Save Recipe File"));
         // The dialog starts at the loaded file itself, so Enter puts it back where it came from.
         QCOMPARE(m_dialogs->lastSuggestedName, original);
@@ -393,12 +356,12 @@ private slots:
 
     void saveOverLoadedFileBacksUpOldBytes() {
         QDir(BackupService::backupDirectory()).removeRecursively();
-        const QString path = open({"Tea", "Toast"});
+        const QString path = openRecipes({"Tea", "Toast"});
         const QByteArray before = readFile(path);
         window().document().moveRecipe(1, 0);
         m_dialogs->saveAnswers.push_back(path);
-        onNextDialog([](QWidget* dialog) { clickButton(dialog, "Close"); });
         QVERIFY(window().saveFileAs());
+        QCOMPARE(m_prompts->saved.size(), 1);
         const auto backups = BackupService::getBackups();
         QCOMPARE(backups.size(), std::size_t(1));
         QCOMPARE(backups[0].originalName, QStringLiteral("Recipes.FA1"));
@@ -408,7 +371,7 @@ private slots:
 
 #if CORVALEN_MOUNT_TESTS
     void failedSaveKeepsBadgeAndFile() {
-        open({"Tea", "Toast"});
+        openRecipes({"Tea", "Toast"});
         window().document().moveRecipe(1, 0);
         const QByteArray previous = FileService::buildFileData(makeRecipes({"Old"}));
         ReadOnlyFolder folder(QStringLiteral("Target.FA1"), previous);
@@ -425,70 +388,60 @@ private slots:
 #endif
 
     void unsavedChangesPrompt_data() {
-        QTest::addColumn<QString>("answer");
+        QTest::addColumn<Answer>("answer");
         QTest::addColumn<bool>("proceeds");
-        QTest::newRow("cancel") << "Cancel" << false;
-        QTest::newRow("discard") << "Discard" << true;
+        QTest::newRow("cancel") << Answer::cancel << false;
+        QTest::newRow("discard") << Answer::discard << true;
     }
     void unsavedChangesPrompt() {
-        QFETCH(QString, answer);
+        QFETCH(Answer, answer);
         QFETCH(bool, proceeds);
-        open({"A", "B"});
+        openRecipes({"A", "B"});
         window().document().moveRecipe(0, 2);
-        const QString other =
-            writeFile(m_home.filePath("Other.FA1"), FileService::buildFileData(makeRecipes({"X"})));
+        const QString other = writeRecipes("Other.FA1", {"X"});
         m_dialogs->openAnswers.push_back(other);
-        QString title;
-        QString text;
-        onNextDialog([&](QWidget* dialog) {
-            title = dialog->windowTitle();
-            for (auto* l : dialog->findChildren<QLabel*>()) {
-                text += l->text();
-            }
-            clickButton(dialog, answer);
-        });
+        m_prompts->setNextAnswer(answer);
         window().openFile();
-        QCOMPARE(title, QStringLiteral("Unsaved Changes"));
-        QVERIFY(text.contains(QStringLiteral("Your recipes have unsaved changes.")));
+        QCOMPARE(m_prompts->askedIds(), QStringList{"unsavedChangesDialog"});
+        QCOMPARE(m_prompts->asked.constFirst().title, QStringLiteral("Unsaved Changes"));
+        QVERIFY(m_prompts->asked.constFirst().text.contains(
+            QStringLiteral("Your recipes have unsaved changes.")));
+        QCOMPARE(m_prompts->unoffered, 0);
         QCOMPARE(m_dialogs->openCalls, proceeds ? 2 : 1);
-        QCOMPARE(allNames(), proceeds ? QStringList{"X"} : (QStringList{"B", "A"}));
+        QCOMPARE(names(), proceeds ? QStringList{"X"} : (QStringList{"B", "A"}));
     }
 
     void unsavedPromptSaveThatIsCancelledAbandonsOpen() {
-        open({"A", "B"});
+        openRecipes({"A", "B"});
         window().document().moveRecipe(0, 2);
-        onNextDialog([](QWidget* dialog) { clickButton(dialog, "Save"); });
+        m_prompts->setNextAnswer(Answer::save);
         window().openFile(); // the save dialog gets no answer: cancelled
+        QCOMPARE(m_prompts->askedIds(), QStringList{"unsavedChangesDialog"});
+        QCOMPARE(m_prompts->unoffered, 0);
         QCOMPARE(m_dialogs->saveCalls, 1);
         QCOMPARE(m_dialogs->openCalls, 1);
         QVERIFY(badgeShown());
     }
 
     void openFolderIsNotFound() {
-        open({"Tea"});
+        openRecipes({"Tea"});
         m_dialogs->openAnswers.push_back(m_home.path());
         window().openFile();
         QCOMPARE(screen().noticeText(), QStringLiteral("Error loading file: File not found"));
-        QCOMPARE(allNames(), QStringList{"Tea"});
+        QCOMPARE(names(), QStringList{"Tea"});
     }
 
     // An empty list cannot be saved, so the prompt does not offer to.
     void unsavedPromptWithEmptyListOffersNoSave() {
-        open({"A"});
+        openRecipes({"A"});
         window().document().replaceRecipes({}, QStringLiteral("Replace All"));
         QVERIFY(badgeShown());
-        QStringList buttons;
-        onNextDialog([&](QWidget* dialog) {
-            for (auto* b : dialog->findChildren<QAbstractButton*>()) {
-                if (b->isVisible()) {
-                    buttons << b->text();
-                }
-            }
-            clickButton(dialog, "Cancel");
-        });
+        m_prompts->setNextAnswer(Answer::cancel);
         window().openFile();
-        buttons.sort();
-        QCOMPARE(buttons, (QStringList{"Cancel", "Discard"}));
+        QCOMPARE(m_prompts->askedIds(), QStringList{"unsavedChangesDialog"});
+        QList<Answer> answers = m_prompts->asked.constFirst().answers;
+        std::sort(answers.begin(), answers.end());
+        QCOMPARE(answers, (QList<Answer>{Answer::cancel, Answer::discard}));
         QCOMPARE(m_dialogs->saveCalls, 0);
         QCOMPARE(m_dialogs->openCalls, 1); // the first open only: Cancel stopped the second
     }
@@ -496,6 +449,7 @@ private slots:
     // Names that the file cannot give back are named before saving, and the warning fits on a
     // small screen whatever the names.
     void dataLossWarningNamesWhatIsLost() {
+        startWindow(Questions::shown); // measures the real dialog
         QStringList names{"", QString(QChar(0)) + "Lost", QString("Cut") + QChar(0) + "here", "Kept"};
         for (int i = 0; i < 30; ++i) {
             names << QString(10000, QChar(u'a' + i % 26));
@@ -532,20 +486,16 @@ private slots:
         QFETCH(bool, saveAnyway);
         std::vector<Recipe> recipes = makeRecipes({"A name that is much longer than the cooktop can hold"});
         window().document().replaceRecipes(recipes, QStringLiteral("Replace All"));
-        QString details;
-        onNextDialog([&](QWidget* dialog) {
-            for (auto* l : dialog->findChildren<QLabel*>()) {
-                details += l->text();
-            }
-            clickButton(dialog, saveAnyway ? "Save Anyway" : "Cancel");
-            if (saveAnyway) {
-                onNextDialog([](QWidget* success) { clickButton(success, "Close"); });
-            }
-        });
+        m_prompts->setNextAnswer(saveAnyway ? Answer::saveAnyway : Answer::cancel);
         const QString target = m_home.filePath("Cut.FA1");
         m_dialogs->saveAnswers.push_back(target);
         QCOMPARE(window().saveFileAs(), saveAnyway);
-        QVERIFY(details.contains(QStringLiteral("A name that is much longer t")));
+        QCOMPARE(m_prompts->askedIds(), QStringList{"dataLossDialog"});
+        QCOMPARE(m_prompts->unoffered, 0);
+        const Question& asked = m_prompts->asked.constFirst();
+        QVERIFY((asked.title + asked.text + asked.detail)
+                    .contains(QStringLiteral("A name that is much longer t")));
+        QCOMPARE(m_prompts->saved.size(), saveAnyway ? 1 : 0);
         QCOMPARE(QFile::exists(target), saveAnyway);
         QCOMPARE(m_dialogs->saveCalls, saveAnyway ? 1 : 0);
     }
@@ -569,25 +519,20 @@ private slots:
             names << QStringLiteral("Recipe %1").arg(i);
         }
         window().document().replaceRecipes(makeRecipes(names), QStringLiteral("Replace All"));
-        QString title;
-        QStringList texts;
-        onNextDialog([&](QWidget* dialog) {
-            title = dialog->windowTitle();
-            for (auto* l : dialog->findChildren<QLabel*>()) {
-                texts << l->text().split(QLatin1Char('\n'));
-            }
-            if (!clickButton(dialog, "Cancel")) {
-                clickButton(dialog, "Close"); // the saved message
-            }
-        });
+        m_prompts->setNextAnswer(Answer::cancel);
         const QString target = m_home.filePath(QStringLiteral("Full%1.FA1").arg(count));
         m_dialogs->saveAnswers.push_back(target);
         QCOMPARE(window().saveFileAs(), warning.isEmpty());
         if (warning.isEmpty()) {
-            QVERIFY2(title != QLatin1String("Some Recipes Will Change"), qPrintable(texts.join('|')));
+            QCOMPARE(m_prompts->askedIds(), QStringList());
+            QCOMPARE(m_prompts->saved.size(), 1);
             QCOMPARE(FileService::loadFile(target).size(), std::size_t(count));
         } else {
-            QCOMPARE(title, QStringLiteral("Some Recipes Will Change"));
+            QCOMPARE(m_prompts->askedIds(), QStringList{"dataLossDialog"});
+            const Question& asked = m_prompts->asked.constFirst();
+            QCOMPARE(asked.title, QStringLiteral("Some Recipes Will Change"));
+            const QStringList texts =
+                (asked.text + QLatin1Char('\n') + asked.detail).split(QLatin1Char('\n'));
             QVERIFY2(texts.contains(warning), qPrintable(texts.join('|')));
             QVERIFY(!QFile::exists(target));
         }
@@ -605,7 +550,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, clear);
         QFETCH(QString, added);
-        open({"Soup", "Tea"});
+        openRecipes({"Soup", "Tea"});
         QString proposal;
         onNextDialog([&](QWidget* dialog) {
             auto* field = dialog->findChild<QLineEdit*>("promptField");
@@ -621,11 +566,11 @@ private slots:
         QTest::keyClick(&screen(), Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(proposal, QStringLiteral("Soup Copy"));
         if (added.isEmpty()) {
-            QCOMPARE(allNames(), (QStringList{"Soup", "Tea"}));
+            QCOMPARE(names(), (QStringList{"Soup", "Tea"}));
             QVERIFY(!badgeShown());
             return;
         }
-        QCOMPARE(allNames(), (QStringList{"Soup", "Tea", added}));
+        QCOMPARE(names(), (QStringList{"Soup", "Tea", added}));
         QCOMPARE(screen().selectedRecipe(), window().document().recipes().back());
         QCOMPARE(window().document().recipes().back()->settings().left(7),
                  window().document().recipes().front()->settings().left(7));
@@ -633,7 +578,7 @@ private slots:
     }
 
     void copyOfLongNameKeptAsTyped() {
-        open({QString(28, QLatin1Char('x'))});
+        openRecipes({QString(28, QLatin1Char('x'))});
         onNextDialog([](QWidget* dialog) { clickButton(dialog, "Copy"); });
         showActive();
         QTest::keyClick(&screen(), Qt::Key_D, Qt::ControlModifier);
@@ -641,7 +586,7 @@ private slots:
     }
 
     void deleteRecipe_data() {
-        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("before");
         QTest::addColumn<int>("selected");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QStringList>("left");
@@ -652,12 +597,12 @@ private slots:
         QTest::newRow("cancel") << QStringList{"A", "B"} << 1 << "Cancel" << QStringList{"A", "B"} << "B";
     }
     void deleteRecipe() {
-        QFETCH(QStringList, names);
+        QFETCH(QStringList, before);
         QFETCH(int, selected);
         QFETCH(QString, answer);
         QFETCH(QStringList, left);
         QFETCH(QString, selectedAfter);
-        open(names);
+        openRecipes(before);
         screen().selectRecipe(window().document().recipes()[selected]);
         QString text;
         onNextDialog([&](QWidget* dialog) {
@@ -666,25 +611,25 @@ private slots:
         });
         showActive();
         QTest::keyClick(&screen(), Qt::Key_Delete);
-        QCOMPARE(text, QStringLiteral("Are you sure you want to delete \"%1\"?").arg(names[selected]));
-        QCOMPARE(allNames(), left);
-        QCOMPARE(screen().selectedRecipe() ? screen().selectedRecipe()->name() : QString(), selectedAfter);
+        QCOMPARE(text, QStringLiteral("Are you sure you want to delete \"%1\"?").arg(before[selected]));
+        QCOMPARE(names(), left);
+        QCOMPARE(selectedName(), selectedAfter);
         QCOMPARE(badgeShown(), answer == "Delete");
     }
 
     void selectionKeysDoNothingWithoutSelection() {
-        open({"A"});
+        openRecipes({"A"});
         screen().selectRecipe(nullptr);
         showActive();
         QTest::keyClick(&screen(), Qt::Key_Delete); // no dialog: the test would hang otherwise
         QTest::keyClick(&screen(), Qt::Key_Backspace);
         QTest::keyClick(&screen(), Qt::Key_D, Qt::ControlModifier);
-        QCOMPARE(allNames(), QStringList{"A"});
+        QCOMPARE(names(), QStringList{"A"});
         QVERIFY(!badgeShown());
     }
 
     void editReplacesTheEditedRecipeItself() {
-        open({"Same", "Same", "Other"});
+        openRecipes({"Same", "Same", "Other"});
         const auto before = window().document().recipes();
         screen().selectRecipe(before[1]);
         onNextDialog([](QWidget* dialog) {
@@ -695,7 +640,7 @@ private slots:
         });
         showActive();
         QTest::keyClick(&screen(), Qt::Key_Return);
-        QCOMPARE(allNames(), (QStringList{"Same", "Renamed", "Other"}));
+        QCOMPARE(names(), (QStringList{"Same", "Renamed", "Other"}));
         QCOMPARE(window().document().recipes()[0], before[0]); // the namesake is untouched
         QCOMPARE(screen().selectedRecipe(), window().document().recipes()[1]);
         QCOMPARE(window().document().recipes()[1]->temperature(), before[1]->temperature());
@@ -723,7 +668,7 @@ private slots:
     }
 
     void editCancelledChangesNothing() {
-        open({"Tea"});
+        openRecipes({"Tea"});
         const RecipePtr before = screen().selectedRecipe();
         onNextDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
         screen().findChild<QPushButton*>("editButton")->click();
@@ -732,7 +677,7 @@ private slots:
     }
 
     void addAppendsAndSelectsEvenWhenFiltered() {
-        open({"Banana", "Apple"});
+        openRecipes({"Banana", "Apple"});
         screen().findChild<QComboBox*>("sortBox")->setCurrentText("Name");
         search()->setText("zzz");
         onNextDialog([](QWidget* dialog) {
@@ -751,7 +696,7 @@ private slots:
     }
 
     void wizardStraightThroughAppends() {
-        open({"Tea"});
+        openRecipes({"Tea"});
         onNextDialog([](QWidget* dialog) {
             clickButton(dialog, "Next");
             clickButton(dialog, "Next");
@@ -760,7 +705,7 @@ private slots:
         });
         showActive();
         QTest::keyClick(&screen(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(allNames(), (QStringList{"Tea", "Wizard Dish"}));
+        QCOMPARE(names(), (QStringList{"Tea", "Wizard Dish"}));
         QCOMPARE(screen().selectedRecipe(), window().document().recipes().back());
         QVERIFY(badgeShown());
     }

@@ -16,31 +16,9 @@
 using namespace corvalen;
 
 // Export, import and restore through the real home screen with fake file dialogs.
-class TestImportExport : public QObject {
+class TestImportExport : public QObject, protected WindowFixture {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::shared_ptr<FakeFileDialogs> m_dialogs;
-    std::unique_ptr<MainWindow> m_window;
-
-    MainWindow& window() { return *m_window; }
-
-    HomeScreen& screen() { return m_window->homeScreen(); }
-    QStringList names() {
-        QStringList list;
-        for (const auto& r : window().document().recipes()) {
-            list << r->name();
-        }
-        return list;
-    }
-    bool badgeShown() { return !screen().findChild<QLabel*>("unsavedBadge")->isHidden(); }
-    QString openFile(const QStringList& recipeNames) {
-        const QString path =
-            writeFile(m_home.filePath("Recipes.FA1"), FileService::buildFileData(makeRecipes(recipeNames)));
-        m_dialogs->openAnswers.push_back(path);
-        window().openFile();
-        return path;
-    }
     QString writeText(const QString& name, const QString& text) {
         return writeFile(m_home.filePath(name), text.toUtf8());
     }
@@ -54,11 +32,8 @@ class TestImportExport : public QObject {
 
 private slots:
     void initTestCase() { useTemporaryHome(m_home); }
-    void init() {
-        m_dialogs = std::make_shared<FakeFileDialogs>();
-        m_window = makeMainWindow(m_dialogs);
-    }
-    void cleanup() { m_window.reset(); }
+    void init() { startWindow(Questions::faked); }
+    void cleanup() { closeWindow(); }
 
     void exportWritesWholeListInListOrder_data() {
         QTest::addColumn<QString>("value");
@@ -75,7 +50,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, extension);
         QFETCH(QString, notice);
-        openFile({"Pear", "Apple", "Fig", "Date", "Kiwi"});
+        openRecipes({"Pear", "Apple", "Fig", "Date", "Kiwi"});
         window().document().moveRecipe(0, 5); // unsaved, and list order differs from file order
         screen()
             .findChild<QLineEdit*>("searchField")
@@ -109,7 +84,7 @@ private slots:
         trigger(window(), "exportJson");
         QCOMPARE(screen().noticeText(), QStringLiteral("No recipes to export"));
         QCOMPARE(m_dialogs->saveCalls, 0);
-        openFile({"Tea"});
+        openRecipes({"Tea"});
         trigger(window(), "exportCsv"); // cancelled: silent, the earlier notice stays
         QCOMPARE(m_dialogs->saveCalls, 1);
         QCOMPARE(screen().noticeText(), QStringLiteral("No recipes to export"));
@@ -126,34 +101,27 @@ private slots:
     }
 
     void importAddOrReplace_data() {
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<Answer>("answer");
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("selectedIndex");
         QTest::addColumn<QString>("notice");
-        QTest::newRow("add") << "Add to Existing" << 13 << 10 << "Added 3 recipes";
-        QTest::newRow("replace") << "Replace All" << 3 << 0 << "Replaced with 3 recipes";
+        QTest::newRow("add") << Answer::add << 13 << 10 << "Added 3 recipes";
+        QTest::newRow("replace") << Answer::replace << 3 << 0 << "Replaced with 3 recipes";
     }
     void importAddOrReplace() {
-        QFETCH(QString, button);
+        QFETCH(Answer, answer);
         QFETCH(int, count);
         QFETCH(int, selectedIndex);
         QFETCH(QString, notice);
-        openFile(numbered("Old", 10));
+        openRecipes(numbered("Old", 10));
         m_dialogs->openAnswers.push_back(
             writeText("in.json", ExportService::toJSON(makeRecipes({"Old 1", "New B", "New C"}))));
-        QString title;
-        QString body;
-        onNextDialog([&](QWidget* dialog) {
-            title = dialog->windowTitle();
-            for (auto* l : dialog->findChildren<QLabel*>()) {
-                body += l->text() + "|";
-            }
-            clickButton(dialog, button);
-        });
+        m_prompts->setNextAnswer(answer);
         trigger(window(), "importJson");
         QCOMPARE(m_dialogs->lastExtensions, QStringList{"json"});
-        QCOMPARE(title, QStringLiteral("Import 3 Recipes"));
-        QVERIFY(body.contains("Found 3 recipes to import.|How would you like to import them?"));
+        QCOMPARE(m_prompts->importCounts, QList<int>{3});
+        QCOMPARE(m_prompts->askedIds(), QStringList()); // nothing unsaved: no other question
+        QCOMPARE(m_prompts->unoffered, 0);
         QCOMPARE(int(window().document().recipes().size()), count);
         QCOMPARE(screen().selectedRecipe(), window().document().recipes()[selectedIndex]);
         QCOMPARE(screen().selectedRecipe()->name(), QStringLiteral("Old 1")); // same name added again
@@ -185,18 +153,15 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, content);
         QFETCH(QString, notice);
-        openFile({"Tea", "Toast"});
+        openRecipes({"Tea", "Toast"});
         const QString text = content.isEmpty() ? ExportService::toJSON(makeRecipes({"X"})) : content;
         m_dialogs->openAnswers.push_back(writeText(file, text));
-        bool dialogOpened = false;
         if (content.isEmpty()) {
-            onNextDialog([&](QWidget* dialog) {
-                dialogOpened = true;
-                clickButton(dialog, "Cancel");
-            });
+            m_prompts->setNextAnswer(Answer::cancel);
         }
         trigger(window(), value);
-        QCOMPARE(dialogOpened, content.isEmpty());
+        QCOMPARE(m_prompts->importCounts, content.isEmpty() ? QList<int>{1} : QList<int>());
+        QCOMPARE(m_prompts->askedIds(), QStringList());
         if (notice.isEmpty()) {
             QVERIFY(screen().noticeText().isEmpty());
         } else {
@@ -208,10 +173,10 @@ private slots:
 
     void restoreBackup() {
         QDir(BackupService::backupDirectory()).removeRecursively();
-        const QString path = openFile({"Tea", "Toast"});
+        const QString path = openRecipes({"Tea", "Toast"});
         const std::optional<QString> backup = BackupService::createBackup(path);
         QVERIFY(backup);
-        openFile({"Other"});
+        openRecipes({"Other"});
         window().fileFlow().restoreBackup(*backup);
         QCOMPARE(names(), (QStringList{"Tea", "Toast"}));
         QCOMPARE(screen().selectedRecipe(), window().document().recipes().front());
@@ -220,8 +185,8 @@ private slots:
         QCOMPARE(screen().noticeText(), QStringLiteral("Backup restored. Save to keep changes."));
         // The next save proposes the default name and makes no backup.
         m_dialogs->saveAnswers.push_back(m_home.filePath("Restored.FA1"));
-        onNextDialog([](QWidget* dialog) { clickButton(dialog, "Close"); });
         QVERIFY(window().saveFileAs());
+        QCOMPARE(m_prompts->saved.size(), 1);
         QCOMPARE(m_dialogs->lastSuggestedName, QStringLiteral("Recipes.FA1"));
         QCOMPARE(BackupService::getBackups().size(), std::size_t(1));
     }
@@ -230,40 +195,35 @@ private slots:
     // Cancel leaves everything as it was.
     void replacingAsksAboutUnsavedChanges_data() {
         QTest::addColumn<bool>("restore");
-        QTest::addColumn<QString>("answer");
-        QTest::newRow("replace all, cancel") << false << "Cancel";
-        QTest::newRow("replace all, discard") << false << "Discard";
-        QTest::newRow("restore, cancel") << true << "Cancel";
-        QTest::newRow("restore, discard") << true << "Discard";
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("replace all, cancel") << false << Answer::cancel;
+        QTest::newRow("replace all, discard") << false << Answer::discard;
+        QTest::newRow("restore, cancel") << true << Answer::cancel;
+        QTest::newRow("restore, discard") << true << Answer::discard;
     }
     void replacingAsksAboutUnsavedChanges() {
         QFETCH(bool, restore);
-        QFETCH(QString, answer);
+        QFETCH(Answer, answer);
         QDir(BackupService::backupDirectory()).removeRecursively();
-        const QString backup = writeFile(m_home.filePath("Recipes_1.backup"),
-                                         FileService::buildFileData(makeRecipes({"From backup"})));
-        openFile({"Tea", "Toast"});
+        const QString backup = writeRecipes("Recipes_1.backup", {"From backup"});
+        openRecipes({"Tea", "Toast"});
         window().document().moveRecipe(0, 2);
         const RecipePtr selected = screen().selectedRecipe();
-        QString prompt;
-        const auto answerPrompt = [&](QWidget* dialog) {
-            prompt = dialog->windowTitle();
-            clickButton(dialog, answer);
-        };
         if (restore) {
-            onNextDialog(answerPrompt);
+            m_prompts->setNextAnswer(answer);
             window().fileFlow().restoreBackup(backup);
         } else {
             m_dialogs->openAnswers.push_back(
                 writeText("in.json", ExportService::toJSON(makeRecipes({"Imported"}))));
-            onNextDialog([&](QWidget* dialog) {
-                clickButton(dialog, "Replace All");
-                onNextDialog(answerPrompt);
-            });
+            m_prompts->setNextAnswer(Answer::replace);
+            m_prompts->setNextAnswer(answer);
             trigger(window(), "importJson");
+            QCOMPARE(m_prompts->importCounts, QList<int>{1});
         }
-        QCOMPARE(prompt, QStringLiteral("Unsaved Changes"));
-        if (answer == QLatin1String("Cancel")) {
+        QCOMPARE(m_prompts->askedIds(), QStringList{"unsavedChangesDialog"});
+        QCOMPARE(m_prompts->asked.constFirst().title, QStringLiteral("Unsaved Changes"));
+        QCOMPARE(m_prompts->unoffered, 0);
+        if (answer == Answer::cancel) {
             QCOMPARE(names(), (QStringList{"Toast", "Tea"}));
             QCOMPARE(screen().selectedRecipe(), selected);
             QCOMPARE(*window().document().filePath(), m_home.filePath("Recipes.FA1"));
@@ -286,7 +246,7 @@ private slots:
     void hugeOrDeepImportsRefused() {
         QFETCH(QString, file);
         QFETCH(QString, notice);
-        openFile({"Tea"});
+        openRecipes({"Tea"});
         const QString path = m_home.filePath(file);
         if (file == QLatin1String("huge.json")) {
             QFile f(path);
@@ -299,6 +259,8 @@ private slots:
         DialogWatch watch;
         trigger(window(), "importJson");
         QCOMPARE(watch.settle(100), 0);
+        QCOMPARE(m_prompts->importCounts, QList<int>());
+        QCOMPARE(m_prompts->askedIds(), QStringList());
         const QString shown = screen().noticeText();
         QVERIFY2(shown.startsWith(notice), qPrintable(shown));
         QVERIFY2(shown.size() > QStringLiteral("Error importing: ").size(), qPrintable(shown));
@@ -309,7 +271,7 @@ private slots:
     }
 
     void restoreDamagedBackupKeepsList() {
-        openFile({"Tea"});
+        openRecipes({"Tea"});
         const QString damaged = writeFile(m_home.filePath("bad.backup"), QByteArray(100, 'x'));
         window().fileFlow().restoreBackup(damaged);
         QCOMPARE(screen().noticeText(),

@@ -112,37 +112,11 @@ RingPixels ringPixels(QWidget* focus) {
 
 // Every task by keyboard alone: choice chips, Enter and Space, arrow keys, where the focus goes,
 // the focus ring, and moving recipes.
-class TestKeyboard : public QObject {
+class TestKeyboard : public QObject, protected WindowFixture {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::shared_ptr<FakeFileDialogs> m_dialogs;
-    std::unique_ptr<MainWindow> m_window;
-
-    MainWindow& window() { return *m_window; }
-    HomeScreen& screen() { return m_window->homeScreen(); }
     template <typename T> T* find(const char* name) {
         return m_window->findChild<T*>(QString::fromLatin1(name));
-    }
-    QString selectedName() {
-        return screen().selectedRecipe() ? screen().selectedRecipe()->name() : QString();
-    }
-    QStringList names() {
-        QStringList all;
-        for (const RecipePtr& r : window().document().recipes()) {
-            all << r->name();
-        }
-        return all;
-    }
-    void load(const QStringList& recipeNames) {
-        m_dialogs->openAnswers.push_back(
-            writeFile(m_home.filePath("Recipes.FA1"), FileService::buildFileData(makeRecipes(recipeNames))));
-        window().openFile();
-    }
-    void showActive() {
-        window().show();
-        window().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window()));
     }
     // A key as the focused widget receives it (shortcuts are matched first).
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -156,11 +130,10 @@ private slots:
         quietPopupWarnings();
     }
     void init() {
-        m_dialogs = std::make_shared<FakeFileDialogs>();
-        m_window = makeMainWindow(m_dialogs);
+        startWindow();
         showActive();
     }
-    void cleanup() { m_window.reset(); }
+    void cleanup() { closeWindow(); }
 
     // ---- Choice chips ---------------------------------------------------------------------
 
@@ -357,7 +330,7 @@ private slots:
         QFETCH(QString, focus);
         QFETCH(int, key);
         QFETCH(QString, dialog);
-        load({"Tea", "Toast"});
+        openRecipes({"Tea", "Toast"});
         QWidget* target = window().findChild<QWidget*>(focus);
         QVERIFY(target != nullptr);
         target->setFocus(Qt::TabFocusReason);
@@ -393,7 +366,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, boxIndex);
         QFETCH(QString, selected);
-        load({"A", "B", "C"});
+        openRecipes({"A", "B", "C"});
         screen().selectRecipe(window().document().recipes()[1]);
         QWidget* target = window().findChild<QWidget*>(focus);
         QVERIFY(target != nullptr);
@@ -413,7 +386,7 @@ private slots:
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus != nullptr);
         QCOMPARE(focus->objectName(), QStringLiteral("emptyOpenButton"));
-        load({"A", "B"});
+        openRecipes({"A", "B"});
         QCOMPARE(focusName(), QStringLiteral("recipeList"));
         QStringList stops;
         for (int i = 0; i < 30; ++i) {
@@ -486,7 +459,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, from);
         QFETCH(QString, expected);
-        load(command == "deleteAll" ? QStringList{"Only"} : QStringList{"A", "B", "C"});
+        openRecipes(command == "deleteAll" ? QStringList{"Only"} : QStringList{"A", "B", "C"});
         QWidget* start = window().findChild<QWidget*>(from);
         QVERIFY(start != nullptr);
         start->setFocus(Qt::TabFocusReason);
@@ -575,7 +548,7 @@ private slots:
     void focusRingOnEveryKind() {
         QFETCH(QString, where);
         QFETCH(QString, control);
-        load({"Tea", "Toast"});
+        openRecipes({"Tea", "Toast"});
         RingPixels off;
         RingPixels on;
         QString found;
@@ -632,7 +605,7 @@ private slots:
     // ---- Moving by keyboard ------------------------------------------------------------------
 
     void moveByKeyboard() {
-        load({"A", "B", "C"});
+        openRecipes({"A", "B", "C"});
         window().findChild<QWidget*>("recipeList")->setFocus(Qt::TabFocusReason);
         screen().selectRecipe(window().document().recipes()[1]);
         press(Qt::Key_Up, Qt::AltModifier);
@@ -656,7 +629,7 @@ private slots:
 
     // Sorted or filtered, the list does not show its own order: no move.
     void noMoveInASortedView() {
-        load({"C", "A", "B"});
+        openRecipes({"C", "A", "B"});
         screen().selectRecipe(window().document().recipes()[1]);
         auto* sort = window().findChild<QComboBox*>("sortBox");
         sort->setCurrentIndex(sort->findData(QStringLiteral("name")));

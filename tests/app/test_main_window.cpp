@@ -87,29 +87,11 @@ QMimeData* urlData(const QStringList& paths) {
 
 // The window's commands as the user reaches them: undo and redo, which commands can run,
 // and the ways a file comes in from the desktop.
-class TestMainWindow : public QObject {
+class TestMainWindow : public QObject, protected WindowFixture {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::shared_ptr<FakeFileDialogs> m_dialogs;
-    std::shared_ptr<FakePreferences> m_prefs;
-    std::shared_ptr<FakeDrives> m_drives;
-    std::unique_ptr<MainWindow> m_window;
-
-    MainWindow& window() { return *m_window; }
-    HomeScreen& screen() { return m_window->homeScreen(); }
-    RecipeDocument& document() { return m_window->document(); }
     QAction* action(const char* name) {
         return m_window->findChild<QAction*>(QString::fromLatin1(name) + QStringLiteral("Action"));
-    }
-    bool badgeShown() { return !m_window->findChild<QLabel*>("unsavedBadge")->isHidden(); }
-    QString fixture(const QString& name, const QStringList& names) {
-        return writeFile(m_home.filePath(name), FileService::buildFileData(makeRecipes(names)));
-    }
-    void showActive() {
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     }
     // Drags the data over the window and drops it; true when the window took the drag.
     bool dropOnWindow(QMimeData* data) {
@@ -127,13 +109,8 @@ class TestMainWindow : public QObject {
 
 private slots:
     void initTestCase() { useTemporaryHome(m_home); }
-    void init() {
-        m_dialogs = std::make_shared<FakeFileDialogs>();
-        m_prefs = std::make_shared<FakePreferences>();
-        m_drives = std::make_shared<FakeDrives>();
-        m_window = makeMainWindow(m_dialogs, m_prefs, m_drives);
-    }
-    void cleanup() { m_window.reset(); }
+    void init() { startWindow(Questions::faked); }
+    void cleanup() { closeWindow(); }
 
     // Each kind of change taken back with the keys: the exact bytes at their places, the
     // touched recipe selected, and the badge following the saved state.
@@ -209,20 +186,18 @@ private slots:
 
     // Saving is the new clean state; undoing past it shows the badge again.
     void badgeFollowsTheSavedState() {
-        m_dialogs->openAnswers.push_back(fixture("Recipes.FA1", {"A", "B"}));
-        window().openFile();
+        openRecipes({"A", "B"});
         document().moveRecipe(0, 2);
         m_dialogs->saveAnswers.push_back(m_home.filePath("Saved.FA1"));
-        onNextDialog([](QWidget* d) { clickButton(d, "Close"); });
         QVERIFY(window().saveFileAs());
+        QCOMPARE(m_prompts->saved.size(), 1);
         QVERIFY(!badgeShown());
         trigger(window(), "undo");
         QVERIFY(badgeShown());
         trigger(window(), "redo");
         QVERIFY(!badgeShown());
         // Opening another file starts a new history.
-        m_dialogs->openAnswers.push_back(fixture("Other.FA1", {"X"}));
-        window().openFile();
+        openRecipes({"X"}, "Other.FA1");
         QVERIFY(!action("undo")->isEnabled());
         QCOMPARE(action("undo")->text(), QStringLiteral("Undo"));
     }
@@ -242,8 +217,7 @@ private slots:
                           "undo", "redo",   "backupHistory", "exportCsv", "importJson", "about"};
         QCOMPARE(enabled(all),
                  (QStringList{"open", "add", "wizard", "backupHistory", "exportCsv", "importJson", "about"}));
-        m_dialogs->openAnswers.push_back(fixture("Recipes.FA1", {"A", "B"}));
-        window().openFile();
+        openRecipes({"A", "B"});
         QCOMPARE(enabled({"saveAs", "edit", "duplicate", "remove", "undo"}),
                  (QStringList{"saveAs", "edit", "duplicate", "remove"}));
         screen().selectRecipe(nullptr);
@@ -277,7 +251,7 @@ private slots:
         for (int i = 0; i < count; ++i) {
             names << QStringLiteral("R%1").arg(i);
         }
-        QVERIFY(window().fileFlow().openPath(fixture("Full.FA1", names)));
+        QVERIFY(window().fileFlow().openPath(writeRecipes("Full.FA1", names)));
         QVERIFY(screen().selectedRecipe() != nullptr);
         for (const char* name : {"add", "wizard", "duplicate"}) {
             QVERIFY2(action(name)->isEnabled() == !full, name);
@@ -350,7 +324,7 @@ private slots:
 
     // The program opens the file its command line names, as "Open With" passes it.
     void opensTheFileFromTheCommandLine() {
-        const QString path = fixture("Given.FA1", {"From", "Desktop"});
+        const QString path = writeRecipes("Given.FA1", {"From", "Desktop"});
         const auto started = CorvalenApp::startMainWindow(
             Platform{m_dialogs, m_prefs, std::make_shared<FakeUrlLauncher>(), m_drives, createQtPrompts()}, {path});
         auto* main = static_cast<MainWindow*>(started.get());
@@ -376,23 +350,21 @@ private slots:
         QFETCH(bool, taken);
         QStringList paths;
         for (const QString& f : files) {
-            paths << fixture(f, {"Dropped"});
+            paths << writeRecipes(f, {"Dropped"});
         }
-        m_dialogs->openAnswers.push_back(fixture("Recipes.FA1", {"Mine"}));
-        window().openFile();
+        openRecipes({"Mine"});
         document().addRecipe(Recipe(QStringLiteral("Unsaved")));
-        QString asked;
-        onNextDialog([&](QWidget* d) {
-            asked = d->windowTitle();
-            clickButton(d, "Discard");
-        });
+        m_prompts->setNextAnswer(Answer::discard);
         QCOMPARE(dropOnWindow(urlData(paths)), taken);
         if (taken) {
             QTRY_COMPARE(document().filePath(), std::optional<QString>(paths.first()));
-            QCOMPARE(asked, QStringLiteral("Unsaved Changes"));
+            QCOMPARE(m_prompts->askedIds(), QStringList{"unsavedChangesDialog"});
+            QCOMPARE(m_prompts->asked.constFirst().title, QStringLiteral("Unsaved Changes"));
+            QCOMPARE(m_prompts->unoffered, 0);
         } else {
             QTest::qWait(50);
             QCOMPARE(document().recipes().size(), std::size_t(2));
+            QCOMPARE(m_prompts->askedIds(), QStringList());
         }
     }
 
@@ -400,7 +372,7 @@ private slots:
     // with a notice; Clear Recent empties it.
     void recentFiles() {
         for (int i = 0; i < 9; ++i) {
-            QVERIFY(window().fileFlow().openPath(fixture(QStringLiteral("R%1.FA1").arg(i), {"X"})));
+            QVERIFY(window().fileFlow().openPath(writeRecipes(QStringLiteral("R%1.FA1").arg(i), {"X"})));
         }
         QStringList recent = window().recentFiles();
         QCOMPARE(recent.size(), MainWindow::kRecentLimit);
@@ -428,8 +400,8 @@ private slots:
 
     // A file opened again moves to the top instead of being listed twice.
     void recentFilesHoldEachFileOnce() {
-        const QString a = fixture("A.FA1", {"X"});
-        const QString b = fixture("B.FA1", {"Y"});
+        const QString a = writeRecipes("A.FA1", {"X"});
+        const QString b = writeRecipes("B.FA1", {"Y"});
         for (const QString& path : {a, b, a}) {
             QVERIFY(window().fileFlow().openPath(path));
         }
@@ -446,8 +418,7 @@ private slots:
     // A keystroke filters the rows in place: the list model is never reset, and the selection
     // stays what it was, hidden or not.
     void searchKeepsModelAndSelection() {
-        m_dialogs->openAnswers.push_back(fixture("Recipes.FA1", {"Green Tea", "Steak", "Black Tea"}));
-        window().openFile();
+        openRecipes({"Green Tea", "Steak", "Black Tea"});
         const RecipePtr steak = document().recipes()[1];
         screen().selectRecipe(steak);
         auto* model = m_window->findChild<RecipeListModel*>();
@@ -465,7 +436,7 @@ private slots:
 
     // A plugged-in drive with the cooktop's file is offered on the empty page.
     void offersTheDrivesFile() {
-        const QString onStick = fixture("Recipes.FA1", {"From", "Stick"});
+        const QString onStick = writeRecipes("Recipes.FA1", {"From", "Stick"});
         auto* offer = m_window->findChild<QPushButton*>("driveOpenButton");
         showActive();
         QVERIFY(offer->isHidden());

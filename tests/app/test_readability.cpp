@@ -61,21 +61,10 @@ QStringList cutTexts(QWidget* root) {
 
 } // namespace
 
-class TestReadability : public QObject {
+class TestReadability : public QObject, protected WindowFixture {
     Q_OBJECT
 
-    QTemporaryDir m_home;
     QFont m_systemFont;
-    std::shared_ptr<FakeFileDialogs> m_dialogs;
-    std::shared_ptr<FakePreferences> m_preferences;
-    std::unique_ptr<MainWindow> m_window;
-
-    void open(const QStringList& names) {
-        const QString path = writeFile(m_home.filePath(QStringLiteral("Recipes.FA1")),
-                                       FileService::buildFileData(makeRecipes(names)));
-        m_dialogs->openAnswers.push_back(path);
-        m_window->openFile();
-    }
 
     void setTextScale(qreal scale) {
         QFont font = m_systemFont;
@@ -89,14 +78,10 @@ private slots:
         m_systemFont = QApplication::font();
     }
 
-    void init() {
-        m_dialogs = std::make_shared<FakeFileDialogs>();
-        m_preferences = std::make_shared<FakePreferences>();
-        m_window = makeMainWindow(m_dialogs, m_preferences);
-    }
+    void init() { startWindow(); }
 
     void cleanup() {
-        m_window.reset();
+        closeWindow();
         setHighContrast(false);
         QApplication::setFont(m_systemFont);
     }
@@ -115,12 +100,12 @@ private slots:
         QVERIFY(isHighContrast());
         QCOMPARE(QApplication::palette().color(QPalette::Window).rgba(), highContrastColors().background);
         QVERIFY(qApp->styleSheet().contains(cssColor(highContrastColors().accent)));
-        QVERIFY(m_preferences->boolValue(QString::fromLatin1(MainWindow::kHighContrastKey), false));
+        QVERIFY(m_prefs->boolValue(QString::fromLatin1(MainWindow::kHighContrastKey), false));
 
         // The next start takes the kept choice.
         m_window.reset();
         setHighContrast(false);
-        m_window = makeMainWindow(m_dialogs, m_preferences);
+        m_window = makeMainWindow(m_dialogs, m_prefs);
         choice = m_window->findChild<QAction*>(QStringLiteral("highContrastAction"));
         QVERIFY(choice->isChecked());
         QVERIFY(isHighContrast());
@@ -128,7 +113,7 @@ private slots:
         choice->trigger();
         QVERIFY(!isHighContrast());
         QCOMPARE(QApplication::palette().color(QPalette::Window).rgba(), palette::background);
-        QVERIFY(!m_preferences->boolValue(QString::fromLatin1(MainWindow::kHighContrastKey), true));
+        QVERIFY(!m_prefs->boolValue(QString::fromLatin1(MainWindow::kHighContrastKey), true));
     }
 
     // Text sizes are points of the application font: a larger system font makes them larger.
@@ -142,7 +127,7 @@ private slots:
         QFETCH(qreal, scale);
         setTextScale(scale);
         QVERIFY(!qApp->styleSheet().contains(QRegularExpression(QStringLiteral("font-size:\\d+px"))));
-        open({"Tea"});
+        openRecipes({"Tea"});
         m_window->show();
         auto* counter = m_window->findChild<QLabel*>(QStringLiteral("counterLabel"));
         counter->ensurePolished();
@@ -166,7 +151,7 @@ private slots:
         setTextScale(1.5);
         m_window->resize(CorvalenApp::kMinimumSize);
         m_window->show();
-        open({"Tea", "Steak"});
+        openRecipes({"Tea", "Steak"});
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         QStringList cut;
         if (screen == u"window") {

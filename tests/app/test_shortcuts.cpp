@@ -11,25 +11,10 @@
 using namespace corvalen;
 
 // The key table, pressed on the real home screen.
-class TestShortcuts : public QObject {
+class TestShortcuts : public QObject, protected WindowFixture {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::shared_ptr<FakeFileDialogs> m_dialogs;
-    std::unique_ptr<MainWindow> m_window;
-
-    MainWindow& window() { return *m_window; }
-
-    HomeScreen& screen() { return m_window->homeScreen(); }
     QLineEdit* search() { return screen().findChild<QLineEdit*>("searchField"); }
-    QString selectedName() {
-        return screen().selectedRecipe() ? screen().selectedRecipe()->name() : QString();
-    }
-    void load(const QStringList& names) {
-        m_dialogs->openAnswers.push_back(
-            writeFile(m_home.filePath("Recipes.FA1"), FileService::buildFileData(makeRecipes(names))));
-        window().openFile();
-    }
     // Key press as the focused widget receives it (shortcuts are matched first).
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &screen();
@@ -42,13 +27,10 @@ class TestShortcuts : public QObject {
 private slots:
     void initTestCase() { useTemporaryHome(m_home); }
     void init() {
-        m_dialogs = std::make_shared<FakeFileDialogs>();
-        m_window = makeMainWindow(m_dialogs);
-        window().show();
-        window().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        startWindow();
+        showActive();
     }
-    void cleanup() { m_window.reset(); }
+    void cleanup() { closeWindow(); }
 
     // A control the user sees takes the keyboard, not the background.
     void screenTakesFocusOnShow() {
@@ -79,13 +61,13 @@ private slots:
     void saveOnlyWithRecipes() {
         press(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(m_dialogs->saveCalls, 0);
-        load({"Tea"});
+        openRecipes({"Tea"});
         press(Qt::Key_S, Qt::ControlModifier); // the save dialog is cancelled
         QCOMPARE(m_dialogs->saveCalls, 1);
     }
 
     void heldArrowStepsOncePerRepeat() {
-        load({"A", "B", "C", "D", "E"});
+        openRecipes({"A", "B", "C", "D", "E"});
         press(Qt::Key_Down);
         press(Qt::Key_Down, Qt::NoModifier, true);
         press(Qt::Key_Down, Qt::NoModifier, true);
@@ -98,7 +80,7 @@ private slots:
     }
 
     void findSelectsTheSearchText() {
-        load({"Tea", "Toast"});
+        openRecipes({"Tea", "Toast"});
         search()->setText("to");
         screen().setFocus();
         press(Qt::Key_F, Qt::ControlModifier);
@@ -108,7 +90,7 @@ private slots:
     }
 
     void escapeClearsOnlyWhatIsSet() {
-        load({"Apple", "Banana"});
+        openRecipes({"Apple", "Banana"});
         search()->setFocus();
         QTest::keyClicks(search(), "b");
         QCOMPARE(screen().filteredRecipes().size(), std::size_t(1));
@@ -122,7 +104,7 @@ private slots:
     }
 
     void searchFieldKeepsEditingKeys() {
-        load({"Apple", "Banana"});
+        openRecipes({"Apple", "Banana"});
         search()->setFocus();
         QTest::keyClicks(search(), "an");
         press(Qt::Key_Backspace);
@@ -134,7 +116,7 @@ private slots:
     }
 
     void keypadEnterDoesNotEdit() {
-        load({"Apple"});
+        openRecipes({"Apple"});
         press(Qt::Key_Enter, Qt::KeypadModifier); // only the main Enter key edits
         press(Qt::Key_Delete, Qt::ShiftModifier); // not exactly Delete
         QCOMPARE(window().document().recipes().size(), std::size_t(1));
@@ -158,7 +140,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(QString, dialog);
-        load({"Tea"});
+        openRecipes({"Tea"});
         QString seen;
         bool closed = false;
         onNextDialog(
@@ -180,7 +162,7 @@ private slots:
     }
 
     void selectionCommandsNeedASelection() {
-        load({"Tea"});
+        openRecipes({"Tea"});
         screen().selectRecipe(nullptr);
         bool opened = false;
         onNextDialog(

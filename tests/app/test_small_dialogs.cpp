@@ -1,10 +1,12 @@
 #include "support/shortcut_rows.h"
 #include "support/app_fixtures.h"
+#include "support/fake_prompts.h"
 #include "corvalen_theme.h"
 #include "about_dialog.h"
 #include "donation_button.h"
 #include "simple_dialogs.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +16,39 @@
 #include <functional>
 
 using namespace corvalen;
+
+namespace {
+
+// The texts of the labels in `dialog`, as shown.
+QStringList labelTexts(QWidget* dialog) {
+    QStringList texts;
+    for (auto* label : dialog->findChildren<QLabel*>()) {
+        if (label->isVisible()) {
+            texts << label->text();
+        }
+    }
+    return texts;
+}
+
+// The texts of the buttons in `dialog`, left to right.
+QStringList buttonTexts(QWidget* dialog) {
+    QList<QAbstractButton*> buttons;
+    for (auto* button : dialog->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && !button->text().isEmpty()) {
+            buttons << button;
+        }
+    }
+    std::sort(buttons.begin(), buttons.end(), [](QWidget* a, QWidget* b) {
+        return a->mapToGlobal(QPoint(0, 0)).x() < b->mapToGlobal(QPoint(0, 0)).x();
+    });
+    QStringList texts;
+    for (auto* button : buttons) {
+        texts << button->text();
+    }
+    return texts;
+}
+
+} // namespace
 
 class TestSmallDialogs : public QObject {
     Q_OBJECT
@@ -145,6 +180,108 @@ private slots:
         });
         QCOMPARE(getText(nullptr, "Copy Recipe", "New recipe name", "x", "Copy"),
                  std::optional<QString>("Café"));
+    }
+
+    // The file flow's questions as the program shows them: the title, text and detail, one
+    // button for each answer in the given order, and the answer of the button pressed.
+    void promptsShowTheQuestion_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("discard") << "Discard" << Answer::discard;
+        QTest::newRow("cancel") << "Cancel" << Answer::cancel;
+        QTest::newRow("save") << "Save" << Answer::save;
+        QTest::newRow("escape") << "" << Answer::cancel;
+    }
+    void promptsShowTheQuestion() {
+        QFETCH(QString, button);
+        QFETCH(Answer, answer);
+        const Question asked{QStringLiteral("unsavedChangesDialog"),
+                             QStringLiteral("Unsaved Changes"),
+                             QStringLiteral("Your recipes have unsaved changes."),
+                             QStringLiteral("Cut\nhere"),
+                             {Answer::discard, Answer::cancel, Answer::save},
+                             Answer::save};
+        QString title;
+        QString name;
+        QStringList labels;
+        QStringList buttons;
+        bool pressed = false;
+        onNextDialog([&](QWidget* dialog) {
+            title = dialog->windowTitle();
+            name = dialog->objectName();
+            labels = labelTexts(dialog);
+            buttons = buttonTexts(dialog);
+            if (button.isEmpty()) {
+                QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
+                pressed = true;
+            } else {
+                pressed = clickButton(dialog, button);
+            }
+        });
+        QCOMPARE(createQtPrompts()->ask(nullptr, asked), answer);
+        QVERIFY(pressed);
+        QCOMPARE(title, asked.title);
+        QCOMPARE(name, asked.id);
+        QVERIFY2(labels.contains(asked.text), qPrintable(labels.join('|')));
+        QVERIFY2(labels.join('\n').contains(asked.detail), qPrintable(labels.join('|')));
+        QCOMPARE(buttons, (QStringList{"Discard", "Cancel", "Save"}));
+    }
+
+    void promptsAskHowToImport_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("add") << "Add to Existing" << Answer::add;
+        QTest::newRow("replace") << "Replace All" << Answer::replace;
+        QTest::newRow("cancel") << "Cancel" << Answer::cancel;
+    }
+    void promptsAskHowToImport() {
+        QFETCH(QString, button);
+        QFETCH(Answer, answer);
+        QString title;
+        QString body;
+        bool pressed = false;
+        onNextDialog([&](QWidget* dialog) {
+            title = dialog->windowTitle();
+            body = labelTexts(dialog).join('|');
+            pressed = clickButton(dialog, button);
+        });
+        QCOMPARE(createQtPrompts()->askImport(nullptr, 3), answer);
+        QVERIFY(pressed);
+        QCOMPARE(title, QStringLiteral("Import 3 Recipes"));
+        QVERIFY2(body.contains("Found 3 recipes to import.|How would you like to import them?"),
+                 qPrintable(body));
+    }
+
+    // The confirmation after a save names the path; a backup that could not be made is said
+    // with its reason in place of the donation question.
+    void promptsConfirmTheSave_data() {
+        QTest::addColumn<QString>("backupFailure");
+        QTest::newRow("backup made") << "";
+        QTest::newRow("no backup") << "No space left on device";
+    }
+    void promptsConfirmTheSave() {
+        QFETCH(QString, backupFailure);
+        FakeUrlLauncher launcher;
+        const SaveReport report{QStringLiteral("/media/COOKTOP/Recipes.FA1"), {}, backupFailure};
+        QString warning = QStringLiteral("<none>");
+        QStringList labels;
+        bool closed = false;
+        onNextDialog([&](QWidget* dialog) {
+            auto* label = dialog->findChild<QLabel*>(QStringLiteral("backupWarning"));
+            warning = label ? label->text() : QString();
+            labels = labelTexts(dialog);
+            closed = clickButton(dialog, QStringLiteral("Close"));
+        });
+        createQtPrompts()->confirmSaved(nullptr, report, &launcher);
+        QVERIFY(closed);
+        QVERIFY2(labels.contains(QDir::toNativeSeparators(report.path)), qPrintable(labels.join('|')));
+        if (backupFailure.isEmpty()) {
+            QCOMPARE(warning, QString());
+            QVERIFY(labels.contains(QStringLiteral("Enjoying Recipe Manager?")));
+        } else {
+            QCOMPARE(warning, QStringLiteral("No backup could be made: No space left on device"));
+            QVERIFY(!labels.contains(QStringLiteral("Enjoying Recipe Manager?")));
+        }
     }
 };
 

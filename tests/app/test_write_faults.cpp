@@ -18,18 +18,10 @@ using namespace corvalen;
 // says why, keeps the unsaved marker and leaves no temporary file behind. The faults come
 // through the write seam, so they run on every machine; the same faults on a real full or
 // read-only file system run where mounting is allowed.
-class TestWriteFaults : public QObject {
+class TestWriteFaults : public QObject, protected WindowFixture {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::shared_ptr<FakeFileDialogs> m_dialogs;
-    std::unique_ptr<MainWindow> m_window;
-
-    MainWindow& window() { return *m_window; }
-    HomeScreen& screen() { return m_window->homeScreen(); }
     const QByteArray m_previous = FileService::buildFileData(makeRecipes({"Old one", "Old two"}));
-
-    bool badgeShown() { return !screen().findChild<QLabel*>("unsavedBadge")->isHidden(); }
 
     // An edited list of many recipes: more bytes than the full folder has room for.
     void loadEditedList() {
@@ -37,15 +29,13 @@ class TestWriteFaults : public QObject {
         for (int i = 0; i < 100; ++i) {
             names << QStringLiteral("Recipe with a long name %1").arg(i);
         }
-        m_dialogs->openAnswers.push_back(
-            writeFile(m_home.filePath("Recipes.FA1"), FileService::buildFileData(makeRecipes(names, 80))));
-        window().openFile();
+        openRecipes(names, QStringLiteral("Recipes.FA1"), 80);
         window().document().moveRecipe(0, 2);
         QVERIFY(badgeShown());
     }
 
     // Runs the save command (no action name) or an export, which must fail with a notice that
-    // starts with `prefix` and gives a reason; no dialog may say it worked.
+    // starts with `prefix` and gives a reason; nothing may say it worked.
     void runRefused(const QString& target, const QString& actionName, const QString& prefix) {
         m_dialogs->saveAnswers.push_back(target);
         DialogWatch watch;
@@ -55,6 +45,8 @@ class TestWriteFaults : public QObject {
             trigger(window(), actionName);
         }
         QCOMPARE(watch.settle(), 0);
+        QCOMPARE(m_prompts->saved.size(), 0);
+        QCOMPARE(m_prompts->askedIds(), QStringList());
         const QString notice = screen().noticeText();
         QVERIFY2(notice.startsWith(prefix) && notice.size() > prefix.size(), qPrintable(notice));
         QVERIFY2(!notice.contains(QLatin1String("Unknown error")), qPrintable(notice));
@@ -80,11 +72,10 @@ private slots:
     void initTestCase() { useTemporaryHome(m_home); }
     void init() {
         QDir(BackupService::backupDirectory()).removeRecursively();
-        m_dialogs = std::make_shared<FakeFileDialogs>();
-        m_window = makeMainWindow(m_dialogs);
+        startWindow(Questions::faked);
         loadEditedList();
     }
-    void cleanup() { m_window.reset(); }
+    void cleanup() { closeWindow(); }
 
     // The system's reason reaches the user, also when the disk fills in the middle of a write.
     void seamFaults_data() {
@@ -138,21 +129,11 @@ private slots:
         const QTemporaryDir targetDir;
         const QString target = targetDir.filePath("Saved.FA1");
         m_dialogs->saveAnswers.push_back(target);
-        QString warning;
-        bool questionShown = true;
-        onNextDialog([&](QWidget* dialog) {
-            auto* label = dialog->findChild<QLabel*>("backupWarning");
-            warning = label ? label->text() : QString();
-            questionShown = false;
-            for (auto* l : dialog->findChildren<QLabel*>()) {
-                questionShown = questionShown || l->text() == QLatin1String("Enjoying Recipe Manager?");
-            }
-            clickButton(dialog, "Close");
-        });
         QVERIFY(window().saveFileAs());
         QVERIFY(fault.hits() > 0);
-        QCOMPARE(warning, QStringLiteral("No backup could be made: No space left on device"));
-        QVERIFY(!questionShown);
+        QCOMPARE(m_prompts->saved.size(), 1);
+        QCOMPARE(m_prompts->saved.constFirst().path, target);
+        QCOMPARE(m_prompts->saved.constFirst().backupFailure, QStringLiteral("No space left on device"));
         QVERIFY(!badgeShown());
         QCOMPARE(readFile(target).size(), 8192);
         // No half backup stays behind: neither the copy nor its metadata.

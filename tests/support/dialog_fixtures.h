@@ -4,8 +4,10 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QMetaType>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 // Helpers for driving the recipe dialogs, which run modally inside their static show().
 
@@ -61,4 +63,36 @@ inline void replaceText(QLineEdit* field, const QString& text) {
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClicks(field, text);
+}
+
+// The four ways a user leaves a dialog without a result.
+enum class Dismissal { cancelButton, closeButton, escape, clickOutside };
+Q_DECLARE_METATYPE(Dismissal)
+
+// One row for each way, in a column named "way".
+inline void addDismissalRows() {
+    QTest::addColumn<Dismissal>("way");
+    QTest::newRow("Cancel") << Dismissal::cancelButton;
+    QTest::newRow("close button") << Dismissal::closeButton;
+    QTest::newRow("Escape") << Dismissal::escape;
+    QTest::newRow("click outside") << Dismissal::clickOutside;
+}
+
+// Leaves `dialog` the given way: Escape is pressed in `focus`, the click outside lands on
+// `behind`'s button.
+inline void dismiss(QWidget* dialog, Dismissal way, QWidget* focus, WindowBehind& behind) {
+    switch (way) {
+    case Dismissal::cancelButton:
+        clickButton(dialog, QStringLiteral("Cancel"));
+        break;
+    case Dismissal::closeButton:
+        dialog->findChild<QToolButton*>(QStringLiteral("closeButton"))->click();
+        break;
+    case Dismissal::escape:
+        QTest::keyClick(focus, Qt::Key_Escape);
+        break;
+    case Dismissal::clickOutside:
+        behind.clickButton();
+        break;
+    }
 }
