@@ -1,4 +1,5 @@
 #include "screens/shortcuts.h"
+#include "services/backup_service.h"
 #include "support/home_fixtures.h"
 #include "widgets/about_dialog.h"
 #include "widgets/accessibility.h"
@@ -211,6 +212,14 @@ private slots:
         RecipeWizardDialog::getRecipe(m_window.get());
         QVERIFY(!wizardTexts.isEmpty());
         for (const QString& text : std::as_const(wizardTexts)) {
+            QVERIFY2(!hasIconGlyph(text), qPrintable(text.toUtf8().toHex()));
+        }
+        // The backup history shows glyphs in its header, on its empty page and in its footer.
+        BackupService::clearAllBackups();
+        BackupHistoryDialog history(m_window.get());
+        history.open();
+        QTRY_VERIFY(spokenTexts(&history).contains(QStringLiteral("No backups yet")));
+        for (const QString& text : spokenTexts(&history)) {
             QVERIFY2(!hasIconGlyph(text), qPrintable(text.toUtf8().toHex()));
         }
     }

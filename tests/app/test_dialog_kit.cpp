@@ -3,9 +3,11 @@
 #include "support/dialog_fixtures.h"
 #include "support/home_fixtures.h"
 #include "theme/corvalen_theme.h"
+#include "theme/icons.h"
 #include "widgets/about_dialog.h"
 #include "widgets/add_recipe_dialog.h"
 #include "widgets/backup_history_dialog.h"
+#include "widgets/dialog_layout.h"
 #include "widgets/edit_recipe_dialog.h"
 #include "widgets/import_dialog.h"
 #include "widgets/onboarding_dialog.h"
@@ -229,6 +231,31 @@ private slots:
         QCOMPARE(fired, 0);
         QCOMPARE(covered, QSize(1000, 760));
         QTRY_VERIFY(behind.field->hasFocus());
+    }
+
+    // A property the style sheet selects on takes effect when it changes, on a widget already shown.
+    void styleFollowsItsProperty_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<uint>("colour");
+        QTest::newRow("accent to dim") << "accent"
+                                       << "dim" << uint(colors().hintText);
+        QTest::newRow("dim to accent") << "dim"
+                                       << "accent" << uint(colors().accent);
+        QTest::newRow("unchanged") << "accent"
+                                   << "accent" << uint(colors().accent);
+    }
+    void styleFollowsItsProperty() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(uint, colour);
+        QWidget window;
+        QLabel* glyph = makeGlyphLabel(icons::flame, 20, qPrintable(from), &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        setStyleProperty(glyph, "tone", to);
+        QCOMPARE(glyph->property("tone").toString(), to);
+        QCOMPARE(glyph->palette().color(glyph->foregroundRole()).rgba(), QRgb(colour));
     }
 
     // The selected card's unlit intensity bars keep the border colour; nothing lighter is drawn.

@@ -4,6 +4,7 @@
 #include "screens/shortcuts.h"
 #include "theme/corvalen_theme.h"
 #include "widgets/accessibility.h"
+#include "widgets/dialog_layout.h"
 #include "widgets/donation_button.h"
 
 #include <QGridLayout>
@@ -17,14 +18,11 @@ namespace corvalen {
 
 namespace {
 
-// A centred line in the theme's text role `role`.
+// A centred, wrapped line in the theme's text role `role` (none: plain).
 QLabel* centred(const QString& text, const char* role, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = role != nullptr ? makeRoleLabel(text, role, parent) : new QLabel(text, parent);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    if (role != nullptr) {
-        label->setProperty("role", role);
-    }
     return label;
 }
 

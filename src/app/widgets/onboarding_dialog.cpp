@@ -5,6 +5,7 @@
 #include "theme/corvalen_theme.h"
 #include "theme/icons.h"
 #include "widgets/accessibility.h"
+#include "widgets/dialog_layout.h"
 #include "widgets/sliding_pages.h"
 
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyle>
 #include <QTextLayout>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -260,12 +260,7 @@ void OnboardingDialog::refresh() {
     for (int i = 0; i <= last; ++i) {
         const bool current = i == m_currentPage;
         m_indicator[std::size_t(i)]->setFixedWidth(current ? 24 : 8);
-        QFrame* dot = m_indicator[std::size_t(i)];
-        if (dot->property("current").toBool() != current) {
-            dot->setProperty("current", current);
-            dot->style()->unpolish(dot);
-            dot->style()->polish(dot);
-        }
+        setStyleProperty(m_indicator[std::size_t(i)], "current", current);
     }
     m_indicator.front()->parentWidget()->setAccessibleName(
         tr("Page %1 of %2").arg(m_currentPage + 1).arg(last + 1));
