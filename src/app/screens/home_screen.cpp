@@ -9,6 +9,7 @@
 #include "theme/icons.h"
 #include "utils/recipe_category.h"
 #include "widgets/accessibility.h"
+#include "widgets/dialog_layout.h"
 #include "widgets/keyboard.h"
 #include "widgets/notice.h"
 #include "widgets/recipe_card.h"
@@ -49,35 +50,10 @@ QString fileNameOf(const QString& path) {
     return path.mid(cut + 1);
 }
 
-QFrame* divider(QWidget* parent, bool vertical) {
-    auto* line = new QFrame(parent);
-    line->setProperty("role", "divider");
-    if (vertical) {
-        line->setFixedWidth(1);
-    } else {
-        line->setFixedHeight(1);
-    }
-    return line;
-}
-
-// `tone` is the glyph's colour role in the theme: "accent" or "dim".
-QLabel* glyphLabel(char16_t codePoint, int size, const char* tone, QWidget* parent) {
-    auto* label = new SilentLabel(icons::glyph(codePoint), parent);
-    label->setFont(iconFont(size));
-    label->setProperty("role", "glyph");
-    label->setProperty("tone", tone);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-QToolButton* iconButton(char16_t codePoint, const QString& name, const QString& tooltip, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setText(icons::glyph(codePoint));
-    button->setFont(iconFont(22));
-    button->setToolTip(tooltip);
-    button->setAccessibleName(name);
+// The app bar's square icon buttons, which click focus too.
+QToolButton* appBarButton(char16_t glyph, const QString& name, QWidget* parent) {
+    QToolButton* button = makeIconButton(glyph, 22, name, parent);
     button->setFocusPolicy(Qt::StrongFocus);
-    button->setCursor(Qt::PointingHandCursor);
     button->setFixedSize(40, 40);
     return button;
 }
@@ -140,13 +116,13 @@ HomeScreen::HomeScreen(RecipeDocument* document, Actions* actions, QWidget* pare
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     page->addWidget(buildHeader());
-    page->addWidget(divider(this, false));
+    page->addWidget(makeDivider(this));
 
     auto* body = new QHBoxLayout;
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
     body->addWidget(buildRecipeList());
-    body->addWidget(divider(this, true));
+    body->addWidget(makeDivider(this, Qt::Vertical));
     body->addWidget(buildDetailArea(), 1);
     page->addLayout(body, 1);
 
@@ -188,7 +164,7 @@ QWidget* HomeScreen::buildHeader() {
     row->setContentsMargins(20, 10, 16, 10);
     row->setSpacing(12);
 
-    row->addWidget(glyphLabel(icons::flame, 30, "accent", header));
+    row->addWidget(makeGlyphLabel(icons::flame, 30, "accent", header));
 
     auto* titles = new QVBoxLayout;
     titles->setSpacing(0);
@@ -218,12 +194,12 @@ QWidget* HomeScreen::buildHeader() {
     row->addWidget(m_unsavedBadge, 0, Qt::AlignVCenter);
     row->addStretch(1);
 
-    auto* open = iconButton(icons::folderOpen, tr("Open"), QString(), header);
+    auto* open = appBarButton(icons::folderOpen, tr("Open"), header);
     open->setObjectName(QStringLiteral("openButton"));
     bindButton(open, m_actions->open);
     row->addWidget(open);
 
-    auto* save = iconButton(icons::save, tr("Save As"), QString(), header);
+    auto* save = appBarButton(icons::save, tr("Save As"), header);
     save->setObjectName(QStringLiteral("saveButton"));
     bindButton(save, m_actions->saveAs);
     row->addWidget(save);
@@ -241,7 +217,7 @@ QWidget* HomeScreen::buildHeader() {
     bindButton(wizard, m_actions->wizard);
     row->addWidget(wizard);
 
-    auto* more = iconButton(icons::moreVert, tr("More Options"), tr("More Options"), header);
+    auto* more = appBarButton(icons::moreVert, tr("More Options"), header);
     more->setObjectName(QStringLiteral("moreButton"));
     more->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(more);
@@ -295,7 +271,7 @@ QWidget* HomeScreen::buildRecipeList() {
     auto* empty = new QWidget(m_listPages);
     auto* emptyLayout = new QVBoxLayout(empty);
     emptyLayout->addStretch();
-    emptyLayout->addWidget(glyphLabel(icons::folderOpen, 64, "dim", empty));
+    emptyLayout->addWidget(makeGlyphLabel(icons::folderOpen, 64, "dim", empty));
     auto* emptyText = new QLabel(tr("No recipes loaded"), empty);
     emptyText->setAlignment(Qt::AlignCenter);
     emptyText->setProperty("role", "emptyTitle");
@@ -398,7 +374,7 @@ void HomeScreen::ensureListPage() {
     connect(m_clearFiltersButton, &QPushButton::clicked, this, &HomeScreen::clearFilters);
     counterRow->addWidget(m_clearFiltersButton);
     column->addLayout(counterRow);
-    column->addWidget(divider(list, false));
+    column->addWidget(makeDivider(list));
 
     m_listView = new RecipeListView(list);
     m_listView->setObjectName(QStringLiteral("recipeList"));
