@@ -1,11 +1,10 @@
+#include "support/gestures.h"
 #include "widgets/sliding_pages.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
-#include <QWheelEvent>
 
 using namespace corvalen;
 
@@ -38,23 +37,6 @@ struct CountedPages {
         return shown;
     }
 };
-
-void drag(QWidget* view, int dx) {
-    const QPointF start(view->width() / 2.0, view->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, start, view->mapToGlobal(start), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view, &press);
-    for (int step = 1; step <= 3; ++step) {
-        const QPointF at = start + QPointF(dx * step / 3.0, 0);
-        QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(view, &move);
-    }
-    const QPointF end = start + QPointF(dx, 0);
-    QMouseEvent release(QEvent::MouseButtonRelease, end, view->mapToGlobal(end), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(view, &release);
-}
 
 } // namespace
 
@@ -138,12 +120,9 @@ private slots:
         pages.view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pages.view));
         if (kind == QStringLiteral("drag")) {
-            drag(&pages.view, -150);
+            dragAcross(&pages.view, -150);
         } else {
-            const QPointF at(150, 100);
-            QWheelEvent wheel(at, pages.view.mapToGlobal(at), QPoint(), QPoint(-120, 0), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(&pages.view, &wheel);
+            scrollAcross(&pages.view, -120);
         }
         QCOMPARE(pages.view.currentIndex(), expected);
         QVERIFY(QTest::qWaitFor([&] { return !pages.view.isAnimating(); }));
