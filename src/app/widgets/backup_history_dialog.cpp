@@ -147,7 +147,7 @@ QWidget* BackupHistoryDialog::buildHeader() {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
     auto* icon = makeGlyphLabel(icons::history, 26, "accent", header);
-    icon->setFixedSize(26, 26);
+    icon->setFixedSize(26, 26); // the glyph's square: the icon font's line is taller
     row->addWidget(icon);
     auto* title = makeRoleLabel(tr("Backup History"), "dialogHeadline", header);
     title->setAccessibleName(title->text());
