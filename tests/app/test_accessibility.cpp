@@ -1,3 +1,4 @@
+#include "services/backup_service.h"
 #include "support/shortcut_rows.h"
 #include "support/home_fixtures.h"
 #include "about_dialog.h"
@@ -197,6 +198,14 @@ private slots:
         RecipeWizardDialog::getRecipe(m_window.get());
         QVERIFY(!wizardTexts.isEmpty());
         for (const QString& text : std::as_const(wizardTexts)) {
+            QVERIFY2(!hasIconGlyph(text), qPrintable(text.toUtf8().toHex()));
+        }
+        // The backup history shows glyphs in its header, on its empty page and in its footer.
+        BackupService::clearAllBackups();
+        BackupHistoryDialog history(m_window.get());
+        history.open();
+        QTRY_VERIFY(spokenTexts(&history).contains(QStringLiteral("No backups yet")));
+        for (const QString& text : spokenTexts(&history)) {
             QVERIFY2(!hasIconGlyph(text), qPrintable(text.toUtf8().toHex()));
         }
     }

@@ -4,9 +4,11 @@
 #include "support/dialog_fixtures.h"
 #include "support/home_fixtures.h"
 #include "corvalen_theme.h"
+#include "icons.h"
 #include "about_dialog.h"
 #include "add_recipe_dialog.h"
 #include "backup_history_dialog.h"
+#include "dialog_layout.h"
 #include "edit_recipe_dialog.h"
 #include "import_dialog.h"
 #include "onboarding_dialog.h"
@@ -229,6 +231,31 @@ private slots:
         QCOMPARE(fired, 0);
         QCOMPARE(covered, QSize(1000, 760));
         QTRY_VERIFY(behind.field->hasFocus());
+    }
+
+    // A property the style sheet selects on takes effect when it changes, on a widget already shown.
+    void styleFollowsItsProperty_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<uint>("colour");
+        QTest::newRow("accent to dim") << "accent"
+                                       << "dim" << uint(colors().hintText);
+        QTest::newRow("dim to accent") << "dim"
+                                       << "accent" << uint(colors().accent);
+        QTest::newRow("unchanged") << "accent"
+                                   << "accent" << uint(colors().accent);
+    }
+    void styleFollowsItsProperty() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(uint, colour);
+        QWidget window;
+        QLabel* glyph = makeGlyphLabel(icons::flame, 20, qPrintable(from), &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        setStyleProperty(glyph, "tone", to);
+        QCOMPARE(glyph->property("tone").toString(), to);
+        QCOMPARE(glyph->palette().color(glyph->foregroundRole()).rgba(), QRgb(colour));
     }
 
     // The selected card's unlit intensity bars keep the border colour; nothing lighter is drawn.

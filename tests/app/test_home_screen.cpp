@@ -713,8 +713,8 @@ private slots:
     void introductionOnFirstShowOnly() {
         auto prefs = std::make_shared<FakePreferences>(false);
         auto first = makeMainWindow(m_dialogs, prefs);
-        // How often the window had been painted when the introduction came up: it opens over
-        // the home screen's first frame, not before it.
+        // How often the window had been painted when the introduction came up: it opens with
+        // the window, so the first frame already holds it and the home screen is drawn once.
         struct PaintsBeforeIntroduction : QObject {
             QWidget* window = nullptr;
             int paints = 0;
@@ -739,7 +739,7 @@ private slots:
         first->show();
         QTRY_COMPARE(seen, QStringLiteral("Introduction"));
         qApp->removeEventFilter(&order);
-        QVERIFY2(order.atShow >= 1, qPrintable(QString::number(order.atShow)));
+        QCOMPARE(order.atShow, 0);
         QTRY_VERIFY(prefs->values.value("onboarding_completed"));
         // Keys work again once the introduction is gone.
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);

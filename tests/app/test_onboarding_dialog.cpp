@@ -1,5 +1,6 @@
 #include "support/shortcut_rows.h"
 #include "support/app_fixtures.h"
+#include "support/gestures.h"
 #include "corvalen_theme.h"
 #include "onboarding_dialog.h"
 #include "themed_prompts.h"
@@ -11,7 +12,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWheelEvent>
 
 using namespace corvalen;
 
@@ -303,25 +303,10 @@ private slots:
             QVERIFY(settledOn(dialog, page));
         }
         auto* view = dialog.findChild<QWidget*>(QStringLiteral("pageView"));
-        const QPointF start(view->width() / 2.0, view->height() / 2.0);
         if (kind == QStringLiteral("drag")) {
-            QMouseEvent press(QEvent::MouseButtonPress, start, view->mapToGlobal(start), Qt::LeftButton,
-                              Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(view, &press);
-            for (int step = 1; step <= 3; ++step) {
-                const QPointF at = start + QPointF(delta * step / 3.0, 0);
-                QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                                 Qt::NoModifier);
-                QApplication::sendEvent(view, &move);
-            }
-            const QPointF end = start + QPointF(delta, 0);
-            QMouseEvent release(QEvent::MouseButtonRelease, end, view->mapToGlobal(end), Qt::LeftButton,
-                                Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(view, &release);
+            dragAcross(view, delta);
         } else {
-            QWheelEvent wheel(start, view->mapToGlobal(start), QPoint(), QPoint(delta, 0), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(view, &wheel);
+            scrollAcross(view, delta);
         }
         QCOMPARE(dialog.targetPage(), expected);
         QVERIFY(settledOn(dialog, expected));

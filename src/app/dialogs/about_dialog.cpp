@@ -3,6 +3,8 @@
 #include "accessibility.h"
 #include "build_config.h"
 #include "corvalen_theme.h"
+#include "accessibility.h"
+#include "dialog_layout.h"
 #include "donation_button.h"
 
 #include <QGridLayout>
@@ -16,14 +18,11 @@ namespace corvalen {
 
 namespace {
 
-// A centred line in the theme's text role `role`.
+// A centred, wrapped line in the theme's text role `role` (none: plain).
 QLabel* centred(const QString& text, const char* role, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = role != nullptr ? makeRoleLabel(text, role, parent) : new QLabel(text, parent);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    if (role != nullptr) {
-        label->setProperty("role", role);
-    }
     return label;
 }
 

@@ -121,10 +121,7 @@ AddRecipeDialog::AddRecipeDialog(QWidget* parent, const std::vector<Recipe>& exi
     auto* tabArea = new QVBoxLayout;
     tabArea->setSpacing(0);
     tabArea->addWidget(m_tabs);
-    auto* baseLine = new QFrame(this);
-    baseLine->setProperty("role", "divider");
-    baseLine->setFixedHeight(1);
-    tabArea->addWidget(baseLine);
+    tabArea->addWidget(makeDivider(this));
     column->addLayout(tabArea);
 
     m_pages = new SlidingPages(this);

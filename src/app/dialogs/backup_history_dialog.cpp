@@ -4,6 +4,7 @@
 
 #include "corvalen_theme.h"
 #include "icons.h"
+#include "dialog_layout.h"
 #include "simple_dialogs.h"
 #include "spinner.h"
 
@@ -29,24 +30,6 @@ namespace corvalen {
 namespace {
 
 enum Page { LoadingPage, EmptyPage, ListPage };
-
-// A decorative icon: drawn as a picture, so assistive technology does not read out
-// the font's private code point.
-QLabel* glyphLabel(char16_t codePoint, int pixelSize, QRgb color, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setPixmap(
-        glyphIcon(codePoint, color, pixelSize).pixmap(QSize(pixelSize, pixelSize), qApp->devicePixelRatio()));
-    label->setAlignment(Qt::AlignCenter);
-    label->setProperty("role", "glyph");
-    return label;
-}
-
-// A label styled by the theme's text role `role`.
-QLabel* textLabel(const QString& text, const char* role, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setProperty("role", role);
-    return label;
-}
 
 // A one-line label that shows "…" where the text does not fit (at the end, or in the middle
 // for a folder), instead of widening the row and pushing the entry's buttons out of sight.
@@ -108,24 +91,6 @@ QString folderOf(const BackupInfo& backup) {
                : QDir::toNativeSeparators(QFileInfo(backup.originalPath).absolutePath());
 }
 
-QFrame* divider(QWidget* parent) {
-    auto* line = new QFrame(parent);
-    line->setProperty("role", "divider");
-    line->setFixedHeight(1);
-    return line;
-}
-
-QToolButton* iconButton(char16_t codePoint, QRgb color, const QString& name, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setIcon(glyphIcon(codePoint, color, 22));
-    button->setIconSize(QSize(22, 22));
-    button->setToolTip(name);
-    button->setAccessibleName(name);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setAutoRaise(true);
-    return button;
-}
-
 } // namespace
 
 BackupHistoryDialog::BackupHistoryDialog(QWidget* parent)
@@ -181,12 +146,14 @@ QWidget* BackupHistoryDialog::buildHeader() {
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    row->addWidget(glyphLabel(icons::history, 26, colors().accent, header));
-    auto* title = textLabel(tr("Backup History"), "dialogHeadline", header);
+    auto* icon = makeGlyphLabel(icons::history, 26, "accent", header);
+    icon->setFixedSize(26, 26); // the glyph's square: the icon font's line is taller
+    row->addWidget(icon);
+    auto* title = makeRoleLabel(tr("Backup History"), "dialogHeadline", header);
     title->setAccessibleName(title->text());
     row->addWidget(title);
     row->addStretch();
-    m_closeButton = iconButton(icons::close, colors().secondaryText, tr("Close"), header);
+    m_closeButton = makeIconButton(icons::close, 22, tr("Close"), header, colors().secondaryText);
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
     connect(m_closeButton, &QToolButton::clicked, this, &QDialog::reject);
     row->addWidget(m_closeButton);
@@ -201,9 +168,9 @@ QWidget* BackupHistoryDialog::buildSummary() {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(14, 0, 6, 0);
     row->setSpacing(16);
-    m_countLabel = textLabel(QString(), "secondary", bar);
+    m_countLabel = makeRoleLabel(QString(), "secondary", bar);
     m_countLabel->setObjectName(QStringLiteral("backupCount"));
-    m_sizeLabel = textLabel(QString(), "secondary", bar);
+    m_sizeLabel = makeRoleLabel(QString(), "secondary", bar);
     m_sizeLabel->setObjectName(QStringLiteral("totalSize"));
     row->addWidget(m_countLabel);
     row->addWidget(m_sizeLabel);
@@ -226,14 +193,16 @@ QWidget* BackupHistoryDialog::buildEmptyState() {
     auto* column = new QVBoxLayout(page);
     column->setSpacing(8);
     column->addStretch();
-    column->addWidget(glyphLabel(icons::archive, 64, colors().hintText, page));
+    auto* icon = makeGlyphLabel(icons::archive, 64, "dim", page);
+    icon->setFixedHeight(64);
+    column->addWidget(icon);
     column->addSpacing(8);
-    auto* title = textLabel(tr("No backups yet"), "emptyHeading", page);
+    auto* title = makeRoleLabel(tr("No backups yet"), "emptyHeading", page);
     title->setObjectName(QStringLiteral("emptyTitle"));
     m_emptyTitle = title;
     title->setAlignment(Qt::AlignCenter);
     column->addWidget(title);
-    auto* hint = textLabel(tr("Backups are created automatically when you save"), "smallHint", page);
+    auto* hint = makeRoleLabel(tr("Backups are created automatically when you save"), "smallHint", page);
     hint->setObjectName(QStringLiteral("emptyHint"));
     m_emptyHint = hint;
     hint->setAlignment(Qt::AlignCenter);
@@ -250,8 +219,10 @@ QWidget* BackupHistoryDialog::buildFooter() {
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(12, 10, 12, 10);
     row->setSpacing(8);
-    row->addWidget(glyphLabel(icons::info, 16, colors().hintText, box));
-    auto* text = textLabel(tr("Up to 10 backups per file are kept automatically."), "smallHint", box);
+    auto* icon = makeGlyphLabel(icons::info, 16, "dim", box);
+    icon->setFixedSize(16, 16);
+    row->addWidget(icon);
+    auto* text = makeRoleLabel(tr("Up to 10 backups per file are kept automatically."), "smallHint", box);
     text->setObjectName(QStringLiteral("footerText"));
     text->setWordWrap(true); // two lines when the system's text is larger
     row->addWidget(text, 1);
@@ -265,7 +236,11 @@ QWidget* BackupHistoryDialog::buildEntry(const BackupInfo& backup, bool showFold
     row->setContentsMargins(4, 10, 0, 10);
     row->setSpacing(14);
 
-    auto* tile = glyphLabel(icons::floppy, 22, colors().accent, entry);
+    // The icon as a picture: the tile's role gives the background, the glyph keeps its accent.
+    auto* tile = new QLabel(entry);
+    tile->setPixmap(
+        glyphIcon(icons::floppy, colors().accent, 22).pixmap(QSize(22, 22), qApp->devicePixelRatio()));
+    tile->setAlignment(Qt::AlignCenter);
     tile->setFixedSize(40, 40);
     tile->setProperty("role", "tile");
     row->addWidget(tile);
@@ -296,10 +271,10 @@ QWidget* BackupHistoryDialog::buildEntry(const BackupInfo& backup, bool showFold
         showFolder ? tr("%1 in %2").arg(backup.originalName, folderOf(backup)) : backup.originalName;
     const QString when = backup.formattedDateTime();
 
-    auto* restore = iconButton(icons::restore, colors().accent, tr("Restore"), entry);
+    auto* restore = makeIconButton(icons::restore, 22, tr("Restore"), entry, colors().accent);
     restore->setObjectName(QStringLiteral("restoreButton"));
     restore->setAccessibleDescription(tr("Restore %1 from %2").arg(which, when));
-    auto* remove = iconButton(icons::deleteBin, colors().secondaryText, tr("Delete"), entry);
+    auto* remove = makeIconButton(icons::deleteBin, 22, tr("Delete"), entry, colors().secondaryText);
     remove->setObjectName(QStringLiteral("deleteButton"));
     remove->setAccessibleDescription(tr("Delete backup of %1 from %2").arg(which, when));
     row->addWidget(restore);
@@ -402,7 +377,7 @@ void BackupHistoryDialog::rebuildEntries() {
     const QSet<QString> shared = namesOfDifferentFiles(m_backups);
     for (std::size_t i = 0; i < m_backups.size(); ++i) {
         if (i > 0) {
-            m_entriesLayout->insertWidget(m_entriesLayout->count() - 1, divider(m_entries));
+            m_entriesLayout->insertWidget(m_entriesLayout->count() - 1, makeDivider(m_entries));
         }
         QWidget* entry = buildEntry(m_backups[i], shared.contains(m_backups[i].originalName.toLower()));
         m_entriesLayout->insertWidget(m_entriesLayout->count() - 1, entry);

@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -104,14 +103,7 @@ EditRecipeDialog::EditRecipeDialog(QWidget* parent, const Recipe& recipe,
     caption->setProperty("role", "fieldLabel");
     caption->setProperty("size", "small");
     temperatureColumn->addWidget(caption);
-    m_slider = new QSlider(Qt::Horizontal, this);
-    m_slider->setObjectName(QStringLiteral("temperatureSlider"));
-    // The slider counts whole degrees of the window's unit.
-    m_slider->setRange(displayTemperature(kSliderMinTemperature), displayTemperature(kSliderMaxTemperature));
-    m_slider->setSingleStep(1);
-    m_slider->setPageStep(10);
-    m_slider->setAccessibleName(tr("Temperature"));
-    m_slider->setCursor(Qt::PointingHandCursor);
+    m_slider = makeTemperatureSlider(tr("Temperature"), this);
     caption->setBuddy(m_slider);
     temperatureColumn->addWidget(m_slider);
     m_temperatureValue = new QLabel(this);
@@ -201,12 +193,7 @@ void EditRecipeDialog::setTemperature(int fahrenheit) {
     m_temperatureValue->setText(temperatureText(fahrenheit));
     m_storedValue->setText(tr("Cooktop: %1°F").arg(fahrenheit));
     // In its band's colour, as a dial without a name shows it.
-    const char* band = bandName(temperatureBand(fahrenheit));
-    if (m_temperatureValue->property("band").toByteArray() != band) {
-        m_temperatureValue->setProperty("band", band);
-        m_temperatureValue->style()->unpolish(m_temperatureValue);
-        m_temperatureValue->style()->polish(m_temperatureValue);
-    }
+    setStyleProperty(m_temperatureValue, "band", QString::fromLatin1(bandName(temperatureBand(fahrenheit))));
     m_slider->setAccessibleDescription(m_storedValue->isVisibleTo(this)
                                            ? m_temperatureValue->text() + QStringLiteral(", ") +
                                                  m_storedValue->text()

@@ -1,29 +1,23 @@
 #include "onboarding_dialog.h"
 
-#include "accessibility.h"
+#include "platform.h"
 #include "corvalen_theme.h"
 #include "icons.h"
-#include "platform.h"
+#include "accessibility.h"
+#include "dialog_layout.h"
+#include "sliding_pages.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyle>
 #include <QTextLayout>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
-#include <QWheelEvent>
 #include <QtMath>
 #include <algorithm>
-#include <cmath>
-#include <functional>
-#include <optional>
 
 namespace corvalen {
 
@@ -34,12 +28,6 @@ constexpr char16_t kWavingHand = 0xe766;
 constexpr char16_t kDragHandle = 0xe25d;
 constexpr char16_t kKeyboard = 0xe312;
 constexpr char16_t kSaveAlt = 0xe171;
-
-constexpr int kSlideMs = 350;
-// Share of the page width a drag must cover to move on to the neighbouring page.
-constexpr qreal kDragThreshold = 0.2;
-// One notch of a mouse wheel.
-constexpr int kWheelStep = 120;
 
 constexpr int kTileSide = 80;
 constexpr int kTileRadius = 20;
@@ -146,143 +134,6 @@ QWidget* buildPage(const OnboardingDialog::Page& page, QWidget* parent) {
 
 } // namespace
 
-// Shows one page at a time and slides between them, moved by code, by a horizontal
-// drag or by a horizontal scroll. Reports the page it comes to rest on. A page is built
-// when it first comes into sight.
-class OnboardingDialog::PageView : public QWidget {
-public:
-    PageView(QWidget* parent, int pageCount, std::function<QWidget*(int)> build,
-             std::function<void(int)> onSettled)
-        : QWidget(parent), m_pages(std::size_t(pageCount), nullptr), m_build(std::move(build)),
-          m_animation(new QVariantAnimation(this)), m_onSettled(std::move(onSettled)) {
-        m_animation->setDuration(kSlideMs);
-        m_animation->setEasingCurve(QEasingCurve::InOutCubic);
-        connect(m_animation, &QVariantAnimation::valueChanged, this,
-                [this](const QVariant& value) { setPosition(value.toReal()); });
-        connect(m_animation, &QVariantAnimation::finished, this, [this] { m_onSettled(m_target); });
-    }
-
-    // The page it shows or is sliding to.
-    int targetPage() const { return m_target; }
-
-    void animateTo(int page) {
-        page = std::clamp(page, 0, int(m_pages.size()) - 1);
-        m_target = page;
-        m_animation->stop();
-        if (m_position == page) {
-            m_onSettled(page);
-            return;
-        }
-        m_animation->setStartValue(m_position);
-        m_animation->setEndValue(qreal(page));
-        m_animation->start();
-    }
-
-protected:
-    void resizeEvent(QResizeEvent*) override { layoutPages(); }
-
-    void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() != Qt::LeftButton) {
-            return QWidget::mousePressEvent(event);
-        }
-        m_animation->stop();
-        m_dragStart = event->position();
-        m_dragStartPosition = m_position;
-        m_dragging = false;
-    }
-
-    void mouseMoveEvent(QMouseEvent* event) override {
-        if (!m_dragStart || width() <= 0) {
-            return;
-        }
-        const qreal dx = event->position().x() - m_dragStart->x();
-        if (!m_dragging && std::abs(dx) >= QApplication::startDragDistance()) {
-            m_dragging = true;
-        }
-        if (m_dragging) {
-            setPosition(std::clamp(m_dragStartPosition - dx / width(), 0.0, qreal(m_pages.size() - 1)));
-        }
-    }
-
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() != Qt::LeftButton || !m_dragStart) {
-            return;
-        }
-        m_dragStart.reset();
-        if (!m_dragging) {
-            animateTo(m_target); // a plain click only finishes an interrupted slide
-            return;
-        }
-        const qreal moved = m_position - m_dragStartPosition;
-        if (moved > kDragThreshold) {
-            animateTo(int(std::ceil(m_position)));
-        } else if (moved < -kDragThreshold) {
-            animateTo(int(std::floor(m_position)));
-        } else {
-            animateTo(qRound(m_position));
-        }
-    }
-
-    void wheelEvent(QWheelEvent* event) override {
-        // A touchpad gesture turns one page; each notch of a mouse wheel turns one.
-        if (event->phase() == Qt::ScrollBegin || event->phase() == Qt::ScrollEnd) {
-            m_wheelAccumulated = 0;
-            m_wheelStepped = false;
-        }
-        const int dx = event->angleDelta().x();
-        if (dx == 0) {
-            return QWidget::wheelEvent(event);
-        }
-        event->accept();
-        if (m_wheelStepped) {
-            return;
-        }
-        m_wheelAccumulated += dx;
-        if (std::abs(m_wheelAccumulated) < kWheelStep) {
-            return;
-        }
-        // Negative deltas scroll towards the content on the right: the next page.
-        const int step = m_wheelAccumulated < 0 ? 1 : -1;
-        m_wheelAccumulated = 0;
-        m_wheelStepped = event->phase() != Qt::NoScrollPhase;
-        animateTo(m_target + step);
-    }
-
-private:
-    void setPosition(qreal position) {
-        m_position = position;
-        layoutPages();
-    }
-
-    void layoutPages() {
-        for (std::size_t i = 0; i < m_pages.size(); ++i) {
-            const qreal offset = qreal(i) - m_position;
-            // Pages out of sight are hidden, also from assistive technology.
-            const bool inSight = std::abs(offset) < 1.0;
-            if (m_pages[i] == nullptr) {
-                if (!inSight) {
-                    continue;
-                }
-                m_pages[i] = m_build(int(i));
-            }
-            m_pages[i]->setGeometry(qRound(offset * width()), 0, width(), height());
-            m_pages[i]->setVisible(inSight);
-        }
-    }
-
-    std::vector<QWidget*> m_pages; // null until first in sight
-    std::function<QWidget*(int)> m_build;
-    qreal m_position = 0; // in pages: 1.5 is halfway between the second and the third
-    int m_target = 0;
-    QVariantAnimation* m_animation;
-    std::function<void(int)> m_onSettled;
-    std::optional<QPointF> m_dragStart;
-    qreal m_dragStartPosition = 0;
-    bool m_dragging = false;
-    int m_wheelAccumulated = 0;
-    bool m_wheelStepped = false;
-};
-
 std::vector<OnboardingDialog::Page> OnboardingDialog::pages(const QList<ShortcutRow>& shortcuts) {
     const auto keys = [&shortcuts](const char* command) {
         return shortcutKeys(shortcuts, QString::fromLatin1(command));
@@ -320,17 +171,18 @@ OnboardingDialog::OnboardingDialog(PreferenceStore& prefs, const QList<ShortcutR
     layout->setSpacing(20);
 
     const std::vector<Page> table = pages(shortcuts);
-    m_pageView = new PageView(
-        card(), int(table.size()),
-        [this, table](int page) { return buildPage(table[std::size_t(page)], m_pageView); },
-        [this, table](int page) {
-            m_currentPage = page;
-            refresh();
-            announce(
-                this,
-                tr("Page %1 of %2: %3").arg(page + 1).arg(table.size()).arg(table[std::size_t(page)].title));
-        });
+    m_pageView = new SlidingPages(card());
     m_pageView->setObjectName(QStringLiteral("pageView"));
+    m_pageView->setSwipeEnabled(true);
+    for (const Page& page : table) {
+        m_pageView->addPage([this, page] { return buildPage(page, m_pageView); });
+    }
+    connect(m_pageView, &SlidingPages::settled, this, [this, table](int page) {
+        m_currentPage = page;
+        refresh();
+        announce(this,
+                 tr("Page %1 of %2: %3").arg(page + 1).arg(table.size()).arg(table[std::size_t(page)].title));
+    });
     layout->addWidget(m_pageView, 1);
 
     auto* indicator = new QWidget(card());
@@ -386,14 +238,14 @@ QWidget* OnboardingDialog::firstFocus() const {
 }
 
 int OnboardingDialog::targetPage() const {
-    return m_pageView->targetPage();
+    return m_pageView->currentIndex();
 }
 
 void OnboardingDialog::nextPage() {
     const int last = int(m_indicator.size()) - 1;
     if (m_currentPage < last) {
         // Pressed again while sliding: go one further than the slide's end.
-        m_pageView->animateTo(std::min(m_pageView->targetPage() + 1, last));
+        m_pageView->setCurrentIndex(std::min(m_pageView->currentIndex() + 1, last));
     } else {
         complete();
     }
@@ -409,12 +261,7 @@ void OnboardingDialog::refresh() {
     for (int i = 0; i <= last; ++i) {
         const bool current = i == m_currentPage;
         m_indicator[std::size_t(i)]->setFixedWidth(current ? 24 : 8);
-        QFrame* dot = m_indicator[std::size_t(i)];
-        if (dot->property("current").toBool() != current) {
-            dot->setProperty("current", current);
-            dot->style()->unpolish(dot);
-            dot->style()->polish(dot);
-        }
+        setStyleProperty(m_indicator[std::size_t(i)], "current", current);
     }
     m_indicator.front()->parentWidget()->setAccessibleName(
         tr("Page %1 of %2").arg(m_currentPage + 1).arg(last + 1));

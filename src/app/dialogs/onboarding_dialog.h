@@ -13,6 +13,7 @@ class QPushButton;
 namespace corvalen {
 
 class PreferenceStore;
+class SlidingPages;
 
 // The first-run introduction: six pages with an indicator, "Skip" and "Next" /
 // "Get Started". Skipping or finishing stores "onboarding_completed" so that it is
@@ -50,15 +51,13 @@ protected:
     QWidget* firstFocus() const override;
 
 private:
-    class PageView;
-
     void nextPage();
     void complete();
     void refresh();
 
     PreferenceStore& m_prefs;
     int m_currentPage = 0;
-    PageView* m_pageView = nullptr;
+    SlidingPages* m_pageView = nullptr;
     std::vector<QFrame*> m_indicator;
     QPushButton* m_skipButton = nullptr;
     QPushButton* m_mainButton = nullptr;

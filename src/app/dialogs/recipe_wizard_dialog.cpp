@@ -3,14 +3,15 @@
 #include "corvalen_theme.h"
 #include "icons.h"
 #include "accessibility.h"
+#include "chip_group.h"
 #include "dialog_layout.h"
-#include "keyboard.h"
 #include "name_field.h"
 #include "notice.h"
 #include "sliding_pages.h"
 #include "temperature_dial.h"
 #include "temperature_unit.h"
 #include "toggle_switch.h"
+#include "keyboard.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -37,45 +38,15 @@ constexpr int kLastStep = 2;
 constexpr int kDialSide = 150;
 constexpr int kSliderHandle = 16;
 
-QLabel* makeHeading(const QString& text, QWidget* parent) {
-    auto* heading = new QLabel(text, parent);
-    heading->setProperty("role", "wizardHeading");
-    return heading;
-}
-
-// A label in the theme's text role `role`.
-QLabel* makeText(const QString& text, const char* role, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setProperty("role", role);
-    return label;
-}
-
-QFrame* makeDivider(QWidget* parent) {
-    auto* divider = new QFrame(parent);
-    divider->setProperty("role", "divider");
-    divider->setFixedHeight(1);
-    return divider;
-}
-
-// One chip per enumeration member, in declaration order; member values are the button ids.
+// An option row: its heading in capitals over chips of equal width.
 template <typename E>
-QButtonGroup* makeChipGroup(const QString& groupName, QBoxLayout* row, bool equalWidths, QWidget* parent,
-                            std::function<void(E)> onChosen) {
-    auto* group = new QButtonGroup(parent);
-    group->setExclusive(true); // clicking the chosen chip keeps it chosen
-    for (E e : enumValues<E>()) {
-        QPushButton* chip = makeChip(displayLabel(e), parent);
-        chip->setAccessibleDescription(groupName);
-        if (equalWidths) {
-            chip->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-            chip->setMinimumWidth(0);
-        }
-        group->addButton(chip, value(e));
-        row->addWidget(chip, equalWidths ? 1 : 0);
-    }
-    QObject::connect(group, &QButtonGroup::idClicked, parent,
-                     [onChosen](int id) { onChosen(fromValue<E>(id)); });
-    makeRadioGroup(group);
+QButtonGroup* addOptionRow(const QString& caption, QVBoxLayout* column, QWidget* parent,
+                           std::function<void(E)> onChosen) {
+    column->addWidget(makeRoleLabel(caption.toUpper(), "wizardHeading", parent));
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    QButtonGroup* group = makeChipGroup<E>(caption, row, true, parent, std::move(onChosen));
+    column->addLayout(row);
     return group;
 }
 
@@ -114,7 +85,7 @@ RecipeWizardDialog::RecipeWizardDialog(QWidget* parent)
     m_stepTitle->setObjectName(QStringLiteral("stepTitle"));
     m_stepTitle->setProperty("role", "stepTitle");
     titles->addWidget(m_stepTitle);
-    m_stepSubtitle = makeText(QString(), "wizardText", this);
+    m_stepSubtitle = makeRoleLabel(QString(), "wizardText", this);
     m_stepSubtitle->setObjectName(QStringLiteral("stepSubtitle"));
     titles->addWidget(m_stepSubtitle);
     header->addLayout(titles, 1);
@@ -194,18 +165,11 @@ QWidget* RecipeWizardDialog::buildTemperatureStep() {
 
     auto* sliderRow = new QHBoxLayout;
     sliderRow->setSpacing(12);
-    sliderRow->addWidget(makeText(temperatureText(kSliderMinTemperature), "wizardText", page));
-    m_slider = new QSlider(Qt::Horizontal, page);
-    m_slider->setObjectName(QStringLiteral("temperatureSlider"));
-    // The slider counts whole degrees of the window's unit.
-    m_slider->setRange(displayTemperature(kSliderMinTemperature), displayTemperature(kSliderMaxTemperature));
-    m_slider->setSingleStep(1);
-    m_slider->setPageStep(10);
-    m_slider->setAccessibleName(tr("Temperature"));
-    m_slider->setCursor(Qt::PointingHandCursor);
+    sliderRow->addWidget(makeRoleLabel(temperatureText(kSliderMinTemperature), "wizardText", page));
+    m_slider = makeTemperatureSlider(tr("Temperature"), page);
     page->setFocusProxy(m_slider);
     sliderRow->addWidget(m_slider, 1);
-    sliderRow->addWidget(makeText(temperatureText(kSliderMaxTemperature), "wizardText", page));
+    sliderRow->addWidget(makeRoleLabel(temperatureText(kSliderMaxTemperature), "wizardText", page));
     column->addLayout(sliderRow);
     connect(m_slider, &QSlider::valueChanged, this,
             [this](int shown) { setTemperature(fahrenheitFromDisplay(shown)); });
@@ -225,10 +189,11 @@ QWidget* RecipeWizardDialog::buildTemperatureStep() {
     connect(m_slider, &QSlider::sliderReleased, m_sliderValue, &QWidget::hide);
 
     column->addSpacing(6);
-    column->addWidget(makeHeading(tr("INTENSITY"), page));
+    column->addWidget(makeRoleLabel(tr("INTENSITY"), "wizardHeading", page));
     column->addWidget(buildIntensitySelector(page));
     column->addStretch(1);
-    auto* hint = makeText(QStringLiteral("↑↓ ±10%1  ←→ ±1%1").arg(temperatureSymbol()), "wizardHint", page);
+    auto* hint =
+        makeRoleLabel(QStringLiteral("↑↓ ±10%1  ←→ ±1%1").arg(temperatureSymbol()), "wizardHint", page);
     hint->setObjectName(QStringLiteral("keyHint"));
     hint->setAlignment(Qt::AlignCenter);
     column->addWidget(hint);
@@ -278,17 +243,28 @@ QWidget* RecipeWizardDialog::buildTimerStep() {
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
+    column->addWidget(buildUseTimerRow(page));
+    column->addWidget(makeDivider(page));
+    m_timerArea = new QStackedWidget(page);
+    m_timerOn = buildTimerSettings();
+    m_timerArea->addWidget(m_timerOn);
+    m_timerOff = buildHoldTemperatureNote();
+    m_timerArea->addWidget(m_timerOff);
+    column->addWidget(m_timerArea, 1);
+    return page;
+}
 
-    // "Use Timer" switch row; a click anywhere on it flips the switch.
-    auto* switchRow = new QWidget(page);
+// "Use Timer" switch row; a click anywhere on it flips the switch.
+QWidget* RecipeWizardDialog::buildUseTimerRow(QWidget* parent) {
+    auto* switchRow = new QWidget(parent);
     switchRow->setObjectName(QStringLiteral("useTimerRow"));
     switchRow->setCursor(Qt::PointingHandCursor);
     auto* switchLayout = new QHBoxLayout(switchRow);
     switchLayout->setContentsMargins(4, 0, 4, 0);
     auto* switchTexts = new QVBoxLayout;
     switchTexts->setSpacing(2);
-    switchTexts->addWidget(makeText(tr("Use Timer"), "wizardTitle", switchRow));
-    m_useTimerSubtitle = makeText(QString(), "wizardText", switchRow);
+    switchTexts->addWidget(makeRoleLabel(tr("Use Timer"), "wizardTitle", switchRow));
+    m_useTimerSubtitle = makeRoleLabel(QString(), "wizardText", switchRow);
     m_useTimerSubtitle->setObjectName(QStringLiteral("useTimerSubtitle"));
     switchTexts->addWidget(m_useTimerSubtitle);
     switchLayout->addLayout(switchTexts, 1);
@@ -301,86 +277,79 @@ QWidget* RecipeWizardDialog::buildTimerStep() {
         refresh();
     });
     switchRow->installEventFilter(this);
-    column->addWidget(switchRow);
-    column->addWidget(makeDivider(page));
+    return switchRow;
+}
 
-    m_timerArea = new QStackedWidget(page);
+// With the timer on: the duration between its minus and plus buttons, then how it starts and ends.
+QWidget* RecipeWizardDialog::buildTimerSettings() {
+    auto* settings = new QWidget;
+    auto* column = new QVBoxLayout(settings);
+    column->setContentsMargins(0, 4, 0, 0);
+    column->setSpacing(10);
+    column->addLayout(buildDurationRow(settings));
 
-    m_timerOn = new QWidget;
-    auto* onColumn = new QVBoxLayout(m_timerOn);
-    onColumn->setContentsMargins(0, 4, 0, 0);
-    onColumn->setSpacing(10);
-    auto* durationRow = new QHBoxLayout;
-    durationRow->setSpacing(28);
-    durationRow->addStretch();
-    QPushButton* minus = buildTimerButton(-10, m_timerOn);
+    column->addSpacing(4);
+    m_timerStartChips = addOptionRow<TimerStart>(tr("Timer Starts"), column, settings, [this](TimerStart e) {
+        m_timerStart = e;
+        refresh();
+    });
+    column->addSpacing(6);
+    m_timerEndChips = addOptionRow<TimerEnd>(tr("When Timer Ends"), column, settings, [this](TimerEnd e) {
+        m_timerEnd = e;
+        refresh();
+    });
+    column->addStretch(1);
+    return settings;
+}
+
+QHBoxLayout* RecipeWizardDialog::buildDurationRow(QWidget* parent) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(28);
+    row->addStretch();
+    QPushButton* minus = buildTimerButton(-10, parent);
     minus->setObjectName(QStringLiteral("timerMinus"));
-    durationRow->addWidget(minus);
+    row->addWidget(minus);
     auto* durationColumn = new QVBoxLayout;
     durationColumn->setSpacing(0);
-    m_duration = new QLabel(m_timerOn);
+    m_duration = new QLabel(parent);
     m_duration->setObjectName(QStringLiteral("durationLabel"));
     m_duration->setFont(monoFont(34, QFont::Bold));
     m_duration->setAlignment(Qt::AlignCenter);
     m_duration->setMinimumWidth(150);
     durationColumn->addWidget(m_duration);
-    auto* durationCaption = makeText(tr("Duration"), "wizardText", m_timerOn);
+    auto* durationCaption = makeRoleLabel(tr("Duration"), "wizardText", parent);
     durationCaption->setAlignment(Qt::AlignCenter);
     durationColumn->addWidget(durationCaption);
-    durationRow->addLayout(durationColumn);
-    QPushButton* plus = buildTimerButton(10, m_timerOn);
+    row->addLayout(durationColumn);
+    QPushButton* plus = buildTimerButton(10, parent);
     plus->setObjectName(QStringLiteral("timerPlus"));
-    durationRow->addWidget(plus);
-    durationRow->addStretch();
-    onColumn->addLayout(durationRow);
+    row->addWidget(plus);
+    row->addStretch();
+    return row;
+}
 
-    // Option rows: a heading in capitals and chips of equal width.
-    onColumn->addSpacing(4);
-    onColumn->addWidget(makeHeading(tr("Timer Starts").toUpper(), m_timerOn));
-    auto* startRow = new QHBoxLayout;
-    startRow->setSpacing(8);
-    m_timerStartChips =
-        makeChipGroup<TimerStart>(tr("Timer Starts"), startRow, true, m_timerOn, [this](TimerStart e) {
-            m_timerStart = e;
-            refresh();
-        });
-    onColumn->addLayout(startRow);
-    onColumn->addSpacing(6);
-    onColumn->addWidget(makeHeading(tr("When Timer Ends").toUpper(), m_timerOn));
-    auto* endRow = new QHBoxLayout;
-    endRow->setSpacing(8);
-    m_timerEndChips =
-        makeChipGroup<TimerEnd>(tr("When Timer Ends"), endRow, true, m_timerOn, [this](TimerEnd e) {
-            m_timerEnd = e;
-            refresh();
-        });
-    onColumn->addLayout(endRow);
-    onColumn->addStretch(1);
-    m_timerArea->addWidget(m_timerOn);
-
-    m_timerOff = new QWidget;
-    m_timerOff->setObjectName(QStringLiteral("holdTemperatureView"));
-    auto* offColumn = new QVBoxLayout(m_timerOff);
-    offColumn->setSpacing(8);
-    offColumn->addStretch();
-    auto* infinity = new SilentLabel(icons::glyph(icons::infinity), m_timerOff); // the text says it
+// With the timer off the cooktop holds the temperature; the note says so.
+QWidget* RecipeWizardDialog::buildHoldTemperatureNote() {
+    auto* note = new QWidget;
+    note->setObjectName(QStringLiteral("holdTemperatureView"));
+    auto* column = new QVBoxLayout(note);
+    column->setSpacing(8);
+    column->addStretch();
+    auto* infinity = new SilentLabel(icons::glyph(icons::infinity), note); // the text says it
     infinity->setProperty("role", "wizardGlyph");
     infinity->setFont(iconFont(64));
     infinity->setAlignment(Qt::AlignCenter);
-    offColumn->addWidget(infinity);
-    auto* holdTitle = makeText(tr("Hold Temperature Mode"), "wizardTitle", m_timerOff);
-    holdTitle->setAlignment(Qt::AlignCenter);
-    offColumn->addWidget(holdTitle);
-    auto* holdText =
-        makeText(tr("Temperature will be maintained until manually stopped"), "wizardText", m_timerOff);
-    holdText->setAlignment(Qt::AlignCenter);
-    holdText->setWordWrap(true);
-    offColumn->addWidget(holdText);
-    offColumn->addStretch();
-    m_timerArea->addWidget(m_timerOff);
-
-    column->addWidget(m_timerArea, 1);
-    return page;
+    column->addWidget(infinity);
+    auto* title = makeRoleLabel(tr("Hold Temperature Mode"), "wizardTitle", note);
+    title->setAlignment(Qt::AlignCenter);
+    column->addWidget(title);
+    auto* text =
+        makeRoleLabel(tr("Temperature will be maintained until manually stopped"), "wizardText", note);
+    text->setAlignment(Qt::AlignCenter);
+    text->setWordWrap(true);
+    column->addWidget(text);
+    column->addStretch();
+    return note;
 }
 
 QWidget* RecipeWizardDialog::buildSummaryRow(char16_t glyph, const QString& caption,
@@ -393,9 +362,9 @@ QWidget* RecipeWizardDialog::buildSummaryRow(char16_t glyph, const QString& capt
     icon->setProperty("role", "wizardRowIcon");
     icon->setFont(iconFont(18));
     layout->addWidget(icon);
-    layout->addWidget(makeText(caption, "wizardRowCaption", row));
+    layout->addWidget(makeRoleLabel(caption, "wizardRowCaption", row));
     layout->addStretch();
-    auto* value = makeText(QString(), "wizardRowValue", row);
+    auto* value = makeRoleLabel(QString(), "wizardRowValue", row);
     value->setObjectName(objectName);
     layout->addWidget(value);
     return row;
@@ -413,7 +382,7 @@ QWidget* RecipeWizardDialog::buildFinalStep() {
     connect(m_name, &NameField::textChanged, this, &RecipeWizardDialog::refresh);
     column->addWidget(m_name);
 
-    column->addWidget(makeHeading(tr("RECIPE SUMMARY"), page));
+    column->addWidget(makeRoleLabel(tr("RECIPE SUMMARY"), "wizardHeading", page));
     auto* box = new QFrame(page);
     box->setObjectName(QStringLiteral("summaryBox"));
     box->setProperty("role", "summaryPanel");
@@ -525,18 +494,14 @@ void RecipeWizardDialog::refresh() {
     for (int i = 0; i < static_cast<int>(m_progress.size()); ++i) {
         // Done steps green, the current one in the accent colour, the rest unlit: theme states.
         QFrame* bar = m_progress[static_cast<std::size_t>(i)];
-        const char* state = i < m_currentStep ? "done" : (i == m_currentStep ? "current" : "todo");
-        if (bar->property("state").toString() != QLatin1String(state)) {
-            bar->setProperty("state", QString::fromLatin1(state));
-            bar->style()->unpolish(bar);
-            bar->style()->polish(bar);
-        }
-        m_progress[static_cast<std::size_t>(i)]->setAccessibleName(tr("Step %1 of 3, %2")
-                                                                       .arg(i + 1)
-                                                                       .arg(i < m_currentStep ? tr("done")
-                                                                            : i == m_currentStep
-                                                                                ? tr("current")
-                                                                                : tr("to come")));
+        const bool done = i < m_currentStep;
+        const bool current = i == m_currentStep;
+        setStyleProperty(bar, "state", QString::fromLatin1(done ? "done" : current ? "current" : "todo"));
+        bar->setAccessibleName(tr("Step %1 of 3, %2")
+                                   .arg(i + 1)
+                                   .arg(done      ? tr("done")
+                                        : current ? tr("current")
+                                                  : tr("to come")));
     }
 
     m_back->setVisible(m_currentStep > 0);

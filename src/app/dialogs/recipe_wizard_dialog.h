@@ -8,6 +8,7 @@
 
 class QButtonGroup;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -50,6 +51,10 @@ private:
 
     QWidget* buildTemperatureStep();
     QWidget* buildTimerStep();
+    QWidget* buildUseTimerRow(QWidget* parent);
+    QWidget* buildTimerSettings();
+    QHBoxLayout* buildDurationRow(QWidget* parent);
+    QWidget* buildHoldTemperatureNote();
     QWidget* buildFinalStep();
     QWidget* buildIntensitySelector(QWidget* parent);
     QPushButton* buildTimerButton(int step, QWidget* parent);

@@ -1,13 +1,18 @@
 #include "dialog_layout.h"
 
 #include "corvalen_theme.h"
+#include "models/recipe.h"
 #include "icons.h"
 #include "accessibility.h"
+#include "temperature_unit.h"
 
 #include <QAccessible>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSlider>
+#include <QStyle>
 #include <QToolButton>
 
 namespace corvalen {
@@ -27,11 +32,7 @@ QToolButton* makeCloseButton(QWidget* parent) {
 QHBoxLayout* makeDialogHeader(char16_t glyph, const QString& title, QToolButton* close, QWidget* parent) {
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
-    auto* icon = new SilentLabel(icons::glyph(glyph), parent); // decoration; the title says it
-    icon->setFont(iconFont(26));
-    icon->setProperty("role", "glyph");
-    icon->setProperty("tone", "accent");
-    row->addWidget(icon);
+    row->addWidget(makeGlyphLabel(glyph, 26, "accent", parent)); // the title says what it means
     auto* heading = new QLabel(title, parent);
     heading->setObjectName(QStringLiteral("dialogTitle"));
     heading->setProperty("role", "dialogHeaderTitle");
@@ -107,6 +108,70 @@ QPushButton* makeChip(const QString& text, QWidget* parent) {
     chip->setAccessibleName(text);
     chip->setCursor(Qt::PointingHandCursor);
     return chip;
+}
+
+QFrame* makeDivider(QWidget* parent, Qt::Orientation orientation) {
+    auto* line = new QFrame(parent);
+    line->setProperty("role", "divider");
+    if (orientation == Qt::Vertical) {
+        line->setFixedWidth(1);
+    } else {
+        line->setFixedHeight(1);
+    }
+    return line;
+}
+
+QLabel* makeRoleLabel(const QString& text, const char* role, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setProperty("role", role);
+    return label;
+}
+
+QLabel* makeGlyphLabel(char16_t glyph, int pixelSize, const char* tone, QWidget* parent) {
+    auto* label = new SilentLabel(icons::glyph(glyph), parent);
+    label->setFont(iconFont(pixelSize));
+    label->setProperty("role", "glyph");
+    label->setProperty("tone", tone);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QToolButton* makeIconButton(char16_t glyph, int pixelSize, const QString& name, QWidget* parent,
+                            std::optional<QRgb> color) {
+    auto* button = new QToolButton(parent);
+    if (color) {
+        button->setIcon(glyphIcon(glyph, *color, pixelSize));
+        button->setIconSize(QSize(pixelSize, pixelSize));
+        button->setAutoRaise(true);
+    } else {
+        button->setText(icons::glyph(glyph));
+        button->setFont(iconFont(pixelSize));
+    }
+    button->setToolTip(name);
+    button->setAccessibleName(name);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+void setStyleProperty(QWidget* widget, const char* name, const QVariant& value) {
+    if (widget->property(name) == value) {
+        return;
+    }
+    widget->setProperty(name, value);
+    // Style sheets read properties only when a widget is polished.
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+}
+
+QSlider* makeTemperatureSlider(const QString& accessibleName, QWidget* parent) {
+    auto* slider = new QSlider(Qt::Horizontal, parent);
+    slider->setObjectName(QStringLiteral("temperatureSlider"));
+    slider->setRange(displayTemperature(kSliderMinTemperature), displayTemperature(kSliderMaxTemperature));
+    slider->setSingleStep(1);
+    slider->setPageStep(10);
+    slider->setAccessibleName(accessibleName);
+    slider->setCursor(Qt::PointingHandCursor);
+    return slider;
 }
 
 } // namespace corvalen

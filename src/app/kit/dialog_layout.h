@@ -1,16 +1,21 @@
 #pragma once
 
 #include <QEasingCurve>
+#include <QRgb>
 #include <QString>
+#include <optional>
 
+class QFrame;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QSlider;
 class QToolButton;
+class QVariant;
 class QWidget;
 
-// Pieces of a recipe dialog's layout: the header, captioned rows, field errors, the button row
-// and choice chips, with the measures they share.
+// Pieces of a dialog's layout: the header, captioned rows, field errors, the button row, choice
+// chips, dividers, labels and icon buttons, with the measures they share.
 namespace corvalen {
 
 // Side of the recipe dialogs' content margin.
@@ -34,5 +39,23 @@ QHBoxLayout* makeButtonRow(QPushButton* cancel, QPushButton* accept);
 QEasingCurve easeInOut();
 // A choice chip: checkable, shown filled with the accent tint while chosen.
 QPushButton* makeChip(const QString& text, QWidget* parent);
+
+// A one-pixel line in the theme's divider colour, across or (Qt::Vertical) down.
+QFrame* makeDivider(QWidget* parent, Qt::Orientation orientation = Qt::Horizontal);
+// A label styled by the theme's text role `role`.
+QLabel* makeRoleLabel(const QString& text, const char* role, QWidget* parent);
+// An icon glyph as decoration in the theme's tone ("accent", "dim"), centred. Assistive technology
+// does not read it: the text beside it says what it means.
+QLabel* makeGlyphLabel(char16_t glyph, int pixelSize, const char* tone, QWidget* parent);
+// A tool button that shows only an icon glyph; `name` is what assistive technology and the tooltip
+// say. Without `color` the glyph takes the style sheet's button colours (and lights up on hover);
+// with it, the glyph is drawn in that colour on a flat button.
+QToolButton* makeIconButton(char16_t glyph, int pixelSize, const QString& name, QWidget* parent,
+                            std::optional<QRgb> color = std::nullopt);
+// Sets a property the style sheet selects on; the widget is restyled only when the value changed.
+void setStyleProperty(QWidget* widget, const char* name, const QVariant& value);
+// A horizontal slider over the temperatures the cooktop can be set to, in whole degrees of the
+// window's unit: arrow keys move it by one, page keys by ten.
+QSlider* makeTemperatureSlider(const QString& accessibleName, QWidget* parent);
 
 } // namespace corvalen

@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -83,11 +82,7 @@ void NameField::updateCounter() {
     m_counter->setText(QStringLiteral("%1/%2").arg(length).arg(kMaxNameLength));
     m_counter->setAccessibleName(tr("%1 of %2 characters").arg(length).arg(kMaxNameLength));
     // Over the limit in the error colour: the theme's "over" state of the counter.
-    if (m_counter->property("over").toBool() != (length > kMaxNameLength)) {
-        m_counter->setProperty("over", length > kMaxNameLength);
-        m_counter->style()->unpolish(m_counter);
-        m_counter->style()->polish(m_counter);
-    }
+    setStyleProperty(m_counter, "over", length > kMaxNameLength);
 }
 
 } // namespace corvalen

@@ -2,40 +2,49 @@
 
 #include "dialog_layout.h"
 
-#include <QParallelAnimationGroup>
-#include <QPropertyAnimation>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QVariantAnimation>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 namespace corvalen {
 
-SlidingPages::SlidingPages(QWidget* parent)
-    : QWidget(parent), m_animation(new QParallelAnimationGroup(this)) {
-    for (int i = 0; i < 2; ++i) {
-        auto* move = new QPropertyAnimation(m_animation);
-        move->setPropertyName("pos");
-        move->setDuration(kDurationMs);
-        move->setEasingCurve(easeInOut());
-        m_animation->addAnimation(move);
-    }
-    connect(m_animation, &QAbstractAnimation::finished, this, &SlidingPages::finishAnimation);
+namespace {
+
+// Share of the page width a drag must cover to move on to the neighbouring page.
+constexpr qreal kDragThreshold = 0.2;
+// One notch of a mouse wheel.
+constexpr int kWheelStep = 120;
+
+} // namespace
+
+SlidingPages::SlidingPages(QWidget* parent) : QWidget(parent), m_animation(new QVariantAnimation(this)) {
+    m_animation->setDuration(kDurationMs);
+    m_animation->setEasingCurve(easeInOut());
+    connect(m_animation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { setPosition(value.toReal()); });
+    connect(m_animation, &QVariantAnimation::finished, this, [this] { emit settled(m_target); });
 }
 
 int SlidingPages::addPage(QWidget* page) {
     page->setParent(this);
-    m_pages.push_back(page);
-    const int index = static_cast<int>(m_pages.size()) - 1;
-    if (m_current < 0) {
-        m_current = index;
-        page->setGeometry(rect());
-        page->show();
-    } else {
-        page->hide();
+    m_pages.push_back({page, {}});
+    if (m_target < 0) {
+        m_target = 0;
     }
-    return index;
+    layoutPages();
+    return count() - 1;
 }
 
-QWidget* SlidingPages::currentPage() const {
-    return m_current < 0 ? nullptr : page(m_current);
+int SlidingPages::addPage(PageFactory build) {
+    m_pages.push_back({nullptr, std::move(build)});
+    if (m_target < 0) {
+        m_target = 0;
+    }
+    layoutPages();
+    return count() - 1;
 }
 
 bool SlidingPages::isAnimating() const {
@@ -43,51 +52,121 @@ bool SlidingPages::isAnimating() const {
 }
 
 void SlidingPages::setCurrentIndex(int index, bool animate) {
-    if (index == m_current || index < 0 || index >= static_cast<int>(m_pages.size())) {
+    if (m_pages.empty()) {
         return;
     }
-    finishAnimation();
-    QWidget* leaving = currentPage();
-    QWidget* entering = page(index);
-    const int offset = (index > m_current ? 1 : -1) * width();
-    m_current = index;
-    if (!animate || !isVisible() || leaving == nullptr) {
-        if (leaving != nullptr) {
-            leaving->hide();
-        }
-        entering->setGeometry(rect());
-        entering->show();
+    m_target = std::clamp(index, 0, count() - 1);
+    m_animation->stop();
+    if (m_position != m_target && (!animate || !isVisible())) {
+        setPosition(m_target);
+    }
+    if (m_position == m_target) {
+        layoutPages();
+        emit settled(m_target);
         return;
     }
-    m_leaving = static_cast<int>(std::find(m_pages.begin(), m_pages.end(), leaving) - m_pages.begin());
-    entering->setGeometry(rect().translated(offset, 0));
-    entering->show();
-    auto* out = static_cast<QPropertyAnimation*>(m_animation->animationAt(0));
-    auto* in = static_cast<QPropertyAnimation*>(m_animation->animationAt(1));
-    out->setTargetObject(leaving);
-    out->setStartValue(QPoint(0, 0));
-    out->setEndValue(QPoint(-offset, 0));
-    in->setTargetObject(entering);
-    in->setStartValue(QPoint(offset, 0));
-    in->setEndValue(QPoint(0, 0));
+    layoutPages(); // the entering page shows before the first step of the slide
+    m_animation->setStartValue(m_position);
+    m_animation->setEndValue(qreal(m_target));
     m_animation->start();
 }
 
-void SlidingPages::finishAnimation() {
-    if (m_animation->state() != QAbstractAnimation::Stopped) {
-        m_animation->stop();
-    }
-    if (m_leaving >= 0) {
-        page(m_leaving)->hide();
-        m_leaving = -1;
-    }
-    if (QWidget* current = currentPage()) {
-        current->setGeometry(rect());
+void SlidingPages::setPosition(qreal position) {
+    m_position = position;
+    layoutPages();
+}
+
+void SlidingPages::layoutPages() {
+    for (std::size_t i = 0; i < m_pages.size(); ++i) {
+        Slot& slot = m_pages[i];
+        const qreal offset = qreal(i) - m_position;
+        // Pages out of sight are hidden, also from assistive technology and the keyboard.
+        const bool inSight = std::abs(offset) < 1.0 || int(i) == m_target;
+        if (slot.widget == nullptr) {
+            if (!inSight) {
+                continue;
+            }
+            slot.widget = slot.build();
+            slot.widget->setParent(this);
+            slot.build = nullptr;
+        }
+        slot.widget->setGeometry(qRound(offset * width()), 0, width(), height());
+        slot.widget->setVisible(inSight);
     }
 }
 
 void SlidingPages::resizeEvent(QResizeEvent*) {
-    finishAnimation();
+    layoutPages();
+}
+
+void SlidingPages::mousePressEvent(QMouseEvent* event) {
+    if (!m_swipeEnabled || event->button() != Qt::LeftButton) {
+        return QWidget::mousePressEvent(event);
+    }
+    m_animation->stop();
+    m_dragStart = event->position();
+    m_dragStartPosition = m_position;
+    m_dragging = false;
+}
+
+void SlidingPages::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_dragStart || width() <= 0) {
+        return QWidget::mouseMoveEvent(event);
+    }
+    const qreal dx = event->position().x() - m_dragStart->x();
+    if (!m_dragging && std::abs(dx) >= QApplication::startDragDistance()) {
+        m_dragging = true;
+    }
+    if (m_dragging) {
+        setPosition(std::clamp(m_dragStartPosition - dx / width(), 0.0, qreal(count() - 1)));
+    }
+}
+
+void SlidingPages::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !m_dragStart) {
+        return QWidget::mouseReleaseEvent(event);
+    }
+    m_dragStart.reset();
+    if (!m_dragging) {
+        setCurrentIndex(m_target); // a plain click only finishes an interrupted slide
+        return;
+    }
+    const qreal moved = m_position - m_dragStartPosition;
+    if (moved > kDragThreshold) {
+        setCurrentIndex(int(std::ceil(m_position)));
+    } else if (moved < -kDragThreshold) {
+        setCurrentIndex(int(std::floor(m_position)));
+    } else {
+        setCurrentIndex(qRound(m_position));
+    }
+}
+
+void SlidingPages::wheelEvent(QWheelEvent* event) {
+    if (!m_swipeEnabled) {
+        return QWidget::wheelEvent(event);
+    }
+    // A touchpad gesture turns one page; each notch of a mouse wheel turns one.
+    if (event->phase() == Qt::ScrollBegin || event->phase() == Qt::ScrollEnd) {
+        m_wheelAccumulated = 0;
+        m_wheelStepped = false;
+    }
+    const int dx = event->angleDelta().x();
+    if (dx == 0) {
+        return QWidget::wheelEvent(event);
+    }
+    event->accept();
+    if (m_wheelStepped) {
+        return;
+    }
+    m_wheelAccumulated += dx;
+    if (std::abs(m_wheelAccumulated) < kWheelStep) {
+        return;
+    }
+    // Negative deltas scroll towards the content on the right: the next page.
+    const int step = m_wheelAccumulated < 0 ? 1 : -1;
+    m_wheelAccumulated = 0;
+    m_wheelStepped = event->phase() != Qt::NoScrollPhase;
+    setCurrentIndex(m_target + step);
 }
 
 } // namespace corvalen

@@ -2,7 +2,7 @@
 
 #include "recipe_document.h"
 #include "actions.h"
-#include "home_parts.h"
+#include "dialog_layout.h"
 #include "home_screen.h"
 #include "corvalen_theme.h"
 #include "icons.h"
@@ -20,10 +20,15 @@
 
 namespace corvalen {
 
-using home::glyphLabel;
-using home::iconButton;
-
 namespace {
+
+// The app bar's square icon buttons, which click focus too.
+QToolButton* appBarButton(char16_t glyph, const QString& name, QWidget* parent) {
+    QToolButton* button = makeIconButton(glyph, 22, name, parent);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setFixedSize(40, 40);
+    return button;
+}
 
 // The part of a path after its last "/" or "\".
 QString fileNameOf(const QString& path) {
@@ -77,7 +82,7 @@ AppBar::AppBar(RecipeDocument* document, Actions* actions, QWidget* parent)
 }
 
 void AppBar::addTitle(QHBoxLayout* row) {
-    row->addWidget(glyphLabel(icons::flame, 30, "accent", this));
+    row->addWidget(makeGlyphLabel(icons::flame, 30, "accent", this));
 
     auto* titles = new QVBoxLayout;
     titles->setSpacing(0);
@@ -111,12 +116,12 @@ void AppBar::addFileState(QHBoxLayout* row) {
 }
 
 void AppBar::addCommands(QHBoxLayout* row) {
-    auto* open = iconButton(icons::folderOpen, tr("Open"), QString(), this);
+    auto* open = appBarButton(icons::folderOpen, tr("Open"), this);
     open->setObjectName(QStringLiteral("openButton"));
     bindButton(open, m_actions->open);
     row->addWidget(open);
 
-    auto* save = iconButton(icons::save, tr("Save As"), QString(), this);
+    auto* save = appBarButton(icons::save, tr("Save As"), this);
     save->setObjectName(QStringLiteral("saveButton"));
     bindButton(save, m_actions->saveAs);
     row->addWidget(save);
@@ -144,7 +149,7 @@ void AppBar::addCommands(QHBoxLayout* row) {
 }
 
 QToolButton* AppBar::buildMoreButton() {
-    auto* more = iconButton(icons::moreVert, tr("More Options"), tr("More Options"), this);
+    auto* more = appBarButton(icons::moreVert, tr("More Options"), this);
     more->setObjectName(QStringLiteral("moreButton"));
     more->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(more);

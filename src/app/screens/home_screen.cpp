@@ -2,7 +2,7 @@
 
 #include "actions.h"
 #include "app_bar.h"
-#include "home_parts.h"
+#include "dialog_layout.h"
 #include "list_panel.h"
 #include "notice.h"
 #include "recipe_detail.h"
@@ -18,12 +18,21 @@
 
 namespace corvalen {
 
-using home::divider;
-using home::followAction;
-
 namespace {
+
 enum DetailPage { EmptyDetailPage, RecipeDetailPage };
+
+// `button` is enabled and described as `action` is.
+void followAction(QAbstractButton* button, QAction* action) {
+    const auto follow = [button, action] {
+        button->setEnabled(action->isEnabled());
+        button->setToolTip(action->toolTip());
+    };
+    QObject::connect(action, &QAction::changed, button, follow);
+    follow();
 }
+
+} // namespace
 
 HomeScreen::HomeScreen(RecipeDocument* document, Actions* actions, QWidget* parent)
     : QWidget(parent), m_document(document), m_actions(actions) {
@@ -37,7 +46,7 @@ HomeScreen::HomeScreen(RecipeDocument* document, Actions* actions, QWidget* pare
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     page->addWidget(new AppBar(document, actions, this));
-    page->addWidget(divider(this, false));
+    page->addWidget(makeDivider(this));
 
     auto* body = new QHBoxLayout;
     body->setContentsMargins(0, 0, 0, 0);
@@ -46,7 +55,7 @@ HomeScreen::HomeScreen(RecipeDocument* document, Actions* actions, QWidget* pare
     connect(m_listPanel, &ListPanel::filterChanged, this, &HomeScreen::listOrderShownChanged);
     connect(m_listPanel, &ListPanel::driveOfferChosen, this, &HomeScreen::driveOfferChosen);
     body->addWidget(m_listPanel);
-    body->addWidget(divider(this, true));
+    body->addWidget(makeDivider(this, Qt::Vertical));
     body->addWidget(buildDetailArea(), 1);
     page->addLayout(body, 1);
 

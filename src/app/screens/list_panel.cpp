@@ -1,7 +1,7 @@
 #include "list_panel.h"
 
 #include "actions.h"
-#include "home_parts.h"
+#include "dialog_layout.h"
 #include "recipe_filter_model.h"
 #include "recipe_list_model.h"
 #include "recipe_list_view.h"
@@ -26,8 +26,6 @@
 
 namespace corvalen {
 
-using home::divider;
-using home::glyphLabel;
 
 namespace {
 enum ListPage { EmptyPage, ListPageIndex };
@@ -57,7 +55,7 @@ QWidget* ListPanel::buildEmptyPage() {
     auto* empty = new QWidget(m_pages);
     auto* emptyLayout = new QVBoxLayout(empty);
     emptyLayout->addStretch();
-    emptyLayout->addWidget(glyphLabel(icons::folderOpen, 64, "dim", empty));
+    emptyLayout->addWidget(makeGlyphLabel(icons::folderOpen, 64, "dim", empty));
     auto* emptyText = new QLabel(tr("No recipes loaded"), empty);
     emptyText->setAlignment(Qt::AlignCenter);
     emptyText->setProperty("role", "emptyTitle");
@@ -95,7 +93,7 @@ void ListPanel::ensureListPage() {
     addSearchField(list, column);
     column->addLayout(buildPickers(list));
     column->addLayout(buildCounterRow(list));
-    column->addWidget(divider(list, false));
+    column->addWidget(makeDivider(list));
     addListView(list, column);
     m_pages->addWidget(list);
 

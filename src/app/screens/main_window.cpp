@@ -27,46 +27,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QUndoStack>
-#include <functional>
 
 namespace corvalen {
-
-namespace {
-
-// Runs `then` once the first paint of `window` is done and flushed to the screen.
-class FirstFrameWatch final : public QObject {
-public:
-    FirstFrameWatch(QWidget* window, std::function<void()> then) : QObject(window), m_then(std::move(then)) {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !m_done) {
-            m_done = true;
-            watched->removeEventFilter(this);
-            // Queued: it runs once the whole frame is painted and flushed.
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    m_then();
-                    deleteLater();
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_then;
-    bool m_done = false;
-};
-
-void afterFirstFrame(QWidget* window, std::function<void()> then) {
-    new FirstFrameWatch(window, std::move(then));
-}
-
-} // namespace
 
 std::optional<QString> droppedRecipeFile(const QMimeData* data) {
     if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) {
@@ -307,7 +269,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (!m_shownOnce) {
         m_shownOnce = true;
         offerDriveFile();
-        // Once per user, the introduction opens over the window's first frame.
+        // Once per user, the introduction opens with the window's first frame.
         showIntroductionIfNew();
     }
 }
@@ -326,20 +288,18 @@ void MainWindow::showIntroductionIfNew() {
     if (!OnboardingDialog::shouldShow(*m_platform.preferences)) {
         return;
     }
-    // Opened right after the window's first frame is drawn, so that the home screen is there
-    // behind it; the start does not wait for it. The commands sleep until it closes.
+    // Opened as the window shows, so that its first frame already holds it and the home screen
+    // is drawn once. Not run to its end here; the commands sleep until it closes.
     ++m_dialogDepth;
     updateActions();
-    afterFirstFrame(this, [this] {
-        auto* introduction = new OnboardingDialog(*m_platform.preferences, m_actions->shortcutRows(), this);
-        introduction->setAttribute(Qt::WA_DeleteOnClose);
-        connect(introduction, &QDialog::finished, this, [this] {
-            --m_dialogDepth;
-            updateActions();
-            m_home->takeFocusBack();
-        });
-        introduction->open();
+    auto* introduction = new OnboardingDialog(*m_platform.preferences, m_actions->shortcutRows(), this);
+    introduction->setAttribute(Qt::WA_DeleteOnClose);
+    connect(introduction, &QDialog::finished, this, [this] {
+        --m_dialogDepth;
+        updateActions();
+        m_home->takeFocusBack();
     });
+    introduction->open();
 }
 
 void MainWindow::chooseTemperatureUnit(TemperatureUnit unit) {
