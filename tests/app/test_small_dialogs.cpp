@@ -5,6 +5,7 @@
 #include "about_dialog.h"
 #include "donation_button.h"
 #include "simple_dialogs.h"
+#include "themed_prompts.h"
 
 #include <QDir>
 #include <QGridLayout>

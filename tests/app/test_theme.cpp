@@ -1,6 +1,7 @@
 #include "corvalen_app.h"
 #include "corvalen_theme.h"
 #include "support/app_fixtures.h"
+#include "support/fake_prompts.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -177,7 +178,8 @@ private slots:
     void mainWindowTitleAndIcon() {
         auto window = CorvalenApp::createMainWindow(
             Platform{std::make_shared<FakeFileDialogs>(), std::make_shared<FakePreferences>(),
-                     std::make_shared<FakeUrlLauncher>(), std::make_shared<FakeDrives>()});
+                     std::make_shared<FakeUrlLauncher>(), std::make_shared<FakeDrives>(),
+                     std::make_shared<FakePrompts>()});
         QCOMPARE(window->windowTitle(), QStringLiteral("Corvalen Recipe Manager"));
         QVERIFY(!window->windowIcon().isNull());
         QVERIFY(window->centralWidget() != nullptr);
