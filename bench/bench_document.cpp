@@ -1,5 +1,5 @@
-#include "recipe_document.h"
 #include "full_list.h"
+#include "recipe_document.h"
 #include "recipe_filter_model.h"
 #include "recipe_list_model.h"
 

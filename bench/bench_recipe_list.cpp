@@ -1,10 +1,10 @@
-#include "recipe_document.h"
+#include "corvalen_theme.h"
 #include "full_list.h"
 #include "main_window.h"
+#include "recipe_card.h"
+#include "recipe_document.h"
 #include "recipe_filter_model.h"
 #include "recipe_list_model.h"
-#include "corvalen_theme.h"
-#include "recipe_card.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "build_config.h"
 #include "corvalen_app.h"
+#include "corvalen_theme.h"
 #include "first_frame_probe.h"
 #include "platform.h"
 #include "themed_prompts.h"
-#include "corvalen_theme.h"
 #include "translations.h"
 
 #include <QApplication>

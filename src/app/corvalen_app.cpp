@@ -1,7 +1,7 @@
 #include "corvalen_app.h"
 
-#include "main_window.h"
 #include "corvalen_theme.h"
+#include "main_window.h"
 
 #include <QIcon>
 #include <QTimer>

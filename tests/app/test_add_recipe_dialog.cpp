@@ -1,9 +1,9 @@
-#include "models/preset.h"
-#include "support/dialog_fixtures.h"
-#include "corvalen_theme.h"
 #include "add_recipe_dialog.h"
+#include "corvalen_theme.h"
+#include "models/preset.h"
 #include "notice.h"
 #include "sliding_pages.h"
+#include "support/dialog_fixtures.h"
 
 #include <QComboBox>
 #include <QLabel>

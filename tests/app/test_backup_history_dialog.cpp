@@ -1,8 +1,8 @@
+#include "backup_history_dialog.h"
+#include "corvalen_theme.h"
 #include "services/backup_service.h"
 #include "support/app_fixtures.h"
 #include "support/readonly_folder.h"
-#include "corvalen_theme.h"
-#include "backup_history_dialog.h"
 
 #include <QDir>
 #include <QFrame>

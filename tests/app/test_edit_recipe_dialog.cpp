@@ -1,6 +1,6 @@
-#include "support/dialog_fixtures.h"
 #include "corvalen_theme.h"
 #include "edit_recipe_dialog.h"
+#include "support/dialog_fixtures.h"
 #include "temperature_dial.h"
 
 #include <QComboBox>

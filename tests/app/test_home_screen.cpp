@@ -1,9 +1,9 @@
+#include "corvalen_theme.h"
 #include "home_screen.h"
 #include "recipe_list_view.h"
 #include "services/backup_service.h"
 #include "support/home_fixtures.h"
 #include "support/readonly_folder.h"
-#include "corvalen_theme.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -1,10 +1,10 @@
-#include "themed_prompts.h"
 #include "corvalen_app.h"
+#include "recipe_detail.h"
 #include "recipe_list_model.h"
 #include "services/export_service.h"
 #include "support/dialog_fixtures.h"
 #include "support/home_fixtures.h"
-#include "recipe_detail.h"
+#include "themed_prompts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -326,7 +326,8 @@ private slots:
     void opensTheFileFromTheCommandLine() {
         const QString path = writeRecipes("Given.FA1", {"From", "Desktop"});
         const auto started = CorvalenApp::startMainWindow(
-            Platform{m_dialogs, m_prefs, std::make_shared<FakeUrlLauncher>(), m_drives, createQtPrompts()}, {path});
+            Platform{m_dialogs, m_prefs, std::make_shared<FakeUrlLauncher>(), m_drives, createQtPrompts()},
+            {path});
         auto* main = static_cast<MainWindow*>(started.get());
         QTRY_COMPARE(main->document().filePath(), std::optional<QString>(path));
         QCOMPARE(main->document().recipes().size(), std::size_t(2));

@@ -1,8 +1,8 @@
-#include "support/shortcut_rows.h"
-#include "support/app_fixtures.h"
-#include "support/gestures.h"
 #include "corvalen_theme.h"
 #include "onboarding_dialog.h"
+#include "support/app_fixtures.h"
+#include "support/gestures.h"
+#include "support/shortcut_rows.h"
 #include "themed_prompts.h"
 
 #include <QAccessible>
@@ -163,7 +163,8 @@ private slots:
         QCOMPARE(dialog.card()->size(), QSize(480, 400));
         for (int page = 0; page < 5; ++page) {
             QCOMPARE(dialog.currentPage(), page);
-            QCOMPARE(shownTitle(&dialog), OnboardingDialog::pages(windowShortcuts())[std::size_t(page)].title);
+            QCOMPARE(shownTitle(&dialog),
+                     OnboardingDialog::pages(windowShortcuts())[std::size_t(page)].title);
             QList<int> widths(6, 8);
             widths[page] = 24;
             QCOMPARE(barWidths(&dialog), widths);

@@ -1,6 +1,6 @@
 #include "platform.h"
-#include "themed_prompts.h"
 #include "services/backup_service.h"
+#include "themed_prompts.h"
 
 #include <QDir>
 #include <QSettings>

@@ -1,12 +1,12 @@
-#include "support/shortcut_rows.h"
-#include "corvalen_app.h"
-#include "support/home_fixtures.h"
 #include "about_dialog.h"
 #include "add_recipe_dialog.h"
 #include "backup_history_dialog.h"
+#include "corvalen_app.h"
 #include "onboarding_dialog.h"
 #include "recipe_card.h"
 #include "recipe_wizard_dialog.h"
+#include "support/home_fixtures.h"
+#include "support/shortcut_rows.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "support/pixels.h"
 #include "corvalen_theme.h"
 #include "recipe_detail.h"
+#include "support/pixels.h"
 #include "temperature_dial.h"
 #include "timer_display.h"
 

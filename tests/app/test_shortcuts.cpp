@@ -1,6 +1,6 @@
+#include "corvalen_theme.h"
 #include "home_screen.h"
 #include "support/home_fixtures.h"
-#include "corvalen_theme.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "support/gestures.h"
 #include "sliding_pages.h"
+#include "support/gestures.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
-#include "support/shortcut_rows.h"
-#include "support/app_fixtures.h"
-#include "support/fake_prompts.h"
-#include "corvalen_theme.h"
 #include "about_dialog.h"
+#include "corvalen_theme.h"
 #include "donation_button.h"
 #include "simple_dialogs.h"
+#include "support/app_fixtures.h"
+#include "support/fake_prompts.h"
+#include "support/shortcut_rows.h"
 #include "themed_prompts.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "support/pixels.h"
 #include "corvalen_theme.h"
+#include "support/pixels.h"
 #include "temperature_dial.h"
 
 #include <QApplication>

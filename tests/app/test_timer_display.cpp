@@ -1,6 +1,6 @@
-#include "support/pixels.h"
 #include "corvalen_theme.h"
 #include "icons.h"
+#include "support/pixels.h"
 #include "timer_display.h"
 
 #include <QApplication>

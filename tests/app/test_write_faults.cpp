@@ -1,10 +1,10 @@
+#include "corvalen_theme.h"
 #include "home_screen.h"
 #include "services/backup_service.h"
 #include "services/write_faults.h"
 #include "support/full_folder.h"
 #include "support/home_fixtures.h"
 #include "support/readonly_folder.h"
-#include "corvalen_theme.h"
 
 #include <QDir>
 #include <QLabel>

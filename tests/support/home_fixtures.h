@@ -3,12 +3,12 @@
 #include "themed_prompts.h"
 
 #include "actions.h"
+#include "corvalen_theme.h"
 #include "home_screen.h"
 #include "main_window.h"
 #include "services/file_service.h"
 #include "support/app_fixtures.h"
 #include "support/fake_prompts.h"
-#include "corvalen_theme.h"
 
 #include <QAction>
 #include <QDir>

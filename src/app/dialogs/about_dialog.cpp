@@ -3,7 +3,6 @@
 #include "accessibility.h"
 #include "build_config.h"
 #include "corvalen_theme.h"
-#include "accessibility.h"
 #include "dialog_layout.h"
 #include "donation_button.h"
 

@@ -1,12 +1,12 @@
 #include "add_recipe_dialog.h"
 
-#include "services/file_check.h"
-#include "corvalen_theme.h"
-#include "icons.h"
 #include "accessibility.h"
+#include "corvalen_theme.h"
 #include "dialog_layout.h"
+#include "icons.h"
 #include "notice.h"
 #include "recipe_card.h"
+#include "services/file_check.h"
 #include "sliding_pages.h"
 #include "temperature_unit.h"
 

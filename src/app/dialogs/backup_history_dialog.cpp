@@ -3,8 +3,8 @@
 #include "errors.h"
 
 #include "corvalen_theme.h"
-#include "icons.h"
 #include "dialog_layout.h"
+#include "icons.h"
 #include "simple_dialogs.h"
 #include "spinner.h"
 

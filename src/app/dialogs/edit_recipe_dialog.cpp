@@ -1,8 +1,8 @@
 #include "edit_recipe_dialog.h"
 
 #include "corvalen_theme.h"
-#include "icons.h"
 #include "dialog_layout.h"
+#include "icons.h"
 #include "name_field.h"
 #include "temperature_dial.h"
 #include "temperature_unit.h"

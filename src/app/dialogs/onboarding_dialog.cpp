@@ -1,10 +1,10 @@
 #include "onboarding_dialog.h"
 
-#include "platform.h"
-#include "corvalen_theme.h"
-#include "icons.h"
 #include "accessibility.h"
+#include "corvalen_theme.h"
 #include "dialog_layout.h"
+#include "icons.h"
+#include "platform.h"
 #include "sliding_pages.h"
 
 #include <QApplication>

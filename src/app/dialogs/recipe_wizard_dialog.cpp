@@ -1,17 +1,17 @@
 #include "recipe_wizard_dialog.h"
 
-#include "corvalen_theme.h"
-#include "icons.h"
 #include "accessibility.h"
 #include "chip_group.h"
+#include "corvalen_theme.h"
 #include "dialog_layout.h"
+#include "icons.h"
+#include "keyboard.h"
 #include "name_field.h"
 #include "notice.h"
 #include "sliding_pages.h"
 #include "temperature_dial.h"
 #include "temperature_unit.h"
 #include "toggle_switch.h"
-#include "keyboard.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

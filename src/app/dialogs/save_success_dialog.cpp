@@ -1,9 +1,9 @@
 #include "save_success_dialog.h"
 
-#include "platform.h"
 #include "corvalen_theme.h"
-#include "icons.h"
 #include "donation_button.h"
+#include "icons.h"
+#include "platform.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "models/control_byte.h"
 #include "dialog_layout.h"
 #include "keyboard.h"
+#include "models/control_byte.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>

@@ -1,9 +1,9 @@
 #include "dialog_layout.h"
 
-#include "corvalen_theme.h"
-#include "models/recipe.h"
-#include "icons.h"
 #include "accessibility.h"
+#include "corvalen_theme.h"
+#include "icons.h"
+#include "models/recipe.h"
 #include "temperature_unit.h"
 
 #include <QAccessible>

@@ -1,9 +1,9 @@
 #include "donation_button.h"
 
 #include "build_config.h"
-#include "platform.h"
 #include "corvalen_theme.h"
 #include "icons.h"
+#include "platform.h"
 
 #include <QCoreApplication>
 #include <QPushButton>

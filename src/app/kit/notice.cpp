@@ -1,7 +1,7 @@
 #include "notice.h"
 
-#include "corvalen_theme.h"
 #include "accessibility.h"
+#include "corvalen_theme.h"
 
 #include <QAccessible>
 #include <QEvent>

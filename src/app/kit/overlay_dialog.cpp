@@ -1,7 +1,7 @@
 #include "overlay_dialog.h"
 
-#include "corvalen_theme.h"
 #include "accessibility.h"
+#include "corvalen_theme.h"
 
 #include <QApplication>
 #include <QEvent>

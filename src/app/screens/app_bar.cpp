@@ -1,12 +1,12 @@
 #include "app_bar.h"
 
-#include "recipe_document.h"
+#include "accessibility.h"
 #include "actions.h"
+#include "corvalen_theme.h"
 #include "dialog_layout.h"
 #include "home_screen.h"
-#include "corvalen_theme.h"
 #include "icons.h"
-#include "accessibility.h"
+#include "recipe_document.h"
 
 #include <QAction>
 #include <QDir>

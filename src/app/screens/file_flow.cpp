@@ -1,11 +1,11 @@
 #include "file_flow.h"
 
+#include "backup_history_dialog.h"
 #include "errors.h"
 #include "services/backup_service.h"
 #include "services/export_service.h"
 #include "services/file_check.h"
 #include "services/file_service.h"
-#include "backup_history_dialog.h"
 #include "themed_prompts.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "recipe_document.h"
 #include "platform.h"
+#include "recipe_document.h"
 
 #include <QObject>
 #include <QStringList>

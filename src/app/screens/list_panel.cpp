@@ -1,16 +1,16 @@
 #include "list_panel.h"
 
+#include "accessibility.h"
 #include "actions.h"
+#include "corvalen_theme.h"
 #include "dialog_layout.h"
+#include "icons.h"
+#include "keyboard.h"
+#include "recipe_card.h"
 #include "recipe_filter_model.h"
 #include "recipe_list_model.h"
 #include "recipe_list_view.h"
-#include "corvalen_theme.h"
-#include "icons.h"
 #include "utils/recipe_category.h"
-#include "accessibility.h"
-#include "keyboard.h"
-#include "recipe_card.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,7 +25,6 @@
 #include <QVBoxLayout>
 
 namespace corvalen {
-
 
 namespace {
 enum ListPage { EmptyPage, ListPageIndex };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "recipe_document.h"
-#include "platform.h"
 #include "file_flow.h"
+#include "platform.h"
+#include "recipe_document.h"
 #include "temperature_unit.h"
 
 #include <QMainWindow>

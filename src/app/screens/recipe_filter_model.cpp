@@ -1,9 +1,9 @@
 #include "recipe_filter_model.h"
 
 #include "models/recipe.h"
+#include "recipe_card.h"
 #include "recipe_list_model.h"
 #include "utils/recipe_category.h"
-#include "recipe_card.h"
 
 namespace corvalen {
 

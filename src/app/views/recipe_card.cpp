@@ -2,8 +2,8 @@
 
 #include "corvalen_theme.h"
 #include "icons.h"
-#include "utils/recipe_category.h"
 #include "temperature_unit.h"
+#include "utils/recipe_category.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/recipe.h"
 #include "corvalen_theme.h"
+#include "models/recipe.h"
 
 #include <QStyledItemDelegate>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #include "recipe_detail.h"
 
+#include "accessibility.h"
 #include "corvalen_theme.h"
 #include "icons.h"
-#include "accessibility.h"
 #include "temperature_dial.h"
 #include "temperature_unit.h"
 #include "timer_display.h"

@@ -1,9 +1,9 @@
 #include "temperature_dial.h"
 
-#include "models/recipe.h"
-#include "corvalen_theme.h"
 #include "accessibility.h"
+#include "corvalen_theme.h"
 #include "gauge_accessibility.h"
+#include "models/recipe.h"
 #include "paint_utils.h"
 #include "temperature_unit.h"
 

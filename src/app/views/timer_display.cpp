@@ -1,9 +1,9 @@
 #include "timer_display.h"
 
-#include "corvalen_theme.h"
-#include "icons.h"
 #include "accessibility.h"
+#include "corvalen_theme.h"
 #include "gauge_accessibility.h"
+#include "icons.h"
 #include "paint_utils.h"
 
 #include <QFontMetricsF>
