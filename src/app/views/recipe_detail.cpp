@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "corvalen_theme.h"
+#include "dialog_layout.h"
 #include "icons.h"
 #include "temperature_dial.h"
 #include "temperature_unit.h"
@@ -231,9 +232,7 @@ void RecipeDetail::clearSettingRows() {
 
 void RecipeDetail::addSettingRow(char16_t glyph, const QString& label, QWidget* value) {
     if (m_settingsLayout->count() > 0) {
-        auto* divider = new QFrame(m_settingsBox);
-        divider->setProperty("role", "divider");
-        divider->setFixedHeight(1);
+        QFrame* divider = makeDivider(m_settingsBox);
         m_settingsLayout->addWidget(divider);
         divider->show();
     }
