@@ -5,6 +5,8 @@
 #include "services/file_service.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace corvalen::cli {
 
@@ -52,10 +54,17 @@ int storedCount(const std::vector<Recipe>& recipes) {
         std::count_if(recipes.begin(), stored, [](const Recipe& r) { return !r.storedName().isEmpty(); }));
 }
 
-} // namespace
+// The options of "import".
+struct ImportOptions {
+    QCommandLineOption output;
+    QCommandLineOption format;
+    QCommandLineOption append;
+    QCommandLineOption force;
+    QCommandLineOption noBackup;
+};
 
-int importCommand(const QStringList& arguments, Io& io) {
-    QCommandLineParser parser;
+// Gives the parser the description, options and argument of "import".
+ImportOptions addImportOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(QStringLiteral(
         "Builds a recipe file from a JSON or CSV exchange file with the app's import rules.\n"
         "Without --append OUT.FA1 is replaced (the app's \"Replace All\"); with it the imported\n"
@@ -92,20 +101,50 @@ int importCommand(const QStringList& arguments, Io& io) {
     parser.addPositionalArgument(
         QStringLiteral("IN"), QStringLiteral("The .json or .csv file to import; \"-\" reads standard input "
                                              "(then --format is required)."));
+    return {output, format, append, force, noBackup};
+}
+
+// The recipes already in the file to append to; nothing when it holds data that
+// rewriting would lose and --force is not given (the reason is on standard error).
+std::optional<std::vector<Recipe>> existingRecipes(const QString& outPath, bool force, Io& io) {
+    const QByteArray image = attempt(outPath, [&] { return readRecipeBytes(outPath, io.in); });
+    std::vector<Recipe> recipes = FileService::parseRecipes(image);
+    // Appending rewrites the file from what the app reads of it: anything it cannot
+    // read would be gone.
+    const FileCheck check = checkRecipeImage(image);
+    if (check.losesData()) {
+        QString text = diagnosticPrefix(outPath) + check.summary() + QLatin1Char('\n');
+        for (const QString& finding : check.findings) {
+            text += QStringLiteral("  ") + finding + QLatin1Char('\n');
+        }
+        if (!force) {
+            write(io.err, text + QStringLiteral("Nothing was written; --force writes it anyway.\n"));
+            return std::nullopt;
+        }
+        write(io.err, text);
+    }
+    return recipes;
+}
+
+} // namespace
+
+int importCommand(const QStringList& arguments, Io& io) {
+    QCommandLineParser parser;
+    const ImportOptions options = addImportOptions(parser);
     if (!parseCommand(parser, arguments,
                       QStringLiteral("import IN.json|IN.csv -o OUT.FA1 [--append] [--force] [--no-backup]"),
                       1, io)) {
         return kSuccess;
     }
     const QString inPath = parser.positionalArguments().at(0);
-    const QString outPath = parser.value(output);
+    const QString outPath = parser.value(options.output);
     if (outPath.isEmpty()) {
         throw UsageError(QStringLiteral("Missing -o OUT.FA1"));
     }
     if (isStdio(outPath)) {
         throw UsageError(QStringLiteral("A recipe file cannot be written to standard output"));
     }
-    const bool json = exchangeFormat(parser, format, inPath) == ExchangeFormat::json;
+    const bool json = exchangeFormat(parser, options.format, inPath) == ExchangeFormat::json;
     refuseSameFile(inPath, outPath);
 
     ImportReport report;
@@ -120,23 +159,13 @@ int importCommand(const QStringList& arguments, Io& io) {
         throw Failure(inPath, QStringLiteral("No recipes found in file"));
     }
     std::vector<Recipe> recipes;
-    if (parser.isSet(append)) {
-        const QByteArray image = attempt(outPath, [&] { return readRecipeBytes(outPath, io.in); });
-        recipes = FileService::parseRecipes(image);
-        // Appending rewrites the file from what the app reads of it: anything it cannot
-        // read would be gone.
-        const FileCheck check = checkRecipeImage(image);
-        if (check.losesData()) {
-            QString text = diagnosticPrefix(outPath) + check.summary() + QLatin1Char('\n');
-            for (const QString& finding : check.findings) {
-                text += QStringLiteral("  ") + finding + QLatin1Char('\n');
-            }
-            if (!parser.isSet(force)) {
-                write(io.err, text + QStringLiteral("Nothing was written; --force writes it anyway.\n"));
-                return kDataProblem;
-            }
-            write(io.err, text);
+    if (parser.isSet(options.append)) {
+        std::optional<std::vector<Recipe>> existing =
+            existingRecipes(outPath, parser.isSet(options.force), io);
+        if (!existing) {
+            return kDataProblem;
         }
+        recipes = std::move(*existing);
     }
     recipes.insert(recipes.end(), std::make_move_iterator(imported.begin()),
                    std::make_move_iterator(imported.end()));
@@ -146,7 +175,7 @@ int importCommand(const QStringList& arguments, Io& io) {
         QString text = diagnosticPrefix(outPath) +
                        QStringLiteral("Not everything fits in the cooktop file.\n") +
                        loss.join(QLatin1Char('\n')) + QLatin1Char('\n');
-        if (!parser.isSet(force)) {
+        if (!parser.isSet(options.force)) {
             write(io.err, text + QStringLiteral("Nothing was written; --force writes it anyway.\n"));
             return kDataProblem;
         }
@@ -155,7 +184,7 @@ int importCommand(const QStringList& arguments, Io& io) {
 
     // The file about to be replaced is backed up first, into the app's own backup history.
     const std::optional<QString> source =
-        parser.isSet(noBackup) ? std::nullopt : std::optional<QString>(outPath);
+        parser.isSet(options.noBackup) ? std::nullopt : std::optional<QString>(outPath);
     const BackupOutcome outcome = attempt(outPath, [&] {
         return BackupService::saveWithBackup(source, [&] { FileService::saveFile(outPath, recipes); });
     });

@@ -125,6 +125,48 @@ QString printableName(const QString& name) {
     return text;
 }
 
+namespace {
+
+// One record the app reads: its name, its checksum and the characters of its name.
+// Once the walk is out of step (`inStep` false) what it finds is counted with the damage.
+void checkReadRecord(FileCheck& check, const char* record, qsizetype p, bool inStep) {
+    const Recipe recipe = Recipe::fromBytes(QByteArray::fromRawData(record, kRecordSize));
+    QString which;
+    if (recipe.name().isEmpty()) {
+        which = QCoreApplication::translate("FileCheck", "Byte %1").arg(p);
+        check.findings << which + QCoreApplication::translate("FileCheck",
+                                                              ": a record without a name (the app skips it)");
+        check.unnamedRecords += inStep ? 1 : 0;
+    } else {
+        ++check.recipes;
+        which = QCoreApplication::translate("FileCheck", "Recipe %1 \"%2\"")
+                    .arg(check.recipes)
+                    .arg(printableName(recipe.name()));
+        if (inStep && hasNameTail(record, recipe.name().size())) {
+            check.findings << which + QCoreApplication::translate(
+                                          "FileCheck", ": bytes after the end of the name are not kept");
+            ++check.nameTails;
+        }
+    }
+    const quint8 stored = static_cast<quint8>(record[kRecordSize - 1]);
+    const quint8 expected = checksumOf(record);
+    if (stored != expected) {
+        check.findings << which + QCoreApplication::translate("FileCheck",
+                                                              ": wrong checksum (stored %1, expected %2)")
+                                      .arg(hexByte(stored), hexByte(expected));
+        check.wrongChecksums += inStep ? 1 : 0;
+    }
+    const QString refused = refusedCharacters(recipe.name());
+    if (!refused.isEmpty()) {
+        check.findings << which + QCoreApplication::translate("FileCheck",
+                                                              ": name holds characters the app does not "
+                                                              "accept (%1)")
+                                      .arg(refused);
+    }
+}
+
+} // namespace
+
 FileCheck checkRecipeImage(const QByteArray& image) {
     FileCheck check;
     const char* data = image.constData();
@@ -171,40 +213,7 @@ FileCheck checkRecipeImage(const QByteArray& image) {
                                   .arg(p);
             check.leftBehind += inStep() ? 1 : 0;
         } else {
-            const Recipe recipe = Recipe::fromBytes(QByteArray::fromRawData(record, kRecordSize));
-            QString which;
-            if (recipe.name().isEmpty()) {
-                which = QCoreApplication::translate("FileCheck", "Byte %1").arg(p);
-                check.findings << which + QCoreApplication::translate(
-                                              "FileCheck", ": a record without a name (the app skips it)");
-                check.unnamedRecords += inStep() ? 1 : 0;
-            } else {
-                ++check.recipes;
-                which = QCoreApplication::translate("FileCheck", "Recipe %1 \"%2\"")
-                            .arg(check.recipes)
-                            .arg(printableName(recipe.name()));
-                if (inStep() && hasNameTail(record, recipe.name().size())) {
-                    check.findings << which +
-                                          QCoreApplication::translate(
-                                              "FileCheck", ": bytes after the end of the name are not kept");
-                    ++check.nameTails;
-                }
-            }
-            const quint8 stored = static_cast<quint8>(record[kRecordSize - 1]);
-            const quint8 expected = checksumOf(record);
-            if (stored != expected) {
-                check.findings << which + QCoreApplication::translate(
-                                              "FileCheck", ": wrong checksum (stored %1, expected %2)")
-                                              .arg(hexByte(stored), hexByte(expected));
-                check.wrongChecksums += inStep() ? 1 : 0;
-            }
-            const QString refused = refusedCharacters(recipe.name());
-            if (!refused.isEmpty()) {
-                check.findings << which + QCoreApplication::translate(
-                                              "FileCheck", ": name holds characters the app does not "
-                                                           "accept (%1)")
-                                              .arg(refused);
-            }
+            checkReadRecord(check, record, p, inStep());
         }
         p += kRecordSize;
         ++n;
