@@ -79,17 +79,42 @@ EditRecipeDialog::EditRecipeDialog(QWidget* parent, const Recipe& recipe,
     column->setContentsMargins(kDialogMargin, kDialogMargin, kDialogMargin, kDialogMargin);
     column->setSpacing(14);
 
+    // Built top to bottom: creation order is the focus chain's order.
+    QToolButton* close = addHeader(column);
+    addNameRow(column, recipe.name());
+    addTemperatureSection(column);
+    addSettingsRows(column, control);
+    const auto [cancel, save] = addButtons(column);
+
+    // Screen order: close in the header row first, then down the form.
+    setTabOrder(close, m_name->lineEdit());
+    setTabOrder(m_name->lineEdit(), m_slider);
+    setTabOrder(m_slider, m_intensity);
+    setTabOrder(m_intensity, m_timer);
+    setTabOrder(m_timer, m_timerStart);
+    setTabOrder(m_timerStart, m_timerEnd);
+    setTabOrder(m_timerEnd, cancel);
+    setTabOrder(cancel, save);
+    m_name->lineEdit()->setFocus();
+}
+
+QToolButton* EditRecipeDialog::addHeader(QVBoxLayout* column) {
     auto* close = makeCloseButton(this);
     connect(close, &QToolButton::clicked, this, &QDialog::reject);
     column->addLayout(makeDialogHeader(icons::edit, tr("Edit Recipe"), close, this));
     column->addSpacing(4);
+    return close;
+}
 
-    // Name, validated only on Save.
+// Validated only on Save.
+void EditRecipeDialog::addNameRow(QVBoxLayout* column, const QString& name) {
     m_name = new NameField(tr("Recipe Name"), tr("Enter recipe name"), this);
-    m_name->setStartingText(recipe.name());
+    m_name->setStartingText(name);
     column->addWidget(m_name);
+}
 
-    // Temperature: dial on the left; caption, slider and value text on the right.
+// Dial on the left; caption, slider and value text on the right.
+void EditRecipeDialog::addTemperatureSection(QVBoxLayout* column) {
     auto* temperatureRow = new QHBoxLayout;
     temperatureRow->setSpacing(16);
     m_dial = new TemperatureDial(this);
@@ -106,21 +131,7 @@ EditRecipeDialog::EditRecipeDialog(QWidget* parent, const Recipe& recipe,
     m_slider = makeTemperatureSlider(tr("Temperature"), this);
     caption->setBuddy(m_slider);
     temperatureColumn->addWidget(m_slider);
-    m_temperatureValue = new QLabel(this);
-    m_temperatureValue->setObjectName(QStringLiteral("temperatureValue"));
-    m_temperatureValue->setProperty("role", "temperatureValue");
-    m_temperatureValue->setFont(monoFont(28, QFont::Bold));
-    // In °C, the whole °F the cooktop will get, beside the value.
-    auto* valueRow = new QHBoxLayout;
-    valueRow->setSpacing(12);
-    valueRow->addWidget(m_temperatureValue);
-    m_storedValue = new QLabel(this);
-    m_storedValue->setObjectName(QStringLiteral("storedTemperature"));
-    m_storedValue->setProperty("role", "fieldLabel");
-    m_storedValue->setVisible(temperatureUnit() == TemperatureUnit::celsius);
-    valueRow->addWidget(m_storedValue, 0, Qt::AlignBottom);
-    valueRow->addStretch(1);
-    temperatureColumn->addLayout(valueRow);
+    temperatureColumn->addLayout(makeTemperatureValueRow());
     temperatureRow->addLayout(temperatureColumn, 1);
     column->addLayout(temperatureRow);
 
@@ -135,12 +146,44 @@ EditRecipeDialog::EditRecipeDialog(QWidget* parent, const Recipe& recipe,
             [this](int shown) { setTemperature(sliderFahrenheit(shown)); });
     connect(m_slider, &QSlider::sliderPressed, this,
             [this] { setTemperature(sliderFahrenheit(m_slider->value())); });
+}
 
+// The value in large digits; in °C, the whole °F the cooktop will get beside it.
+QHBoxLayout* EditRecipeDialog::makeTemperatureValueRow() {
+    m_temperatureValue = new QLabel(this);
+    m_temperatureValue->setObjectName(QStringLiteral("temperatureValue"));
+    m_temperatureValue->setProperty("role", "temperatureValue");
+    m_temperatureValue->setFont(monoFont(28, QFont::Bold));
+    auto* valueRow = new QHBoxLayout;
+    valueRow->setSpacing(12);
+    valueRow->addWidget(m_temperatureValue);
+    m_storedValue = new QLabel(this);
+    m_storedValue->setObjectName(QStringLiteral("storedTemperature"));
+    m_storedValue->setProperty("role", "fieldLabel");
+    m_storedValue->setVisible(temperatureUnit() == TemperatureUnit::celsius);
+    valueRow->addWidget(m_storedValue, 0, Qt::AlignBottom);
+    valueRow->addStretch(1);
+    return valueRow;
+}
+
+// Intensity, timer, and what starts and ends the timer, one captioned row each.
+void EditRecipeDialog::addSettingsRows(QVBoxLayout* column, const ControlInfo& control) {
     m_intensity = makeEnumCombo(control.intensity, this);
     m_intensity->setObjectName(QStringLiteral("intensityCombo"));
     column->addLayout(makeCaptionedRow(tr("Intensity"), m_intensity, this));
 
-    // Timer in whole minutes; read as typed, checked on Save.
+    column->addLayout(makeTimerBlock());
+
+    m_timerStart = makeEnumCombo(control.timerStart, this);
+    m_timerStart->setObjectName(QStringLiteral("timerStartCombo"));
+    column->addLayout(makeCaptionedRow(tr("Timer Start"), m_timerStart, this));
+    m_timerEnd = makeEnumCombo(control.timerEnd, this);
+    m_timerEnd->setObjectName(QStringLiteral("timerEndCombo"));
+    column->addLayout(makeCaptionedRow(tr("Timer End"), m_timerEnd, this));
+}
+
+// Timer in whole minutes; read as typed, checked on Save. Its error sits under the field.
+QVBoxLayout* EditRecipeDialog::makeTimerBlock() {
     m_timer = new SuffixedField(tr("min"), this);
     m_timer->setObjectName(QStringLiteral("timerField"));
     m_timer->setFixedWidth(kTimerFieldWidth);
@@ -158,15 +201,10 @@ EditRecipeDialog::EditRecipeDialog(QWidget* parent, const Recipe& recipe,
     timerErrorRow->addSpacing(kCaptionWidth + 16 + 4);
     timerErrorRow->addWidget(m_timerError, 1);
     timerBlock->addLayout(timerErrorRow);
-    column->addLayout(timerBlock);
+    return timerBlock;
+}
 
-    m_timerStart = makeEnumCombo(control.timerStart, this);
-    m_timerStart->setObjectName(QStringLiteral("timerStartCombo"));
-    column->addLayout(makeCaptionedRow(tr("Timer Start"), m_timerStart, this));
-    m_timerEnd = makeEnumCombo(control.timerEnd, this);
-    m_timerEnd->setObjectName(QStringLiteral("timerEndCombo"));
-    column->addLayout(makeCaptionedRow(tr("Timer End"), m_timerEnd, this));
-
+std::pair<QPushButton*, QPushButton*> EditRecipeDialog::addButtons(QVBoxLayout* column) {
     column->addStretch(1);
     auto* cancel = new QPushButton(tr("Cancel"), this);
     auto* save = new QPushButton(tr("Save Changes"), this);
@@ -174,17 +212,7 @@ EditRecipeDialog::EditRecipeDialog(QWidget* parent, const Recipe& recipe,
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(save, &QPushButton::clicked, this, &EditRecipeDialog::saveRecipe);
     column->addLayout(makeButtonRow(cancel, save));
-
-    // Screen order: close in the header row first, then down the form.
-    setTabOrder(close, m_name->lineEdit());
-    setTabOrder(m_name->lineEdit(), m_slider);
-    setTabOrder(m_slider, m_intensity);
-    setTabOrder(m_intensity, m_timer);
-    setTabOrder(m_timer, m_timerStart);
-    setTabOrder(m_timerStart, m_timerEnd);
-    setTabOrder(m_timerEnd, cancel);
-    setTabOrder(cancel, save);
-    m_name->lineEdit()->setFocus();
+    return {cancel, save};
 }
 
 void EditRecipeDialog::setTemperature(int fahrenheit) {

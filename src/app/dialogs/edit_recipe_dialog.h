@@ -5,12 +5,17 @@
 #include "themed_dialog.h"
 #include <QStringList>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QSlider;
+class QToolButton;
+class QVBoxLayout;
 
 namespace corvalen {
 
@@ -36,6 +41,15 @@ public:
 
 private:
     EditRecipeDialog(QWidget* parent, const Recipe& recipe, const std::vector<Recipe>& existingRecipes);
+
+    // Build steps, called top to bottom.
+    QToolButton* addHeader(QVBoxLayout* column);
+    void addNameRow(QVBoxLayout* column, const QString& name);
+    void addTemperatureSection(QVBoxLayout* column);
+    QHBoxLayout* makeTemperatureValueRow();
+    void addSettingsRows(QVBoxLayout* column, const ControlInfo& control);
+    QVBoxLayout* makeTimerBlock();
+    std::pair<QPushButton*, QPushButton*> addButtons(QVBoxLayout* column);
 
     void saveRecipe();
     Recipe composeResult(const QString& name) const;

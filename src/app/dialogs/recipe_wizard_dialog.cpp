@@ -70,29 +70,7 @@ RecipeWizardDialog::RecipeWizardDialog(QWidget* parent)
     column->setContentsMargins(kDialogMargin, kDialogMargin, kDialogMargin, kDialogMargin);
     column->setSpacing(16);
 
-    // Header: step icon on its tile, title and subtitle, close button.
-    auto* header = new QHBoxLayout;
-    header->setSpacing(14);
-    m_stepIcon = new SilentLabel(QString(), this); // decoration; the step title says it
-    m_stepIcon->setFixedSize(44, 44);
-    m_stepIcon->setAlignment(Qt::AlignCenter);
-    m_stepIcon->setFont(iconFont(24));
-    m_stepIcon->setProperty("role", "stepIcon");
-    header->addWidget(m_stepIcon);
-    auto* titles = new QVBoxLayout;
-    titles->setSpacing(2);
-    m_stepTitle = new QLabel(this);
-    m_stepTitle->setObjectName(QStringLiteral("stepTitle"));
-    m_stepTitle->setProperty("role", "stepTitle");
-    titles->addWidget(m_stepTitle);
-    m_stepSubtitle = makeRoleLabel(QString(), "wizardText", this);
-    m_stepSubtitle->setObjectName(QStringLiteral("stepSubtitle"));
-    titles->addWidget(m_stepSubtitle);
-    header->addLayout(titles, 1);
-    auto* close = makeCloseButton(this);
-    connect(close, &QToolButton::clicked, this, &QDialog::reject);
-    header->addWidget(close, 0, Qt::AlignTop);
-    column->addLayout(header);
+    column->addLayout(buildHeader());
 
     // Progress: one bar per step.
     auto* progress = new QHBoxLayout;
@@ -114,7 +92,38 @@ RecipeWizardDialog::RecipeWizardDialog(QWidget* parent)
     m_notice = new Notice(m_pages);
     m_notice->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    // Buttons: Back (or its place) on the left, Next / Create Recipe on the right.
+    column->addLayout(buildNavigationRow());
+
+    refresh();
+    m_temperatureStep->setFocus();
+}
+
+QHBoxLayout* RecipeWizardDialog::buildHeader() {
+    auto* header = new QHBoxLayout;
+    header->setSpacing(14);
+    m_stepIcon = new SilentLabel(QString(), this); // decoration; the step title says it
+    m_stepIcon->setFixedSize(44, 44);
+    m_stepIcon->setAlignment(Qt::AlignCenter);
+    m_stepIcon->setFont(iconFont(24));
+    m_stepIcon->setProperty("role", "stepIcon");
+    header->addWidget(m_stepIcon);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    m_stepTitle = new QLabel(this);
+    m_stepTitle->setObjectName(QStringLiteral("stepTitle"));
+    m_stepTitle->setProperty("role", "stepTitle");
+    titles->addWidget(m_stepTitle);
+    m_stepSubtitle = makeRoleLabel(QString(), "wizardText", this);
+    m_stepSubtitle->setObjectName(QStringLiteral("stepSubtitle"));
+    titles->addWidget(m_stepSubtitle);
+    header->addLayout(titles, 1);
+    auto* close = makeCloseButton(this);
+    connect(close, &QToolButton::clicked, this, &QDialog::reject);
+    header->addWidget(close, 0, Qt::AlignTop);
+    return header;
+}
+
+QHBoxLayout* RecipeWizardDialog::buildNavigationRow() {
     auto* buttons = new QHBoxLayout;
     m_back = new QPushButton(glyphIcon(icons::arrowBack, colors().accent), tr("Back"), this);
     m_back->setObjectName(QStringLiteral("backButton"));
@@ -135,10 +144,7 @@ RecipeWizardDialog::RecipeWizardDialog(QWidget* parent)
     m_next->setLayoutDirection(Qt::RightToLeft); // the arrow after the text
     connect(m_next, &QPushButton::clicked, this, &RecipeWizardDialog::nextStep);
     buttons->addWidget(m_next);
-    column->addLayout(buttons);
-
-    refresh();
-    m_temperatureStep->setFocus();
+    return buttons;
 }
 
 QWidget* RecipeWizardDialog::buildTemperatureStep() {

@@ -49,6 +49,10 @@ private:
 
     explicit RecipeWizardDialog(QWidget* parent);
 
+    // Step icon on its tile, title and subtitle, close button.
+    QHBoxLayout* buildHeader();
+    // Back (or its place) on the left, Next / Create Recipe on the right.
+    QHBoxLayout* buildNavigationRow();
     QWidget* buildTemperatureStep();
     QWidget* buildTimerStep();
     QWidget* buildUseTimerRow(QWidget* parent);

@@ -104,6 +104,14 @@ QFont legendFont(const QFont& base) {
     return font;
 }
 
+QFont pillTextFont(const QFont& base) {
+    QFont font = base;
+    font.setPixelSize(kPillTextSize);
+    font.setBold(true);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, kPillTextSpacing);
+    return font;
+}
+
 // Digits at size 18, smaller only when they would not fit inside the ring (three-digit hours).
 QFont digitsFont(const QString& digits) {
     constexpr qreal maxWidth = TimerDisplay::kSide - 2 * kRingWidth - kDigitsClearance;
@@ -120,13 +128,36 @@ QFont digitsFont(const QString& digits) {
 struct TimerDisplay::Layers {
     qreal dpr = -1;
 
+    // The grey ring under the value: drawn again only when its colour changes.
     TimerRingPainter track;
     QImage trackImage;
 
+    // The filled arc with its halo: drawn again when its colour or length changes.
     TimerRingPainter value;
     QImage valueImage;
 
     paint::ShadowedText digits{kDigitsShadowOpacity, kDigitsShadowBlur};
+
+    const QImage& trackLayer() {
+        const TimerRingPainter newTrack;
+        if (trackImage.isNull() || newTrack.shouldRepaint(track)) {
+            trackImage = paintRing(newTrack, dpr);
+            track = newTrack;
+        }
+        return trackImage;
+    }
+
+    const QImage& valueLayer(QRgb color, qreal progress) {
+        TimerRingPainter newValue;
+        newValue.color = color;
+        newValue.progress = progress;
+        newValue.glow = true;
+        if (valueImage.isNull() || newValue.shouldRepaint(value)) {
+            valueImage = paintRing(newValue, dpr);
+            value = newValue;
+        }
+        return valueImage;
+    }
 };
 
 TimerDisplay::TimerDisplay(QWidget* parent) : QWidget(parent), m_layers(std::make_unique<Layers>()) {
@@ -218,41 +249,36 @@ void TimerDisplay::paintEvent(QPaintEvent*) {
     const qreal dpr = p.device()->devicePixelRatioF();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    constexpr qreal side = kSide;
     Layers& layers = *m_layers;
     if (dpr != layers.dpr) {
         layers = Layers{};
         layers.dpr = dpr;
     }
 
-    const TimerRingPainter track;
-    if (layers.trackImage.isNull() || track.shouldRepaint(layers.track)) {
-        layers.trackImage = paintRing(track, dpr);
-        layers.track = track;
-    }
-    p.drawImage(QPointF(0, 0), layers.trackImage);
-
+    // Ring layers cover the whole widget; the rest is placed in the square inside the halo margin.
+    p.drawImage(QPointF(0, 0), layers.trackLayer());
     if (m_timer.count() <= 0) {
         p.translate(kHaloMargin, kHaloMargin);
-        p.setFont(iconFont(kNoTimerGlyphSize));
-        p.setPen(QColor::fromRgba(colors().hintText));
-        p.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, icons::glyph(icons::timerOff));
+        paintNoTimer(p);
         return;
     }
-
     const QRgb color = getTimerColor(m_timer);
-    TimerRingPainter value;
-    value.color = color;
-    value.progress = getProgress(m_timer);
-    value.glow = true;
-    if (layers.valueImage.isNull() || value.shouldRepaint(layers.value)) {
-        layers.valueImage = paintRing(value, dpr);
-        layers.value = value;
-    }
-    p.drawImage(QPointF(0, 0), layers.valueImage);
+    p.drawImage(QPointF(0, 0), layers.valueLayer(color, getProgress(m_timer)));
     p.translate(kHaloMargin, kHaloMargin);
+    paintDigits(p, color);
+    paintStartPill(p);
+}
 
-    // Digits over the unit legend, centred as one block.
+void TimerDisplay::paintNoTimer(QPainter& p) {
+    constexpr qreal side = kSide;
+    p.setFont(iconFont(kNoTimerGlyphSize));
+    p.setPen(QColor::fromRgba(colors().hintText));
+    p.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, icons::glyph(icons::timerOff));
+}
+
+// Digits over the unit legend, centred as one block.
+void TimerDisplay::paintDigits(QPainter& p, QRgb color) {
+    constexpr qreal side = kSide;
     const QString digits = formatTime(m_timer);
     const QFont numberFont = digitsFont(digits);
     const QFont unitFont = legendFont(font());
@@ -262,17 +288,17 @@ void TimerDisplay::paintEvent(QPaintEvent*) {
     const qreal top = (side - digitsHeight - legendHeight) / 2;
     const QRectF digitsBox(0, top, side, digitsHeight);
     const QRectF legendBox(0, top + digitsHeight, side, legendHeight);
-    layers.digits.paint(p, digits, numberFont, color, digitsBox);
+    m_layers->digits.paint(p, digits, numberFont, color, digitsBox);
     p.setFont(unitFont);
     p.setPen(QColor::fromRgba(colors().hintText));
     p.drawText(legendBox, Qt::AlignCenter, legend);
+}
 
-    // Start label pill.
+// The start label's pill: glyph and text side by side, centred near the top of the square.
+void TimerDisplay::paintStartPill(QPainter& p) const {
+    constexpr qreal side = kSide;
     const StartIndicator start = startIndicator(m_timerStart);
-    QFont textFont = font();
-    textFont.setPixelSize(kPillTextSize);
-    textFont.setBold(true);
-    textFont.setLetterSpacing(QFont::AbsoluteSpacing, kPillTextSpacing);
+    const QFont textFont = pillTextFont(font());
     const QFont glyphFont = iconFont(kPillGlyphSize);
     const QFontMetricsF textMetrics(textFont);
     constexpr qreal glyphSide = kPillGlyphSize;

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <memory>
 
+class QPainter;
+
 namespace corvalen {
 
 // The painted timer gauge in a fixed 100 × 100 square: the timer's length as digits with a unit
@@ -52,6 +54,9 @@ protected:
 
 private:
     void updateAccessibleText();
+    static void paintNoTimer(QPainter& painter);
+    void paintDigits(QPainter& painter, QRgb color);
+    void paintStartPill(QPainter& painter) const;
 
     struct Layers;
     std::unique_ptr<Layers> m_layers;
