@@ -5,11 +5,22 @@
 # outside the source tree, so clean checkouts reuse it. A second run with the same options
 # does nothing.
 #
-#   scripts/build-qt-windows.sh            build when the cache is missing or stale
+#   scripts/build-qt-windows.sh            fill the cache when it is missing or stale: from an
+#                                          archive of this same build when one is at hand, else
+#                                          by building from source
 #   scripts/build-qt-windows.sh --print    print the cache's Qt prefix (nothing is built)
+#   scripts/build-qt-windows.sh --stamp    print the stamp of this build's inputs
 #   scripts/build-qt-windows.sh --seed ARCHIVE.tar.xz
-#                                          fill the cache from an archive of this same build
-#                                          (a qt/ folder made with these options), not building
+#                                          fill the cache from that archive (its stamp must match)
+#   scripts/build-qt-windows.sh --pack ARCHIVE.tar.xz
+#                                          write the cache as an archive, with qt-windows.stamp
+#                                          beside it
+#
+# An archive is used only when the qt-windows.stamp beside it equals the stamp computed here
+# from the host Qt's version, the options, the plugins, the patch and the toolchain file; any
+# other archive is ignored and Qt is built from source, which stays the reference.
+# Archive looked for: CORVALEN_QT_WINDOWS_ARCHIVE, else the newest qt-*-mingw-w64-x86_64.tar.xz
+# in ../shared/toolchains beside this checkout (or beside the checkout it was cloned from).
 #
 # CORVALEN_QT_WINDOWS_CACHE overrides the cache folder
 # (default: ${XDG_CACHE_HOME:-~/.cache}/corvalen/qt-windows).
@@ -26,6 +37,11 @@ if [ "${1:-}" = "--print" ]; then
   echo "$PREFIX"
   exit 0
 fi
+case "${1:-}" in
+  --seed|--pack) [ -n "${2:-}" ] || { echo "usage: $0 $1 ARCHIVE.tar.xz" >&2; exit 2; } ;;
+  --stamp|"") ;;
+  *) echo "usage: $0 [--print | --stamp | --seed ARCHIVE | --pack ARCHIVE]" >&2; exit 2 ;;
+esac
 
 QT_VERSION="$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)"
 if [ -z "$QT_VERSION" ]; then
@@ -52,27 +68,100 @@ OPTIONS=(
 PLUGINS=(platforms/windows platforms/offscreen styles/windowsvista imageformats/ico imageformats/gif imageformats/jpeg)
 STAMP="$(printf '%s\n' "$QT_VERSION" "${OPTIONS[@]}" "${PLUGINS[@]}" | cat - "$PATCH" "$TOOLCHAIN" | sha256sum | cut -c1-16)"
 
-REQUIRED=(bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/Qt6Test.dll plugins/platforms/qwindows.dll
-          plugins/platforms/qoffscreen.dll lib/cmake/Qt6/Qt6Config.cmake)
-check_install() {
+if [ "${1:-}" = "--stamp" ]; then
+  echo "$STAMP"
+  exit 0
+fi
+
+# Every library and plugin the Windows programs and their tests load, and Qt's CMake package.
+REQUIRED=(bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/Qt6Test.dll
+          plugins/platforms/qwindows.dll plugins/platforms/qoffscreen.dll
+          plugins/styles/qwindowsvistastyle.dll plugins/imageformats/qico.dll
+          plugins/imageformats/qgif.dll plugins/imageformats/qjpeg.dll
+          lib/cmake/Qt6/Qt6Config.cmake lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake)
+check_install() { # PREFIX
   for f in "${REQUIRED[@]}"; do
-    [ -f "$PREFIX/$f" ] || { echo "build-qt-windows: $PREFIX/$f is missing" >&2; return 1; }
+    [ -f "$1/$f" ] || { echo "build-qt-windows: $1/$f is missing" >&2; return 1; }
   done
 }
 
-if [ -f "$CACHE/stamp" ] && [ "$(cat "$CACHE/stamp")" = "$STAMP" ] && [ -f "$PREFIX/bin/Qt6Widgets.dll" ]; then
+if [ "${1:-}" = "--pack" ]; then
+  [ -f "$CACHE/stamp" ] && [ "$(cat "$CACHE/stamp")" = "$STAMP" ] ||
+    { echo "build-qt-windows: no up-to-date cache in $CACHE to pack; run this script first" >&2; exit 1; }
+  check_install "$PREFIX"
+  mkdir -p "$(dirname "$2")"
+  tar -C "$CACHE" -cJf "$2.part" qt && mv "$2.part" "$2"
+  echo "$STAMP" > "$(dirname "$2")/qt-windows.stamp"
+  echo "build-qt-windows: packed $PREFIX into $2 (stamp $STAMP)"
+  exit 0
+fi
+
+if [ "${1:-}" != "--seed" ] && [ -f "$CACHE/stamp" ] && [ "$(cat "$CACHE/stamp")" = "$STAMP" ] &&
+   check_install "$PREFIX" 2>/dev/null; then
   echo "build-qt-windows: Qt $QT_VERSION for Windows is up to date in $PREFIX"
   exit 0
 fi
 
-if [ "${1:-}" = "--seed" ]; then
+# The archive to seed from, when there is one; empty when there is none.
+find_archive() {
+  if [ -n "${CORVALEN_QT_WINDOWS_ARCHIVE:-}" ]; then
+    echo "$CORVALEN_QT_WINDOWS_ARCHIVE"
+    return
+  fi
+  local dirs=("$ROOT/../shared/toolchains") origin
+  # A clone made from a local checkout (git clone . /tmp/x) finds the shared folder of its origin.
+  origin="$(git -C "$ROOT" remote get-url origin 2>/dev/null || true)"
+  [ -n "$origin" ] && [ -d "$origin" ] && dirs+=("$origin/../shared/toolchains")
+  local d
+  for d in "${dirs[@]}"; do
+    d="$(realpath -m "$d")"
+    ls -t "$d"/qt-*-mingw-w64-x86_64.tar.xz 2>/dev/null | head -n 1 && return
+  done
+  return 0
+}
+
+# Fills the cache from ARCHIVE when the stamp beside it matches; says why not otherwise.
+seed() { # ARCHIVE
+  local archive="$1" stampfile size want
+  stampfile="$(dirname "$archive")/qt-windows.stamp"
+  [ -f "$archive" ] || { echo "build-qt-windows: no archive at $archive"; return 1; }
+  [ -f "$stampfile" ] || { echo "build-qt-windows: $archive has no qt-windows.stamp beside it"; return 1; }
+  want="$(head -c 64 "$stampfile" | tr -d '[:space:]')"
+  if [ "$want" != "$STAMP" ]; then
+    echo "build-qt-windows: $archive was built with other inputs (stamp $want, this build's is $STAMP:" \
+         "options, plugins, patch, toolchain or host Qt $QT_VERSION differ)"
+    return 1
+  fi
+  # The archive is at most a few hundred MB packed; anything larger is not ours.
+  size="$(stat -c %s "$archive")"
+  [ "$size" -le $((512 * 1024 * 1024)) ] || { echo "build-qt-windows: $archive is $size bytes, too large"; return 1; }
+  local incoming="$CACHE/incoming"
+  rm -rf "$incoming"
+  mkdir -p "$incoming"
+  if ! tar -xJf "$archive" -C "$incoming" --no-same-owner qt 2>"$incoming.log"; then
+    echo "build-qt-windows: $archive could not be unpacked: $(tail -n 1 "$incoming.log")"
+    rm -rf "$incoming" "$incoming.log"; return 1
+  fi
+  rm -f "$incoming.log"
+  if ! check_install "$incoming/qt" 2>&1; then
+    rm -rf "$incoming"; return 1
+  fi
   rm -rf "$PREFIX" "$CACHE/stamp"
-  mkdir -p "$CACHE"
-  tar xf "$2" -C "$CACHE" qt
-  check_install
+  mv "$incoming/qt" "$PREFIX"
+  rmdir "$incoming"
   echo "$STAMP" > "$CACHE/stamp"
-  echo "build-qt-windows: cache filled from $2 in $PREFIX"
+  echo "build-qt-windows: cache filled from $archive in $PREFIX (stamp $STAMP)"
+}
+
+mkdir -p "$CACHE"
+if [ "${1:-}" = "--seed" ]; then
+  seed "$2" || exit 1
   exit 0
+fi
+ARCHIVE="$(find_archive)"
+if [ -n "$ARCHIVE" ]; then
+  if seed "$ARCHIVE"; then exit 0; fi
+  echo "build-qt-windows: building from source instead"
 fi
 
 SUDO=""
@@ -110,7 +199,7 @@ cmake --install build > install.log 2>&1
 # The plugins are not part of the top-level install; each has its own.
 for d in "${PLUGINS[@]}"; do cmake --install "build/src/plugins/$d" >> install.log 2>&1; done
 
-check_install
+check_install "$PREFIX"
 cd "$CACHE"
 rm -rf "$WORK"
 echo "$STAMP" > "$CACHE/stamp"
