@@ -1,0 +1,233 @@
+#include "services/recipe_diff.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace corvalen {
+
+namespace {
+
+// The name bytes a record stores, up to the first NUL, padded with NULs: comparing these
+// compares stored names, without building a record or a string per recipe.
+using NameKey = std::array<char, kNameSize>;
+
+NameKey nameKey(const Recipe& recipe) {
+    NameKey key{};
+    const QString& name = recipe.name();
+    const qsizetype length = std::min<qsizetype>(name.size(), kNameSize);
+    for (qsizetype i = 0; i < length; ++i) {
+        const char c = static_cast<char>(name.at(i).unicode() & 0xFF);
+        if (c == '\0') {
+            break;
+        }
+        key[std::size_t(i)] = c;
+    }
+    return key;
+}
+
+// Indices of `list` ordered by stored name, then by position.
+std::vector<int> byName(const std::vector<NameKey>& keys) {
+    std::vector<int> order(keys.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = int(i);
+    }
+    std::sort(order.begin(), order.end(), [&keys](int x, int y) {
+        const int c = std::memcmp(keys[std::size_t(x)].data(), keys[std::size_t(y)].data(), kNameSize);
+        return c != 0 ? c < 0 : x < y;
+    });
+    return order;
+}
+
+std::vector<NameKey> keysOf(const std::vector<Recipe>& list) {
+    std::vector<NameKey> keys;
+    keys.reserve(list.size());
+    for (const Recipe& r : list) {
+        keys.push_back(nameKey(r));
+    }
+    return keys;
+}
+
+// For each recipe of A, the position of its match in B, or -1: the n-th occurrence of a
+// stored name in A matches the n-th in B.
+std::vector<int> matchByName(const std::vector<Recipe>& a, const std::vector<Recipe>& b) {
+    const std::vector<NameKey> keysA = keysOf(a);
+    const std::vector<NameKey> keysB = keysOf(b);
+    const std::vector<int> orderA = byName(keysA);
+    const std::vector<int> orderB = byName(keysB);
+    std::vector<int> match(a.size(), -1);
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < orderA.size() && j < orderB.size()) {
+        const int x = orderA[i];
+        const int y = orderB[j];
+        const int c = std::memcmp(keysA[std::size_t(x)].data(), keysB[std::size_t(y)].data(), kNameSize);
+        if (c < 0) {
+            ++i;
+        } else if (c > 0) {
+            ++j;
+        } else {
+            // Both runs of one name are in position order, so pairs form n-th to n-th.
+            match[std::size_t(x)] = y;
+            ++i;
+            ++j;
+        }
+    }
+    return match;
+}
+
+// Marks the members of one longest strictly increasing subsequence of `values`.
+std::vector<bool> longestIncreasing(const std::vector<int>& values) {
+    std::vector<int> tails; // index into values of the smallest tail per length
+    std::vector<int> previous(values.size(), -1);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const auto at = std::lower_bound(tails.begin(), tails.end(), values[i],
+                                         [&values](int t, int v) { return values[std::size_t(t)] < v; });
+        if (at != tails.begin()) {
+            previous[i] = *(at - 1);
+        }
+        if (at == tails.end()) {
+            tails.push_back(int(i));
+        } else {
+            *at = int(i);
+        }
+    }
+    std::vector<bool> member(values.size(), false);
+    for (int k = tails.empty() ? -1 : tails.back(); k >= 0; k = previous[std::size_t(k)]) {
+        member[std::size_t(k)] = true;
+    }
+    return member;
+}
+
+quint8 byteOf(const Recipe& r, int i) {
+    return static_cast<quint8>(r.settings().at(i));
+}
+
+// The stored settings: bytes 0-6 (byte 7's place holds the record's checksum).
+constexpr int kStoredSettings = 7;
+
+bool sameStoredSettings(const Recipe& a, const Recipe& b) {
+    return std::memcmp(a.settings().constData(), b.settings().constData(), kStoredSettings) == 0;
+}
+
+} // namespace
+
+QString diffFieldKey(DiffField f) {
+    switch (f) {
+    case DiffField::Temperature:
+        return QStringLiteral("temperature");
+    case DiffField::Intensity:
+        return QStringLiteral("intensity");
+    case DiffField::TimerStart:
+        return QStringLiteral("timerStart");
+    case DiffField::TimerEnd:
+        return QStringLiteral("timerEnd");
+    case DiffField::TimerDuration:
+        return QStringLiteral("timer");
+    case DiffField::OtherBytes:
+        return QStringLiteral("otherBytes");
+    }
+    return {};
+}
+
+QList<DiffField> diffFields(const Recipe& a, const Recipe& b) {
+    QList<DiffField> fields;
+    if (sameStoredSettings(a, b)) {
+        return fields;
+    }
+    const quint8 controlA = byteOf(a, 3);
+    const quint8 controlB = byteOf(b, 3);
+    const ControlInfo infoA = ControlInfo::fromByte(controlA);
+    const ControlInfo infoB = ControlInfo::fromByte(controlB);
+    // A field whose bytes differ but read the same is told as "other bytes".
+    bool other =
+        byteOf(a, 0) != byteOf(b, 0) || byteOf(a, 1) != byteOf(b, 1) || ((controlA ^ controlB) & 0x10) != 0;
+    auto field = [&](bool bytesDiffer, bool valuesDiffer, DiffField f) {
+        if (valuesDiffer) {
+            fields << f;
+        } else if (bytesDiffer) {
+            other = true;
+        }
+    };
+    field(byteOf(a, 2) != byteOf(b, 2) || ((controlA ^ controlB) & 0x80) != 0,
+          a.temperature() != b.temperature(), DiffField::Temperature);
+    field(((controlA ^ controlB) & 0x0C) != 0, infoA.intensity != infoB.intensity, DiffField::Intensity);
+    field(((controlA ^ controlB) & 0x03) != 0, infoA.timerStart != infoB.timerStart, DiffField::TimerStart);
+    field(((controlA ^ controlB) & 0x60) != 0, infoA.timerEnd != infoB.timerEnd, DiffField::TimerEnd);
+    field(byteOf(a, 4) != byteOf(b, 4) || byteOf(a, 5) != byteOf(b, 5) || byteOf(a, 6) != byteOf(b, 6),
+          a.timer() != b.timer(), DiffField::TimerDuration);
+    if (other) {
+        fields << DiffField::OtherBytes;
+    }
+    return fields;
+}
+
+bool RecipeDiff::isEmpty() const {
+    return added.isEmpty() && removed.isEmpty() && changed.isEmpty() && moved.isEmpty();
+}
+
+RecipeDiff RecipeDiff::compare(const std::vector<Recipe>& a, const std::vector<Recipe>& b) {
+    RecipeDiff diff;
+    const std::vector<int> match = matchByName(a, b);
+    std::vector<bool> matchedInB(b.size(), false);
+    std::vector<int> targets; // B positions of the matched recipes, in A's order
+    targets.reserve(a.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (match[i] < 0) {
+            diff.removed.append({a[i].name(), int(i)});
+        } else {
+            matchedInB[std::size_t(match[i])] = true;
+            targets.push_back(match[i]);
+        }
+    }
+    const std::vector<bool> inOrder = longestIncreasing(targets);
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const int j = match[i];
+        if (j < 0) {
+            continue;
+        }
+        const Recipe& other = b[std::size_t(j)];
+        if (!sameStoredSettings(a[i], other)) {
+            diff.changed.append({a[i].name(), int(i), j, diffFields(a[i], other)});
+        } else if (!inOrder[k]) {
+            diff.moved.append({a[i].name(), int(i), j});
+        }
+        ++k;
+    }
+    for (std::size_t j = 0; j < b.size(); ++j) {
+        if (!matchedInB[j]) {
+            diff.added.append({b[j].name(), int(j)});
+        }
+    }
+    return diff;
+}
+
+std::vector<Recipe> mergeRecipes(const std::vector<Recipe>& a, const std::vector<Recipe>& b, bool theirs) {
+    const std::vector<int> match = matchByName(a, b);
+    std::vector<bool> matchedInB(b.size(), false);
+    std::vector<Recipe> merged;
+    merged.reserve(a.size() + b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const int j = match[i];
+        if (j < 0) {
+            merged.push_back(a[i]);
+            continue;
+        }
+        matchedInB[std::size_t(j)] = true;
+        const Recipe& other = b[std::size_t(j)];
+        if (theirs && !sameStoredSettings(a[i], other)) {
+            merged.push_back(other.copyWith(a[i].name()));
+        } else {
+            merged.push_back(a[i]);
+        }
+    }
+    for (std::size_t j = 0; j < b.size(); ++j) {
+        if (!matchedInB[j]) {
+            merged.push_back(b[j]);
+        }
+    }
+    return merged;
+}
+
+} // namespace corvalen
