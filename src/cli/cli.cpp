@@ -23,13 +23,17 @@ QString programHelp() {
                "                                      writes the recipes as JSON or CSV\n"
                "  import IN.json|IN.csv -o OUT.FA1 [--append] [--force] [--no-backup]\n"
                "                                      builds a recipe file from JSON or CSV\n"
+               "  diff A B [--json] [--celsius]       what differs between two recipe lists\n"
+               "  merge A B -o OUT.FA1 [--theirs] [--dry-run]\n"
+               "                                      A's recipes, then those only B has\n"
                "\n"
                "Options:\n"
                "  -h, --help       Shows this help; \"%1 <command> --help\" shows a command's.\n"
                "  -v, --version    Shows the program's name and version.\n"
                "\n"
                "\"-\" as a file name reads standard input. Exit status: 0 success, 1 a problem with\n"
-               "the data (unreadable, invalid, refused; nothing was written), 2 a usage error.\n")
+               "the data (unreadable, invalid, refused; nothing was written), 2 a usage error;\n"
+               "diff: 0 the same, 1 different, 2 a usage error or an unreadable file.\n")
         .arg(QLatin1String(kProgramName));
 }
 
@@ -47,10 +51,10 @@ int dispatch(const QStringList& arguments, Io& io) {
         return kSuccess;
     }
     using Command = int (*)(const QStringList&, Io&);
-    static const std::map<QString, Command> commands{{QStringLiteral("list"), listCommand},
-                                                     {QStringLiteral("check"), checkCommand},
-                                                     {QStringLiteral("export"), exportCommand},
-                                                     {QStringLiteral("import"), importCommand}};
+    static const std::map<QString, Command> commands{
+        {QStringLiteral("list"), listCommand},     {QStringLiteral("check"), checkCommand},
+        {QStringLiteral("export"), exportCommand}, {QStringLiteral("import"), importCommand},
+        {QStringLiteral("diff"), diffCommand},     {QStringLiteral("merge"), mergeCommand}};
     const auto command = commands.find(word);
     if (command == commands.end()) {
         throw UsageError(QStringLiteral("Unknown command \"%1\"").arg(word));

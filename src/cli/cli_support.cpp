@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 #include <filesystem>
 #include <new>
 #include <system_error>
@@ -92,6 +93,99 @@ QString readExchangeText(const QString& path, QIODevice& in) {
         throw FormatError(QStringLiteral("File is not valid UTF-8"));
     }
     return text;
+}
+
+// What saving would lose, in the words of the app's warning before a save; empty when
+// every recipe comes back from the file as it is.
+QStringList dataLoss(const std::vector<Recipe>& recipes) {
+    const int leftOut = std::max(0, int(recipes.size()) - FileService::kMaxRecipes);
+    QStringList changed;
+    int dropped = 0;
+    const std::size_t stored = std::min<std::size_t>(recipes.size(), FileService::kMaxRecipes);
+    for (std::size_t i = 0; i < stored; ++i) {
+        const QString& name = recipes[i].name();
+        const QString back = recipes[i].storedName();
+        if (back.isEmpty()) {
+            ++dropped;
+        } else if (back != name) {
+            changed << QStringLiteral("  • %1  →  %2").arg(printableName(name), printableName(back));
+        }
+    }
+    QStringList lines;
+    if (leftOut > 0) {
+        lines << QStringLiteral("The cooktop file holds at most %1 recipes: the last %2 will be left out.")
+                     .arg(FileService::kMaxRecipes)
+                     .arg(leftOut);
+    }
+    if (dropped > 0) {
+        lines << (dropped == 1
+                      ? QStringLiteral("1 recipe has an empty name and will not be kept.")
+                      : QStringLiteral("%1 recipes have empty names and will not be kept.").arg(dropped));
+    }
+    if (!changed.isEmpty()) {
+        lines << QStringLiteral("These names are too long or hold characters the cooktop cannot store, "
+                                "and will be cut or changed:");
+        lines << changed;
+    }
+    return lines;
+}
+
+// Recipes the written file will hold: the first 224, less those whose name comes back empty.
+int storedCount(const std::vector<Recipe>& recipes) {
+    const auto stored = recipes.begin() + std::min<std::size_t>(recipes.size(), FileService::kMaxRecipes);
+    return int(
+        std::count_if(recipes.begin(), stored, [](const Recipe& r) { return !r.storedName().isEmpty(); }));
+}
+
+ListFormat listFormat(const QString& path, ListFormat stdinFormat) {
+    if (isStdio(path)) {
+        return stdinFormat;
+    }
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("fa1")) {
+        return ListFormat::fa1;
+    }
+    if (suffix == QLatin1String("json")) {
+        return ListFormat::json;
+    }
+    if (suffix == QLatin1String("csv")) {
+        return ListFormat::csv;
+    }
+    throw UsageError(
+        QStringLiteral("Cannot tell the format from \"%1\": give a .FA1, .json or .csv file").arg(path));
+}
+
+ListFormat stdinListFormat(const QCommandLineParser& parser, const QCommandLineOption& option) {
+    if (!parser.isSet(option)) {
+        return ListFormat::fa1;
+    }
+    const QString name = parser.value(option).toLower();
+    if (name == QLatin1String("fa1")) {
+        return ListFormat::fa1;
+    }
+    if (name == QLatin1String("json")) {
+        return ListFormat::json;
+    }
+    if (name == QLatin1String("csv")) {
+        return ListFormat::csv;
+    }
+    throw UsageError(QStringLiteral("Unknown format \"%1\": use fa1, json or csv").arg(parser.value(option)));
+}
+
+std::vector<Recipe> loadRecipeList(const QString& path, ListFormat format, Io& io) {
+    if (format == ListFormat::fa1) {
+        return attempt(path, [&] { return loadRecipes(path, io.in); });
+    }
+    ImportReport report;
+    std::vector<Recipe> recipes = attempt(path, [&] {
+        const QString text = readExchangeText(path, io.in);
+        return format == ListFormat::json ? ExportService::fromJSON(text, &report)
+                                          : ExportService::fromCSV(text, &report);
+    });
+    if (!report.isClean()) {
+        write(io.err, diagnosticPrefix(path) + report.summary() + QLatin1Char('\n'));
+    }
+    return recipes;
 }
 
 QString diagnosticPrefix(const QString& path) {

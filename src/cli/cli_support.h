@@ -77,6 +77,28 @@ enum class ExchangeFormat { json, csv };
 ExchangeFormat exchangeFormat(const QCommandLineParser& parser, const QCommandLineOption& option,
                               const QString& path);
 
+// What a save of `recipes` would lose, in the words of the app's warning before a save: recipes
+// past 224, names that come back empty, cut or changed. Empty when every recipe comes back as it is.
+QStringList dataLoss(const std::vector<Recipe>& recipes);
+
+// Recipes the written file will hold: the first 224, less those whose name comes back empty.
+int storedCount(const std::vector<Recipe>& recipes);
+
+// A list of recipes in any of the files the app opens or imports.
+enum class ListFormat { fa1, json, csv };
+
+// The format of `path` by its extension (.FA1, .json, .csv in any letter case); standard input
+// is `stdinFormat`. UsageError when the extension names none.
+ListFormat listFormat(const QString& path, ListFormat stdinFormat);
+
+// The --format value of a command that reads lists (fa1, json or csv), fa1 when not given;
+// UsageError for any other.
+ListFormat stdinListFormat(const QCommandLineParser& parser, const QCommandLineOption& option);
+
+// The recipes of a recipe file, or of an exchange file read as "import" reads it: what the
+// import skipped or adjusted goes to io.err as its report. Failure about `path` when unreadable.
+std::vector<Recipe> loadRecipeList(const QString& path, ListFormat format, Io& io);
+
 // Parses a command's arguments (the command word removed). Returns false when --help was
 // asked for and has been printed; UsageError for a bad command line or a wrong number of
 // positional arguments.

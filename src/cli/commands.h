@@ -12,5 +12,7 @@ int listCommand(const QStringList& arguments, Io& io);
 int checkCommand(const QStringList& arguments, Io& io);
 int exportCommand(const QStringList& arguments, Io& io);
 int importCommand(const QStringList& arguments, Io& io);
+int diffCommand(const QStringList& arguments, Io& io);
+int mergeCommand(const QStringList& arguments, Io& io);
 
 } // namespace corvalen::cli
