@@ -2,6 +2,7 @@
 #include "services/backup_service.h"
 #include "services/export_service.h"
 #include "services/file_service.h"
+#include "services/recipe_diff.h"
 
 #include <QDir>
 #include <QFile>
@@ -161,10 +162,10 @@ private slots:
 
         r = run({QStringLiteral("--help")});
         QCOMPARE(r.exitCode, 0);
-        for (const char* command : {"list", "check", "export", "import"}) {
+        for (const char* command : {"list", "check", "export", "import", "diff", "merge"}) {
             QVERIFY2(r.out.contains(QByteArray("  ") + command + ' '), command);
         }
-        for (const char* command : {"list", "check", "export", "import"}) {
+        for (const char* command : {"list", "check", "export", "import", "diff", "merge"}) {
             r = run({QString::fromLatin1(command), QStringLiteral("--help")});
             QCOMPARE(r.exitCode, 0);
             QVERIFY2(r.out.startsWith(QByteArray("Usage: corvalen-recipes ") + command + ' '), r.out);
@@ -830,6 +831,177 @@ private slots:
         const QString prefix = QStringLiteral("corvalen-recipes: %1: ").arg(path("no/such/folder/out.FA1"));
         QVERIFY2(QString::fromUtf8(r.err).startsWith(prefix) && r.err.size() > prefix.size() + 1, r.err);
         QVERIFY(!QDir(path("no")).exists());
+    }
+
+    // ---- diff and merge
+
+    // Exit codes and refusals. Fixtures: a.FA1 and a.json (the same three recipes), b.FA1 (one of
+    // them changed, one new), full.FA1 (224 others), short.FA1 (unreadable), long.json (a name
+    // the file would cut), and out.FA1 beforehand when `existing`.
+    void diffAndMergeExitCodes_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("input"); // the fixture given as standard input
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message"); // in the output or the errors
+        QTest::addColumn<bool>("written");    // out.FA1 replaced (or made)
+
+        QTest::newRow("same") << QStringList{"diff", "a.FA1", "a.json"} << "" << false << 0 << "" << false;
+        QTest::newRow("different") << QStringList{"diff", "a.FA1", "b.FA1"} << "" << false << 1 << "+ New"
+                                   << false;
+        QTest::newRow("different, from standard input")
+            << QStringList{"diff", "-", "b.FA1"} << "a.FA1" << false << 1 << "+ New" << false;
+        QTest::newRow("standard input as JSON")
+            << QStringList{"diff", "a.FA1", "-", "--format", "json"} << "a.json" << false << 0 << "" << false;
+        QTest::newRow("unreadable") << QStringList{"diff", "a.FA1", "short.FA1"} << "" << false << 2
+                                    << "corvalen-recipes: short.FA1: Invalid file size" << false;
+        QTest::newRow("missing") << QStringList{"diff", "missing.FA1", "a.FA1"} << "" << false << 2
+                                 << "corvalen-recipes: missing.FA1: File not found" << false;
+        QTest::newRow("unknown extension")
+            << QStringList{"diff", "a.FA1", "a.txt"} << "" << false << 2 << "Cannot tell the format" << false;
+        QTest::newRow("standard input twice")
+            << QStringList{"diff", "-", "-"} << "a.FA1" << false << 2 << "Only one of A and B" << false;
+
+        QTest::newRow("merge") << QStringList{"merge", "a.FA1", "b.FA1", "-o", "out.FA1"} << "" << true << 0
+                               << "Saved 4 recipes to out.FA1" << true;
+        QTest::newRow("merge, theirs") << QStringList{"merge", "a.FA1", "b.FA1", "-o", "out.FA1", "--theirs"}
+                                       << "" << false << 0 << "1 added, 1 with its settings" << true;
+        QTest::newRow("merge over 224") << QStringList{"merge", "full.FA1", "b.FA1", "-o", "out.FA1"} << ""
+                                        << true << 1 << "would hold 228 recipes" << false;
+        QTest::newRow("merge over 224, dry run")
+            << QStringList{"merge", "full.FA1", "b.FA1", "-o", "out.FA1", "--dry-run"} << "" << true << 1
+            << "so 4 would not fit" << false;
+        QTest::newRow("merge onto A") << QStringList{"merge", "a.FA1", "b.FA1", "-o", "./a.FA1"} << ""
+                                      << false << 2 << "is the input file" << false;
+        QTest::newRow("merge onto B") << QStringList{"merge", "a.FA1", "b.FA1", "-o", "b.FA1"} << "" << false
+                                      << 2 << "is the input file" << false;
+#ifndef Q_OS_WIN // QFile::link makes shell shortcuts there, which no file API follows
+        QTest::newRow("merge onto a link to B") << QStringList{"merge", "a.FA1", "b.FA1", "-o", "link.FA1"}
+                                                << "" << false << 2 << "is the input file" << false;
+#endif
+        QTest::newRow("merge, dry run")
+            << QStringList{"merge", "a.FA1", "b.FA1", "-o", "out.FA1", "--dry-run"} << "" << true << 0
+            << "+ New" << false;
+        QTest::newRow("merge, dry run, nothing to merge")
+            << QStringList{"merge", "b.FA1", "a.FA1", "--dry-run"} << "" << false << 0
+            << "Nothing to merge: every recipe in a.FA1 is already in b.FA1." << false;
+        QTest::newRow("merge unreadable") << QStringList{"merge", "a.FA1", "short.FA1", "-o", "out.FA1"} << ""
+                                          << true << 1 << "corvalen-recipes: short.FA1: " << false;
+        QTest::newRow("merge a name the file would cut")
+            << QStringList{"merge", "a.FA1", "long.json", "-o", "out.FA1"} << "" << true << 1
+            << "Nothing was written; --force writes it anyway." << false;
+        QTest::newRow("merge a name the file would cut, forced")
+            << QStringList{"merge", "a.FA1", "long.json", "-o", "out.FA1", "--force"} << "" << true << 0
+            << "will be cut or changed" << true;
+        QTest::newRow("merge without output")
+            << QStringList{"merge", "a.FA1", "b.FA1"} << "" << false << 2 << "Missing -o OUT.FA1" << false;
+    }
+    void diffAndMergeExitCodes() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, input);
+        QFETCH(bool, existing);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        QFETCH(bool, written);
+        const std::vector<Recipe> a = quirkyRecipes();
+        std::vector<Recipe> b = a;
+        b[1].setTemperature(300);
+        b.push_back(Recipe(QStringLiteral("New")));
+        writeRecipes("a.FA1", a);
+        writeBytes(path("a.json"), ExportService::toJSON(a).toUtf8());
+        writeBytes(path("a.txt"), "Sear");
+        writeRecipes("b.FA1", b);
+        writeRecipes("full.FA1", plainRecipes(FileService::kMaxRecipes, QStringLiteral("Full")));
+        writeBytes(path("short.FA1"), QByteArray(100, char(0xFF)));
+        writeBytes(path("long.json"), jsonWithNames({QStringLiteral("A name of twenty-nine chars.!")}));
+        if (existing) {
+            writeRecipes("out.FA1", plainRecipes(1, QStringLiteral("Before")));
+        }
+#ifndef Q_OS_WIN
+        QVERIFY(QFile::link(path("b.FA1"), path("link.FA1")));
+#endif
+        QMap<QString, QByteArray> before;
+        for (const QString& name : files()) {
+            before[name] = readBytes(path(name));
+        }
+
+        const Result r = run(arguments, input.isEmpty() ? QByteArray() : readBytes(path(input)));
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY2(QString::fromUtf8(r.out + r.err).contains(message), r.out + r.err);
+        QCOMPARE(r.out.isEmpty() && r.err.isEmpty(), message.isEmpty());
+
+        QStringList after = files();
+        after.sort();
+        const QDir backups(m_homeDir->filePath(".corvalen/backups"));
+        for (const QString& name : after) {
+            if (name != QLatin1String("out.FA1") || !written) {
+                QVERIFY2(before.value(name) == readBytes(path(name)), qPrintable(name));
+            }
+        }
+        if (!written) {
+            QCOMPARE(after, before.keys());
+            QVERIFY(!backups.exists());
+            return;
+        }
+        QVERIFY(after.contains(QStringLiteral("out.FA1")));
+        const bool theirs = arguments.contains(QStringLiteral("--theirs"));
+        const std::vector<Recipe> other =
+            arguments.contains(QStringLiteral("long.json"))
+                ? ExportService::fromJSON(QString::fromUtf8(readBytes(path("long.json"))))
+                : b;
+        QCOMPARE(readBytes(path("out.FA1")), FileService::buildFileData(mergeRecipes(a, other, theirs)));
+        // The file it replaced is in the app's backup history.
+        const QStringList copies = backups.entryList({QStringLiteral("*.backup")}, QDir::Files);
+        QCOMPARE(copies.size(), existing ? 1 : 0);
+        if (existing) {
+            QCOMPARE(readBytes(backups.filePath(copies.front())), before.value(QStringLiteral("out.FA1")));
+        }
+    }
+
+    // The lines name each difference; --json gives the same as one object.
+    void diffLinesAndJson() {
+        Recipe soup = makeRecipe(QStringLiteral("Soup"), 350, 1h, Intensity::medHigh, TimerStart::atTemp,
+                                 TimerEnd::off);
+        const Recipe tea =
+            makeRecipe(QStringLiteral("Tea"), 200, 0s, Intensity::low, TimerStart::immediate, TimerEnd::off);
+        const Recipe rice =
+            makeRecipe(QStringLiteral("Rice"), 300, 0s, Intensity::low, TimerStart::immediate, TimerEnd::off);
+        const Recipe stew = makeRecipe(QStringLiteral("Stew"), 250, 2h, Intensity::low, TimerStart::manual,
+                                       TimerEnd::keepWarm);
+        const QString a = writeRecipes("a.FA1", {soup, tea, rice, stew});
+        const Recipe changed = makeRecipe(QStringLiteral("Soup"), 375, 45min, Intensity::medHigh,
+                                          TimerStart::atTemp, TimerEnd::off);
+        const QString b = writeRecipes("b.FA1", {stew, Recipe(QStringLiteral("New")), changed, rice});
+
+        Result r = run({QStringLiteral("diff"), a, b});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.isEmpty(), r.err);
+        QCOMPARE(QString::fromUtf8(r.out),
+                 QStringLiteral("+ New\n"
+                                "- Tea\n"
+                                "~ Soup: temperature 350°F → 375°F, timer 1h 0m → 45m\n"
+                                "> Stew: position 4 → 1\n"));
+        r = run({QStringLiteral("diff"), a, b, QStringLiteral("--celsius")});
+        QVERIFY2(r.out.contains("~ Soup: temperature 177°C → 191°C, timer 1h 0m → 45m\n"), r.out);
+
+        r = run({QStringLiteral("diff"), a, b, QStringLiteral("--json")});
+        QCOMPARE(r.exitCode, 1);
+        QJsonParseError error{};
+        const QJsonObject object = QJsonDocument::fromJson(r.out, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        // Members in this order (QJsonObject sorts them, so look at the text).
+        const qsizetype at[] = {r.out.indexOf("\"added\""), r.out.indexOf("\"removed\""),
+                                r.out.indexOf("\"changed\""), r.out.indexOf("\"moved\"")};
+        QVERIFY(at[0] >= 0 && at[0] < at[1] && at[1] < at[2] && at[2] < at[3]);
+        QCOMPARE(object.value("added").toArray(),
+                 QJsonArray({QJsonObject{{"name", "New"}, {"position", 2}}}));
+        QCOMPARE(object.value("removed").toArray(),
+                 QJsonArray({QJsonObject{{"name", "Tea"}, {"position", 2}}}));
+        const QJsonObject fields{{"temperature", QJsonArray{350, 375}}, {"timer", QJsonArray{3600, 2700}}};
+        QCOMPARE(object.value("changed").toArray(),
+                 QJsonArray({QJsonObject{{"name", "Soup"}, {"from", 1}, {"to", 3}, {"fields", fields}}}));
+        QCOMPARE(object.value("moved").toArray(),
+                 QJsonArray({QJsonObject{{"name", "Stew"}, {"from", 4}, {"to", 1}}}));
     }
 };
 
