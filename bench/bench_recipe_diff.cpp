@@ -5,27 +5,31 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 using namespace corvalen;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Processor time of this process in nanoseconds: on a shared machine, wall time counts the
+// other programs too.
+double cpuNanos() {
+    return double(std::clock()) * (1e9 / double(CLOCKS_PER_SEC));
+}
 
-// Nanoseconds per call of `step`, over enough calls to take some 20 ms.
+// Nanoseconds per call of `step`, over enough calls to take some 50 ms.
 template <typename Step> double nanosPerCall(Step step) {
     long calls = 0;
-    const auto start = Clock::now();
-    auto elapsed = Clock::duration::zero();
+    const double start = cpuNanos();
+    double elapsed = 0;
     do {
         for (int i = 0; i < 64; ++i) {
             step();
         }
         calls += 64;
-        elapsed = Clock::now() - start;
-    } while (elapsed < std::chrono::milliseconds(20));
-    return double(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count()) / double(calls);
+        elapsed = cpuNanos() - start;
+    } while (elapsed < 50e6);
+    return elapsed / double(calls);
 }
 
 // The second list: ten recipes changed, five taken out, five new ones, five moved.
@@ -44,20 +48,18 @@ std::vector<Recipe> edited(std::vector<Recipe> list) {
 }
 
 // The comparison of two full lists; "vs_parse" is its time over that of parsing one full
-// 8192-byte file (FileService::parseRecipes), measured in the same run.
+// 8192-byte file (FileService::parseRecipes), measured in the same run, both in processor time.
 void compareFullLists(benchmark::State& state, const std::vector<Recipe>& a, const std::vector<Recipe>& b) {
     const QByteArray image = FileService::buildFileData(a);
     const double parse = nanosPerCall([&] { benchmark::DoNotOptimize(FileService::parseRecipes(image)); });
     long calls = 0;
-    const auto start = Clock::now();
+    const double start = cpuNanos();
     for (auto _ : state) {
         RecipeDiff diff = RecipeDiff::compare(a, b);
         benchmark::DoNotOptimize(diff);
         ++calls;
     }
-    const double compare =
-        double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count()) /
-        double(std::max(calls, 1L));
+    const double compare = (cpuNanos() - start) / double(std::max(calls, 1L));
     state.counters["compare_us"] = compare / 1000.0;
     state.counters["parse_us"] = parse / 1000.0;
     state.counters["vs_parse"] = compare / parse;

@@ -1,5 +1,7 @@
 #include "services/recipe_diff.h"
 
+#include <QHashFunctions>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -26,49 +28,56 @@ NameKey nameKey(const Recipe& recipe) {
     return key;
 }
 
-// Indices of `list` ordered by stored name, then by position.
-std::vector<int> byName(const std::vector<NameKey>& keys) {
-    std::vector<int> order(keys.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        order[i] = int(i);
-    }
-    std::sort(order.begin(), order.end(), [&keys](int x, int y) {
-        const int c = std::memcmp(keys[std::size_t(x)].data(), keys[std::size_t(y)].data(), kNameSize);
-        return c != 0 ? c < 0 : x < y;
-    });
-    return order;
-}
+// A recipe's place in the matching order: by a hash of its stored name (cheaper to compare than
+// the names), then by the name, then by position.
+struct NameSlot {
+    std::size_t hash;
+    int index;
+};
 
-std::vector<NameKey> keysOf(const std::vector<Recipe>& list) {
+struct NameOrder {
     std::vector<NameKey> keys;
-    keys.reserve(list.size());
-    for (const Recipe& r : list) {
-        keys.push_back(nameKey(r));
+    std::vector<NameSlot> entries;
+
+    explicit NameOrder(const std::vector<Recipe>& list) {
+        keys.reserve(list.size());
+        entries.reserve(list.size());
+        for (const Recipe& r : list) {
+            keys.push_back(nameKey(r));
+            entries.push_back({qHashBits(keys.back().data(), kNameSize), int(entries.size())});
+        }
+        std::sort(entries.begin(), entries.end(), [this](const NameSlot& x, const NameSlot& y) {
+            if (x.hash != y.hash) {
+                return x.hash < y.hash;
+            }
+            const int c = compareNames(x, *this, y);
+            return c != 0 ? c < 0 : x.index < y.index;
+        });
     }
-    return keys;
-}
+
+    int compareNames(const NameSlot& x, const NameOrder& other, const NameSlot& y) const {
+        return std::memcmp(keys[std::size_t(x.index)].data(), other.keys[std::size_t(y.index)].data(),
+                           kNameSize);
+    }
+};
 
 // For each recipe of A, the position of its match in B, or -1: the n-th occurrence of a
 // stored name in A matches the n-th in B.
 std::vector<int> matchByName(const std::vector<Recipe>& a, const std::vector<Recipe>& b) {
-    const std::vector<NameKey> keysA = keysOf(a);
-    const std::vector<NameKey> keysB = keysOf(b);
-    const std::vector<int> orderA = byName(keysA);
-    const std::vector<int> orderB = byName(keysB);
+    const NameOrder orderA(a);
+    const NameOrder orderB(b);
     std::vector<int> match(a.size(), -1);
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (i < orderA.size() && j < orderB.size()) {
-        const int x = orderA[i];
-        const int y = orderB[j];
-        const int c = std::memcmp(keysA[std::size_t(x)].data(), keysB[std::size_t(y)].data(), kNameSize);
+    auto i = orderA.entries.begin();
+    auto j = orderB.entries.begin();
+    while (i != orderA.entries.end() && j != orderB.entries.end()) {
+        const int c = i->hash != j->hash ? (i->hash < j->hash ? -1 : 1) : orderA.compareNames(*i, orderB, *j);
         if (c < 0) {
             ++i;
         } else if (c > 0) {
             ++j;
         } else {
             // Both runs of one name are in position order, so pairs form n-th to n-th.
-            match[std::size_t(x)] = y;
+            match[std::size_t(i->index)] = j->index;
             ++i;
             ++j;
         }
