@@ -30,14 +30,14 @@ NameKey nameKey(const Recipe& recipe) {
 
 // A recipe's place in the matching order: by a hash of its stored name (cheaper to compare than
 // the names), then by the name, then by position.
-struct NameSlot {
+struct NameEntry {
     std::size_t hash;
     int index;
 };
 
 struct NameOrder {
     std::vector<NameKey> keys;
-    std::vector<NameSlot> entries;
+    std::vector<NameEntry> entries;
 
     explicit NameOrder(const std::vector<Recipe>& list) {
         keys.reserve(list.size());
@@ -46,7 +46,7 @@ struct NameOrder {
             keys.push_back(nameKey(r));
             entries.push_back({qHashBits(keys.back().data(), kNameSize), int(entries.size())});
         }
-        std::sort(entries.begin(), entries.end(), [this](const NameSlot& x, const NameSlot& y) {
+        std::sort(entries.begin(), entries.end(), [this](const NameEntry& x, const NameEntry& y) {
             if (x.hash != y.hash) {
                 return x.hash < y.hash;
             }
@@ -55,7 +55,7 @@ struct NameOrder {
         });
     }
 
-    int compareNames(const NameSlot& x, const NameOrder& other, const NameSlot& y) const {
+    int compareNames(const NameEntry& x, const NameOrder& other, const NameEntry& y) const {
         return std::memcmp(keys[std::size_t(x.index)].data(), other.keys[std::size_t(y.index)].data(),
                            kNameSize);
     }
