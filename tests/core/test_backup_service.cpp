@@ -647,7 +647,7 @@ private slots:
         for (int which = 0; which < 2; ++which) {
             QList<QByteArray> kept;
             for (const BackupInfo& backup : BackupService::getBackups()) {
-                if (backup.originalPath == paths[which]) {
+                if (QFileInfo(backup.originalPath) == QFileInfo(paths[which])) {
                     kept << readFile(backup.path);
                 }
             }
