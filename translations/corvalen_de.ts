@@ -1371,8 +1371,24 @@ Stecken Sie das Laufwerk wieder ein und wählen Sie „Erneut versuchen“, oder
         <translation>Rezeptdatei speichern</translation>
     </message>
     <message>
+        <source>No Backup</source>
+        <translation>Keine Sicherung</translation>
+    </message>
+    <message>
+        <source>No backup of %1 can be made: %2. Save without a backup?</source>
+        <translation>Von %1 kann keine Sicherung angelegt werden: %2. Ohne Sicherung speichern?</translation>
+    </message>
+    <message>
+        <source>Backups are kept in %1.</source>
+        <translation>Sicherungen werden in %1 aufbewahrt.</translation>
+    </message>
+    <message>
         <source>Error saving file: </source>
         <translation>Fehler beim Speichern der Datei: </translation>
+    </message>
+    <message>
+        <source>%1 was deleted or moved by another program. Its recipes are now only in this window.</source>
+        <translation>%1 wurde von einem anderen Programm gelöscht oder verschoben. Die Rezepte sind jetzt nur noch in diesem Fenster.</translation>
     </message>
     <message>
         <source>%1 was changed by another program.</source>
@@ -1757,6 +1773,10 @@ Stecken Sie das Laufwerk wieder ein und wählen Sie „Erneut versuchen“, oder
     <message>
         <source>Replace All</source>
         <translation>Alle ersetzen</translation>
+    </message>
+    <message>
+        <source>Save Without Backup</source>
+        <translation>Ohne Sicherung speichern</translation>
     </message>
 </context>
 <context>

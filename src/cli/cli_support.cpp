@@ -137,6 +137,31 @@ int storedCount(const std::vector<Recipe>& recipes) {
         std::count_if(recipes.begin(), stored, [](const Recipe& r) { return !r.storedName().isEmpty(); }));
 }
 
+std::optional<BackupOutcome> saveReplacing(const QString& outPath, const std::optional<QString>& backupSource,
+                                           const std::vector<Recipe>& recipes, bool force, Io& io) {
+    const BackupOutcome outcome = attempt(outPath, [&] {
+        return BackupService::saveWithBackup(
+            backupSource, [&] { FileService::saveFile(outPath, recipes); },
+            [force](const QString&) { return force; });
+    });
+    if (!outcome.written) {
+        write(io.err,
+              diagnosticPrefix(outPath) + QStringLiteral("No backup can be made: %1\n"
+                                                         "Nothing was written; --force writes it anyway.\n")
+                                              .arg(outcome.failure));
+        return std::nullopt;
+    }
+    if (!outcome.failure.isEmpty()) {
+        write(io.err, diagnosticPrefix(outPath) +
+                          QStringLiteral("No backup could be made: %1\n").arg(outcome.failure));
+    }
+    const int saved = storedCount(recipes);
+    write(io.out, QStringLiteral("Saved %1 %2 to %3\n")
+                      .arg(saved)
+                      .arg(saved == 1 ? QStringLiteral("recipe") : QStringLiteral("recipes"), outPath));
+    return outcome;
+}
+
 ListFormat listFormat(const QString& path, ListFormat stdinFormat) {
     if (isStdio(path)) {
         return stdinFormat;

@@ -3,6 +3,7 @@
 #include "cli.h"
 #include "errors.h"
 #include "models/recipe.h"
+#include "services/backup_service.h"
 #include "services/file_check.h"
 
 #include <QByteArray>
@@ -83,6 +84,12 @@ QStringList dataLoss(const std::vector<Recipe>& recipes);
 
 // Recipes the written file will hold: the first 224, less those whose name comes back empty.
 int storedCount(const std::vector<Recipe>& recipes);
+
+// Writes `recipes` to `outPath`, backing up `backupSource` (when given) first. When no backup
+// can be made, nothing is written unless `force`: the reason goes to io.err and the result is
+// empty. A backup that failed under `force` is told on io.err; "Saved N recipes to OUT" on io.out.
+std::optional<BackupOutcome> saveReplacing(const QString& outPath, const std::optional<QString>& backupSource,
+                                           const std::vector<Recipe>& recipes, bool force, Io& io);
 
 // A list of recipes in any of the files the app opens or imports.
 enum class ListFormat { fa1, json, csv };

@@ -33,9 +33,9 @@ ImportOptions addImportOptions(QCommandLineParser& parser) {
         "(what \"check\" reports as lost), unless --force is given. OUT.FA1 is replaced only once the new "
         "file\n"
         "was written completely. An existing OUT.FA1 is first backed up to the app's backup\n"
-        "history (~/.corvalen/backups) unless --no-backup is given; when that fails, a line on\n"
-        "standard error says so and the file is still written. OUT.FA1 may not be IN itself,\n"
-        "nor a link to it: that is refused with exit status 2.\n\n"
+        "history (~/.corvalen/backups) unless --no-backup is given; when no backup can be made,\n"
+        "nothing is written and the reason is on standard error, unless --force is given.\n"
+        "OUT.FA1 may not be IN itself, nor a link to it: that is refused with exit status 2.\n\n"
         "Rows that cannot be read (fewer than eight fields, a timer the record cannot hold)\n"
         "are skipped, and values are adjusted to fit (a temperature outside 75-510 or not a\n"
         "number, an unknown word); a line on standard error counts both and names the first\n"
@@ -52,7 +52,8 @@ ImportOptions addImportOptions(QCommandLineParser& parser) {
                                     QStringLiteral("Adds the recipes after those already in OUT.FA1."));
     const QCommandLineOption force(
         QStringLiteral("force"),
-        QStringLiteral("Writes even when recipes, names or data would not survive."));
+        QStringLiteral("Writes even when recipes, names or data would not survive, or no backup "
+                       "can be made."));
     const QCommandLineOption noBackup(QStringLiteral("no-backup"),
                                       QStringLiteral("Does not back up OUT.FA1 before replacing it."));
     parser.addOptions({output, format, append, force, noBackup});
@@ -140,22 +141,17 @@ int importCommand(const QStringList& arguments, Io& io) {
         write(io.err, text);
     }
 
-    // The file about to be replaced is backed up first, into the app's own backup history.
+    // The file about to be replaced is backed up first, into the app's own backup history;
+    // when that cannot be done, only --force writes it without one.
     const std::optional<QString> source =
         parser.isSet(options.noBackup) ? std::nullopt : std::optional<QString>(outPath);
-    const BackupOutcome outcome = attempt(outPath, [&] {
-        return BackupService::saveWithBackup(source, [&] { FileService::saveFile(outPath, recipes); });
-    });
-    if (!outcome.failure.isEmpty()) {
-        write(io.err, diagnosticPrefix(outPath) +
-                          QStringLiteral("No backup could be made: %1\n").arg(outcome.failure));
+    const std::optional<BackupOutcome> outcome =
+        saveReplacing(outPath, source, recipes, parser.isSet(options.force), io);
+    if (!outcome) {
+        return kDataProblem;
     }
-    const int saved = storedCount(recipes);
-    write(io.out, QStringLiteral("Saved %1 %2 to %3\n")
-                      .arg(saved)
-                      .arg(saved == 1 ? QStringLiteral("recipe") : QStringLiteral("recipes"), outPath));
-    if (outcome.backupPath) {
-        write(io.out, QStringLiteral("Backup: %1\n").arg(*outcome.backupPath));
+    if (outcome->backupPath) {
+        write(io.out, QStringLiteral("Backup: %1\n").arg(*outcome->backupPath));
     }
     return kSuccess;
 }

@@ -31,8 +31,9 @@ MergeOptions addMergeOptions(QCommandLineParser& parser) {
         "Nothing is written when more than 224 recipes would result (the message says how many\n"
         "would not fit), nor when names would be cut, changed or dropped (longer than 28\n"
         "characters, characters outside Latin-1, empty), unless --force is given for the names.\n"
-        "An existing OUT.FA1 is first backed up to the app's backup history and is replaced\n"
-        "only once the new file was written completely. OUT.FA1 may not be A or B, nor a link to\n"
+        "An existing OUT.FA1 is first backed up to the app's backup history (when that cannot be\n"
+        "done, nothing is written unless --force) and is replaced only once the new file was\n"
+        "written completely. OUT.FA1 may not be A or B, nor a link to\n"
         "one: that is refused with exit status 2."));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("The recipe file to write (required unless --dry-run)."),
@@ -42,7 +43,8 @@ MergeOptions addMergeOptions(QCommandLineParser& parser) {
     const QCommandLineOption dryRun(QStringLiteral("dry-run"),
                                     QStringLiteral("Prints what would change in A and writes nothing."));
     const QCommandLineOption force(
-        QStringLiteral("force"), QStringLiteral("Writes even when names would be cut, changed or dropped."));
+        QStringLiteral("force"),
+        QStringLiteral("Writes even when names would be cut, changed or dropped, or no backup can be made."));
     const QCommandLineOption celsius(QStringLiteral("celsius"),
                                      QStringLiteral("Shows temperatures in °C in the --dry-run lines."));
     const QCommandLineOption format(
@@ -127,23 +129,17 @@ int mergeCommand(const QStringList& arguments, Io& io) {
     }
 
     // The file about to be replaced is backed up first, into the app's own backup history.
-    const BackupOutcome outcome = attempt(outPath, [&] {
-        return BackupService::saveWithBackup(outPath, [&] { FileService::saveFile(outPath, merged); });
-    });
-    if (!outcome.failure.isEmpty()) {
-        write(io.err, diagnosticPrefix(outPath) +
-                          QStringLiteral("No backup could be made: %1\n").arg(outcome.failure));
+    const std::optional<BackupOutcome> outcome =
+        saveReplacing(outPath, outPath, merged, parser.isSet(options.force), io);
+    if (!outcome) {
+        return kDataProblem;
     }
-    const int saved = storedCount(merged);
-    write(io.out, QStringLiteral("Saved %1 %2 to %3\n")
-                      .arg(saved)
-                      .arg(saved == 1 ? QStringLiteral("recipe") : QStringLiteral("recipes"), outPath));
     write(io.out, QStringLiteral("From %1: %2 added, %3 with its settings\n")
                       .arg(fileName(pathB))
                       .arg(diff.added.size())
                       .arg(diff.changed.size()));
-    if (outcome.backupPath) {
-        write(io.out, QStringLiteral("Backup: %1\n").arg(*outcome.backupPath));
+    if (outcome->backupPath) {
+        write(io.out, QStringLiteral("Backup: %1\n").arg(*outcome->backupPath));
     }
     return kSuccess;
 }

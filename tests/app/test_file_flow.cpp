@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -327,6 +328,45 @@ private slots:
         QTRY_COMPARE(m_prompts->askedIds(), QStringList{"reloadDialog"});
         QCOMPARE(names(), QStringList{"Theirs"});
         QVERIFY(!document().isModified());
+    }
+
+    // Another program deletes the open file or moves it away: told once, without a question;
+    // the list counts as unsaved, so closing asks. The file's return under its name, and later
+    // writes to it, are noticed again.
+    void deletedFileIsTold_data() {
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("deleted") << false;
+        QTest::newRow("moved away") << true;
+    }
+    void deletedFileIsTold() {
+        QFETCH(bool, moved);
+        const QString path = openRecipes({"Mine"});
+        QSignalSpy notices(&flow(), &FileFlow::notice);
+        QVERIFY(moved ? QFile::rename(path, m_home.filePath("Elsewhere.FA1")) : QFile::remove(path));
+        QTRY_COMPARE(notices.size(), 1);
+        QCOMPARE(notices[0][0].toString(),
+                 QStringLiteral("Recipes.FA1 was deleted or moved by another program. Its recipes are now "
+                                "only in this window."));
+        QCOMPARE(screen().noticeText(), notices[0][0].toString());
+        QVERIFY(document().isModified());
+        QVERIFY(badgeShown());
+        flow().checkDisk();
+        QCOMPARE(notices.size(), 1);
+        QVERIFY(m_prompts->asked.isEmpty());
+        m_prompts->setNextAnswer(Answer::cancel);
+        QVERIFY(!m_window->close());
+        QCOMPARE(m_prompts->askedIds(), QStringList{"unsavedChangesDialog"});
+
+        writeAsAnotherProgram(path, imageOf({"Theirs"}));
+        m_prompts->setNextAnswer(Answer::ok);
+        QTRY_COMPARE(m_prompts->asked.size(), 2);
+        QCOMPARE(m_prompts->asked[1].id, QStringLiteral("changedWhileEditingDialog"));
+        writeAsAnotherProgram(path, imageOf({"Theirs", "More"}));
+        m_prompts->setNextAnswer(Answer::ok);
+        QTRY_COMPARE(m_prompts->asked.size(), 3);
+        QCOMPARE(m_prompts->asked[2].id, QStringLiteral("changedWhileEditingDialog"));
+        QCOMPARE(names(), QStringList{"Mine"});
+        QCOMPARE(notices.size(), 1);
     }
 
     // Our own save is no change by another program.

@@ -75,7 +75,11 @@ private slots:
         startWindow(Questions::faked);
         loadEditedList();
     }
-    void cleanup() { closeWindow(); }
+    void cleanup() {
+        closeWindow();
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        QFile::remove(m_home.filePath(QStringLiteral(".corvalen/backups"))); // a file in its place
+    }
 
     // The system's reason reaches the user, also when the disk fills in the middle of a write.
     void seamFaults_data() {
@@ -138,6 +142,63 @@ private slots:
         QCOMPARE(readFile(target).size(), 8192);
         // No half backup stays behind: neither the copy nor its metadata.
         QCOMPARE(backupFolderEntries(), QStringList());
+    }
+
+    // A save over a file that cannot be backed up asks first, with the system's reason:
+    // Cancel leaves the file as it was, "Save Without Backup" writes it. The backup folder is a
+    // plain file, or (where mounting is allowed) HOME is read-only.
+    void noBackupAsksBeforeSaving_data() {
+        QTest::addColumn<bool>("readOnlyHome");
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("file in the folder's place, cancel") << false << Answer::cancel;
+        QTest::newRow("file in the folder's place, save without backup")
+            << false << Answer::saveWithoutBackup;
+#if CORVALEN_MOUNT_TESTS
+        QTest::newRow("read-only home, cancel") << true << Answer::cancel;
+        QTest::newRow("read-only home, save without backup") << true << Answer::saveWithoutBackup;
+#endif
+    }
+    void noBackupAsksBeforeSaving() {
+        QFETCH(bool, readOnlyHome);
+        QFETCH(Answer, answer);
+        const QString target = document().filePath().value_or(QString());
+        const QByteArray before = readFile(target);
+        std::optional<ReadOnlyFolder> readOnly;
+        if (readOnlyHome) {
+            readOnly.emplace(QStringLiteral("placeholder"), QByteArray());
+            QVERIFY2(readOnly->ready(), "cannot make a read-only folder here");
+            qputenv("HOME", QFileInfo(readOnly->filePath()).path().toLocal8Bit());
+        } else {
+            QVERIFY(QDir(BackupService::backupDirectory()).removeRecursively());
+            writeFile(m_home.filePath(QStringLiteral(".corvalen/backups")), "not a folder");
+        }
+        m_prompts->setNextAnswer(answer);
+        m_dialogs->saveAnswers.push_back(target);
+        const bool saved = window().saveFileAs();
+        QCOMPARE(m_prompts->askedIds(), QStringList{"noBackupDialog"});
+        const Question& asked = m_prompts->asked.constFirst();
+        const QString start = QStringLiteral("No backup of Recipes.FA1 can be made: ");
+        const QString end = QStringLiteral(". Save without a backup?");
+        QVERIFY2(asked.text.startsWith(start) && asked.text.endsWith(end) &&
+                     asked.text.size() > start.size() + end.size(),
+                 qPrintable(asked.text));
+        const QString reason = asked.text.mid(start.size(), asked.text.size() - start.size() - end.size());
+        QVERIFY2(!reason.contains(QLatin1String("Unknown error")), qPrintable(reason));
+        QCOMPARE(asked.answers, (QList<Answer>{Answer::cancel, Answer::saveWithoutBackup}));
+        QCOMPARE(asked.defaultAnswer, Answer::cancel);
+        QCOMPARE(saved, answer == Answer::saveWithoutBackup);
+        if (saved) {
+            QCOMPARE(readFile(target), FileService::buildFileData(document().snapshot()));
+            QCOMPARE(m_prompts->saved.size(), 1);
+            QCOMPARE(m_prompts->saved.constFirst().backupFailure, reason);
+            QVERIFY(!badgeShown());
+        } else {
+            QCOMPARE(readFile(target), before);
+            QCOMPARE(m_prompts->saved.size(), 0);
+            QVERIFY(badgeShown());
+        }
+        QCOMPARE(QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(target).fileName()});
     }
 
 #if CORVALEN_MOUNT_TESTS

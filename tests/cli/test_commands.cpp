@@ -3,6 +3,7 @@
 #include "services/export_service.h"
 #include "services/file_service.h"
 #include "services/recipe_diff.h"
+#include "support/readonly_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -810,17 +811,82 @@ private slots:
         QCOMPARE(BackupService::getBackups().size(), std::size_t(1));
     }
 
-    void failedBackupIsReportedAndTheFileStillWritten() {
+    // A file that cannot be backed up is not replaced, unless --force: then it is written and
+    // the reason told. The backup folder is a plain file, or (where mounting is allowed) HOME is
+    // read-only.
+    void noBackupRefusedUnlessForced_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("readOnlyHome");
+        QTest::addColumn<bool>("force");
+        for (const char* command : {"import", "merge"}) {
+            const QByteArray c(command);
+            const QString name = QString::fromLatin1(c);
+            QTest::newRow(c + ", file in the folder's place") << name << false << false;
+            QTest::newRow(c + ", file in the folder's place, --force") << name << false << true;
+#if CORVALEN_MOUNT_TESTS
+            QTest::newRow(c + ", read-only home") << name << true << false;
+            QTest::newRow(c + ", read-only home, --force") << name << true << true;
+#endif
+        }
+    }
+    void noBackupRefusedUnlessForced() {
+        QFETCH(QString, command);
+        QFETCH(bool, readOnlyHome);
+        QFETCH(bool, force);
         const QString out = writeRecipes("Recipes.FA1", plainRecipes(2));
-        // A plain file where the backup folder's parent should be: no folder can be made there.
-        writeBytes(m_homeDir->filePath(".corvalen"), "not a folder");
+        const QByteArray before = readBytes(out);
         writeBytes(path("in.json"), jsonWithNames({QStringLiteral("After")}));
-        const Result r = run({QStringLiteral("import"), path("in.json"), QStringLiteral("-o"), out});
-        QCOMPARE(r.exitCode, 0);
-        const QString prefix = QStringLiteral("corvalen-recipes: %1: No backup could be made: ").arg(out);
-        QVERIFY2(QString::fromUtf8(r.err).startsWith(prefix) && r.err.size() > prefix.size() + 1, r.err);
+        std::optional<ReadOnlyFolder> readOnly;
+        QString runHome = home();
+        if (readOnlyHome) {
+            readOnly.emplace(QStringLiteral("placeholder"), QByteArray());
+            QVERIFY2(readOnly->ready(), "cannot make a read-only folder here");
+            runHome = QFileInfo(readOnly->filePath()).path();
+        } else {
+            QVERIFY(QDir().mkpath(m_homeDir->filePath(".corvalen")));
+            writeBytes(m_homeDir->filePath(".corvalen/backups"), "not a folder");
+        }
+        QStringList arguments{command, path("in.json"), QStringLiteral("-o"), out};
+        if (command == QLatin1String("merge")) {
+            arguments.insert(2, path("in.json"));
+        }
+        if (force) {
+            arguments << QStringLiteral("--force");
+        }
+        const Result r = runCli(arguments, m_folder->path(), runHome);
+        const QStringList err = lines(r.err);
+        QCOMPARE(err.size(), force ? 1 : 2);
+        const QString prefix = QStringLiteral("corvalen-recipes: %1: No backup %2 be made: ")
+                                   .arg(out, force ? QStringLiteral("could") : QStringLiteral("can"));
+        QVERIFY2(err[0].startsWith(prefix) && err[0].size() > prefix.size(), r.err);
+        QVERIFY2(!err[0].contains(QLatin1String("Unknown error")), r.err);
         QVERIFY(!r.out.contains("Backup:"));
-        QCOMPARE(FileService::loadFile(out).front().name(), QStringLiteral("After"));
+        if (force) {
+            QCOMPARE(r.exitCode, 0);
+            QCOMPARE(FileService::loadFile(out).front().name(), QStringLiteral("After"));
+        } else {
+            QCOMPARE(r.exitCode, 1);
+            QCOMPARE(err[1], QStringLiteral("Nothing was written; --force writes it anyway."));
+            QVERIFY(r.out.isEmpty());
+            QCOMPARE(readBytes(out), before);
+            QCOMPARE(files(), (QStringList{"in.json", "Recipes.FA1"}));
+        }
+    }
+
+    // A relative -o is recorded as the full path: it is what tells two Recipes.FA1 apart.
+    void relativeOutputRecordedAbsolute() {
+        const QString out = writeRecipes("Recipes.FA1", plainRecipes(2));
+        writeBytes(path("in.json"), jsonWithNames({QStringLiteral("After")}));
+        QCOMPARE(run({QStringLiteral("import"), QStringLiteral("in.json"), QStringLiteral("-o"),
+                      QStringLiteral("Recipes.FA1")})
+                     .exitCode,
+                 0);
+        qputenv("HOME", home().toLocal8Bit());
+        const std::vector<BackupInfo> backups = BackupService::getBackups();
+        QCOMPARE(backups.size(), std::size_t(1));
+        const QString recorded = backups.front().originalPath;
+        QVERIFY2(QDir::isAbsolutePath(recorded), qPrintable(recorded));
+        QCOMPARE(QFileInfo(recorded).canonicalFilePath(), QFileInfo(out).canonicalFilePath());
     }
 
     void failedSaveWritesNothing() {

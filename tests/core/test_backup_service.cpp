@@ -429,7 +429,7 @@ private slots:
         QTest::addColumn<int>("version");
         QTest::addColumn<bool>("backedUp");
         QTest::newRow("same as the newest") << "Recipes.FA1" << 2 << false;
-        QTest::newRow("same base name, other case") << "usb/RECIPES.fa1" << 2 << false;
+        QTest::newRow("same name, other folder") << "usb/Recipes.FA1" << 2 << true;
         QTest::newRow("same as an older one") << "Recipes.FA1" << 1 << true;
         QTest::newRow("same bytes, other file") << "MyRecipes.FA1" << 2 << true;
         QTest::newRow("changed") << "Recipes.FA1" << 3 << true;
@@ -487,6 +487,46 @@ private slots:
         QCOMPARE(readFile(path), QByteArray("after"));
         QCOMPARE(snapshot(folder()), Snapshot{});
         QVERIFY(!BackupService::createBackup(path));
+    }
+
+    // When no backup can be made, the caller decides before the write, given the system's
+    // reason: refused, nothing is written; agreed, the file is written without a backup. A
+    // backup that is made, or a file that does not exist yet, asks nothing.
+    void withoutBackupIsDecidedBeforeWriting_data() {
+        QTest::addColumn<bool>("backupFails");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<bool>("agree");
+        QTest::newRow("refused") << true << true << false;
+        QTest::newRow("agreed") << true << true << true;
+        QTest::newRow("backup made: not asked") << false << true << false;
+        QTest::newRow("new file: not asked") << true << false << false;
+    }
+    void withoutBackupIsDecidedBeforeWriting() {
+        QFETCH(bool, backupFails);
+        QFETCH(bool, exists);
+        QFETCH(bool, agree);
+        const QString path =
+            exists ? source(QStringLiteral("Recipes.FA1"), "before") : m_fx->sources.filePath("New.FA1");
+        std::optional<ScopedWriteFault> fault;
+        if (backupFails) {
+            fault.emplace(WriteFault{WriteFault::Stage::open, 0, EROFS, QStringLiteral(".backup")});
+        }
+        QStringList reasons;
+        QByteArray whenAsked;
+        const BackupOutcome outcome = BackupService::saveWithBackup(
+            path, [&] { writeFileAtomically(path, "after"); },
+            [&](const QString& reason) {
+                reasons << reason;
+                whenAsked = readFile(path);
+                return agree;
+            });
+        const bool asked = backupFails && exists;
+        QCOMPARE(reasons, asked ? QStringList{systemText(EROFS)} : QStringList());
+        QCOMPARE(whenAsked, QByteArray(asked ? "before" : ""));
+        QCOMPARE(outcome.written, !asked || agree);
+        QCOMPARE(outcome.failure, asked ? systemText(EROFS) : QString());
+        QCOMPARE(readFile(path), QByteArray(outcome.written ? "after" : "before"));
+        QCOMPARE(snapshot(folder()).size(), backupFails || !exists ? 0 : 2);
     }
 
     void oversizedSourceNotBackedUp_data() {
@@ -569,9 +609,7 @@ private slots:
             mine << backupAt(QStringLiteral("Recipes.FA1"), 10 + i);
         }
         QCOMPARE(BackupService::getBackups().size(), std::size_t(12));
-        // Same base name in another letter case and another folder is the same file.
-        QDir().mkpath(m_fx->sources.filePath(QStringLiteral("usb")));
-        const QString newest = backupAt(QStringLiteral("usb/recipes.fa1"), 30);
+        const QString newest = backupAt(QStringLiteral("Recipes.FA1"), 30);
         QVERIFY(!newest.isEmpty());
 
         const auto listed = BackupService::getBackups();
@@ -584,6 +622,57 @@ private slots:
         QCOMPARE(listed.front().path, newest);
         QCOMPARE(listed.back().path, other1);
         QCOMPARE(QDir(folder()).entryList(QDir::Files).size(), 24);
+    }
+
+    // Every cooktop file is called Recipes.FA1: two drives (two folders) keep ten backups
+    // each, the ten made last of each, however their saves interleave.
+    void sameNameInTwoFoldersKeepsTenEach() {
+        const QStringList folders{QStringLiteral("stickA"), QStringLiteral("stickB")};
+        QStringList paths;
+        for (const QString& folder : folders) {
+            QVERIFY(QDir().mkpath(m_fx->sources.filePath(folder)));
+            paths << source(folder + QStringLiteral("/Recipes.FA1"), versionOf(0));
+        }
+        for (int save = 1; save <= 11; ++save) {
+            for (int which = 0; which < 2; ++which) {
+                const QString& path = paths[which];
+                const QByteArray next = versionOf(save * 2 + which);
+                const TimePoint t = localTime(2025, 3, 14, 10, save, which, 0);
+                Clock::Override clock([t] { return t; });
+                const BackupOutcome outcome =
+                    BackupService::saveWithBackup(path, [&] { writeFileAtomically(path, next); });
+                QVERIFY(outcome.backupPath);
+            }
+        }
+        for (int which = 0; which < 2; ++which) {
+            QList<QByteArray> kept;
+            for (const BackupInfo& backup : BackupService::getBackups()) {
+                if (QFileInfo(backup.originalPath) == QFileInfo(paths[which])) {
+                    kept << readFile(backup.path);
+                }
+            }
+            // What saves 2 to 11 replaced (each wrote the version of its own number), newest
+            // first; the first backup of each, of the same bytes in both, went as the eleventh.
+            QList<QByteArray> expected;
+            for (int save = 11; save >= 2; --save) {
+                expected << versionOf((save - 1) * 2 + which);
+            }
+            QCOMPARE(kept.size(), BackupService::kBackupsPerFile);
+            QCOMPARE(kept, expected);
+        }
+        QCOMPARE(BackupService::getBackups().size(), std::size_t(2 * BackupService::kBackupsPerFile));
+    }
+
+    // The recorded path is absolute, also for a file named relative to the working folder:
+    // it is what tells two files of one name apart.
+    void relativePathIsRecordedAbsolute() {
+        const QString path = source(QStringLiteral("Recipes.FA1"));
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_fx->sources.path()));
+        const std::optional<QString> backup = BackupService::createBackup(QStringLiteral("Recipes.FA1"));
+        QDir::setCurrent(previous);
+        QVERIFY(backup);
+        QCOMPARE(BackupService::getBackups().front().originalPath, QFileInfo(path).absoluteFilePath());
     }
 
     void listingNewestFirstAndFiltered() {

@@ -72,7 +72,8 @@ enum class Answer {
     keep,
     retry,
     add,
-    replace
+    replace,
+    saveWithoutBackup
 };
 
 // A question for the user: the buttons are its answers, left to right.

@@ -85,9 +85,11 @@ FileFlow::FileFlow(RecipeDocument* document, Platform platform, QWidget* window)
     : QObject(window), m_document(document), m_platform(std::move(platform)), m_window(window),
       m_watcher(new QFileSystemWatcher(this)) {
     Q_ASSERT(m_platform.isComplete());
-    // Queued: a save of ours reports too, and is known by then.
-    connect(m_watcher, &QFileSystemWatcher::fileChanged, this,
-            [this] { QTimer::singleShot(0, this, &FileFlow::checkDisk); });
+    // Queued: a save of ours reports too, and is known by then. The folder is watched as well:
+    // a file deleted or renamed away drops out of the watch, and its return shows there.
+    const auto queueCheck = [this] { QTimer::singleShot(0, this, &FileFlow::checkDisk); };
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, queueCheck);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, queueCheck);
 }
 
 template <typename Run> auto FileFlow::withDialog(Run run) {
@@ -335,17 +337,33 @@ bool FileFlow::saveFileAs() {
     BackupService::BackupOutcome outcome;
     try {
         // The file about to be replaced is backed up first, under its own name, and the loaded
-        // file too when the list goes elsewhere (as it always was); a backup that fails never
-        // stops the save, and is told.
+        // file too when the list goes elsewhere (as it always was). When the replaced file
+        // cannot be backed up, the user decides before anything is written; a failed backup of
+        // the loaded file, which stays as it is, is told after the save.
         const auto write = [&] { FileService::saveFile(*path, recipes); };
+        const auto withoutBackup = [&](const QString& reason) {
+            return ask(Question{QStringLiteral("noBackupDialog"),
+                                tr("No Backup"),
+                                tr("No backup of %1 can be made: %2. Save without a backup?")
+                                    .arg(QFileInfo(*path).fileName(), reason),
+                                tr("Backups are kept in %1.").arg(BackupService::backupDirectory()),
+                                {Answer::cancel, Answer::saveWithoutBackup},
+                                Answer::cancel}) == Answer::saveWithoutBackup;
+        };
         BackupService::BackupOutcome loaded;
-        outcome = BackupService::saveWithBackup(*path, [&] {
-            if (current && !sameFile(*current, *path)) {
-                loaded = BackupService::saveWithBackup(current, write);
-            } else {
-                write();
-            }
-        });
+        outcome = BackupService::saveWithBackup(
+            *path,
+            [&] {
+                if (current && !sameFile(*current, *path)) {
+                    loaded = BackupService::saveWithBackup(current, write);
+                } else {
+                    write();
+                }
+            },
+            withoutBackup);
+        if (!outcome.written) {
+            return false;
+        }
         if (outcome.failure.isEmpty()) {
             outcome.failure = loaded.failure;
         }
@@ -380,15 +398,36 @@ void FileFlow::setDialogOpen(bool open) {
 }
 
 void FileFlow::watchCurrentFile() {
-    if (!m_watcher->files().isEmpty()) {
-        m_watcher->removePaths(m_watcher->files());
+    const QStringList watched = m_watcher->files() + m_watcher->directories();
+    if (!watched.isEmpty()) {
+        m_watcher->removePaths(watched);
     }
     const std::optional<FileStamp>& seen = m_document->diskStamp();
+    if (!seen) {
+        return;
+    }
     // A file replaced by renaming drops out of the watch; it is added again here.
-    if (seen && QFileInfo::exists(seen->path)) {
+    if (QFileInfo::exists(seen->path)) {
         m_watcher->addPath(seen->path);
     }
+    const QString folder = QFileInfo(seen->path).absolutePath();
+    if (QFileInfo(folder).isDir()) {
+        m_watcher->addPath(folder);
+    }
 }
+
+namespace {
+
+// What m_noticed holds once the file was told gone: no file has a negative size.
+FileStamp goneStamp(const QString& path) {
+    return FileStamp{path, -1, {}, {}};
+}
+
+bool isGoneStamp(const std::optional<FileStamp>& stamp) {
+    return stamp && stamp->size < 0;
+}
+
+} // namespace
 
 void FileFlow::checkDisk() {
     const std::optional<FileStamp> seen = m_document->diskStamp();
@@ -401,14 +440,31 @@ void FileFlow::checkDisk() {
         return;
     }
     watchCurrentFile();
+    const QFileInfo file(seen->path);
+    const QString name = file.fileName();
+    // Deleted or moved away while its folder stays: the list is the only copy left, so it
+    // counts as unsaved and closing asks. A folder gone too is a drive taken out, which takes
+    // the file with it; saving then asks where to.
+    if (!file.exists()) {
+        if (!isGoneStamp(m_noticed) && file.dir().exists()) {
+            m_noticed = goneStamp(seen->path);
+            m_document->markUnsaved();
+            emit notice(
+                tr("%1 was deleted or moved by another program. Its recipes are now only in this window.")
+                    .arg(name));
+        }
+        return;
+    }
     const std::optional<FileStamp> now = seen->changedOnDisk();
+    if (!now && isGoneStamp(m_noticed)) {
+        m_noticed.reset(); // back as it was: a later deletion is told again
+    }
     // Asked once per change: the same bytes under the same time are the same change.
     if (!now || (m_noticed && m_noticed->hash == now->hash && m_noticed->size == now->size &&
                  m_noticed->modified == now->modified)) {
         return;
     }
     m_noticed = now;
-    const QString name = QFileInfo(seen->path).fileName();
     if (m_document->isModified()) {
         ask(Question{QStringLiteral("changedWhileEditingDialog"),
                      tr("File Changed"),

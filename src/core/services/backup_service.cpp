@@ -48,8 +48,28 @@ bool isPlainFile(const QFileInfo& info) {
     return info.isFile() && !info.isSymLink();
 }
 
-bool sameFile(const BackupInfo& backup, const QString& baseName) {
-    return baseNameWithoutExtension(backup.originalName).compare(baseName, Qt::CaseInsensitive) == 0;
+// A path as compared: absolute, cleaned, with Qt's separators.
+QString comparablePath(const QString& path) {
+    return QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(path)).absoluteFilePath());
+}
+
+// Whether `backup` is a copy of the file at `sourcePath`: by the full path it recorded (the
+// letter case ignored on Windows, as its file systems do), else, for backups that recorded no
+// full path, by the name without its extension. Every cooktop file is called "Recipes.FA1", so
+// the name alone would mix the files of different drives.
+bool isBackupOf(const BackupInfo& backup, const QString& sourcePath) {
+    const QString recorded = QDir::fromNativeSeparators(backup.originalPath);
+    if (!QDir::isAbsolutePath(recorded)) {
+        return baseNameWithoutExtension(backup.originalName)
+                   .compare(baseNameWithoutExtension(QFileInfo(sourcePath).fileName()),
+                            Qt::CaseInsensitive) == 0;
+    }
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity kPathCase = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity kPathCase = Qt::CaseSensitive;
+#endif
+    return QDir::cleanPath(recorded).compare(comparablePath(sourcePath), kPathCase) == 0;
 }
 
 // The recipes the app would list from these bytes; -1 when they are no recipe file.
@@ -145,7 +165,7 @@ std::optional<QString> makeBackup(const QString& sourcePath) {
     const QString baseName = baseNameWithoutExtension(source.fileName());
     const std::vector<BackupInfo> existing = BackupService::getBackups();
     for (const BackupInfo& backup : existing) {
-        if (sameFile(backup, baseName)) {
+        if (isBackupOf(backup, sourcePath)) {
             if (holdsBytes(backup.path, *bytes)) {
                 return std::nullopt;
             }
@@ -168,7 +188,8 @@ std::optional<QString> makeBackup(const QString& sourcePath) {
     writeFileAtomically(backupPath, *bytes);
     // The recorded time is a second reading, taken once the copy is done.
     nlohmann::ordered_json meta;
-    meta["originalPath"] = sourcePath.toStdString();
+    // Absolute, also when given relative (the command line's -o): it tells the file apart.
+    meta["originalPath"] = comparablePath(sourcePath).toStdString();
     meta["originalName"] = source.fileName().toStdString();
     meta["timestamp"] = formatLocalTimestamp(Clock::now()).toStdString();
     meta["size"] = bytes->size();
@@ -187,12 +208,12 @@ std::optional<QString> makeBackup(const QString& sourcePath) {
 }
 
 // Keeps the ten newest backups of one file, always counting `fresh` among them: with
-// the clock set back the backup just made can sort oldest. Only backups whose recorded
-// name has exactly this base name count: "Recipes" must not prune "MyRecipes".
-void pruneBackups(const QString& baseName, const std::optional<QString>& fresh) {
+// the clock set back the backup just made can sort oldest. Only backups of that file count
+// (isBackupOf): "Recipes" must not prune "MyRecipes", nor one drive's file another's.
+void pruneBackups(const QString& sourcePath, const std::optional<QString>& fresh) {
     int kept = fresh ? 1 : 0;
     for (const BackupInfo& backup : BackupService::getBackups()) {
-        if (!sameFile(backup, baseName) || (fresh && backup.path == *fresh)) {
+        if (!isBackupOf(backup, sourcePath) || (fresh && backup.path == *fresh)) {
             continue;
         }
         if (++kept > BackupService::kBackupsPerFile) {
@@ -274,7 +295,8 @@ QString backupDirectory() {
     return folder;
 }
 
-BackupOutcome saveWithBackup(const std::optional<QString>& sourcePath, const std::function<void()>& write) {
+BackupOutcome saveWithBackup(const std::optional<QString>& sourcePath, const std::function<void()>& write,
+                             const WithoutBackup& withoutBackup) {
     BackupOutcome outcome;
     if (sourcePath && QFileInfo::exists(*sourcePath)) {
         try {
@@ -284,6 +306,11 @@ BackupOutcome saveWithBackup(const std::optional<QString>& sourcePath, const std
         } catch (const std::exception& e) {
             outcome.failure = QString::fromLocal8Bit(e.what());
         }
+    }
+    // Asked before the write, while the file still holds its only copy.
+    if (!outcome.failure.isEmpty() && withoutBackup && !withoutBackup(outcome.failure)) {
+        outcome.written = false;
+        return outcome;
     }
     try {
         write();
@@ -296,7 +323,7 @@ BackupOutcome saveWithBackup(const std::optional<QString>& sourcePath, const std
     }
     if (sourcePath) {
         try {
-            pruneBackups(baseNameWithoutExtension(QFileInfo(*sourcePath).fileName()), outcome.backupPath);
+            pruneBackups(*sourcePath, outcome.backupPath);
         } catch (const std::exception&) {
             // The save is done; old backups left over are no failure of it.
         }

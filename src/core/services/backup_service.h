@@ -34,10 +34,16 @@ struct BackupInfo {
 // What saveWithBackup did about the backup.
 struct BackupOutcome {
     std::optional<QString> backupPath; // the backup made for this save; nothing when none was made
-    QString failure; // why a wanted backup could not be made (system reason); empty otherwise
+    QString failure;     // why a wanted backup could not be made (system reason); empty otherwise
+    bool written = true; // false when the save was called off because no backup could be made
 };
 
-// Copies of recipe files taken before each save, at most ten per file, kept in
+// Asked with the system's reason when the file about to be replaced cannot be backed up,
+// before anything is written: true writes it without a backup, false writes nothing.
+using WithoutBackup = std::function<bool(const QString& reason)>;
+
+// Copies of recipe files taken before each save, at most ten per file (known by the full path
+// recorded with each backup, or by its name where none was recorded), kept in
 // HOME (else USERPROFILE, else ".") / .corvalen / backups. Holds no state: every
 // call works from the folder as it finds it, and only ever touches entries of that
 // folder by their listed names.
@@ -52,14 +58,17 @@ inline constexpr qint64 kMaxSourceBytes = 1024 * 1024; // a recipe file is 8192 
 inline constexpr qint64 kMaxMetadataBytes = 64 * 1024; // a ".meta" text is some 200 bytes
 
 using corvalen::BackupOutcome;
+using corvalen::WithoutBackup;
 
 // Backs up the file at `sourcePath` (when given and it exists), then runs `write`.
 // No backup is made when the file's bytes equal its newest backup, so ten backups are
 // ten distinct versions. When `write` throws, the backup made for it is removed and
 // the exception goes on. When it succeeds, that file's backups are pruned to ten,
-// never the one just made. A backup failure never stops the write; it is reported
-// in `failure`.
-BackupOutcome saveWithBackup(const std::optional<QString>& sourcePath, const std::function<void()>& write);
+// never the one just made. A backup that cannot be made is reported in `failure`; the
+// write then happens only when `withoutBackup` agrees (always when it is not given), else
+// nothing is written and `written` is false.
+BackupOutcome saveWithBackup(const std::optional<QString>& sourcePath, const std::function<void()>& write,
+                             const WithoutBackup& withoutBackup = {});
 
 // A backup with nothing written after it (saveWithBackup with an empty write). Never
 // throws: nothing when the file is missing, unchanged since its newest backup, or
