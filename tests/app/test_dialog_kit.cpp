@@ -308,8 +308,8 @@ private slots:
         QCOMPARE(notice, QStringLiteral("open"));
     }
 
-    // Tab into the list keeps the selected recipe, also when the filter hides it; only a click
-    // or the arrow keys change it.
+    // Tab into the list keeps the selection (none, once the filter hid the selected recipe); only
+    // a click or the arrow keys change it.
     void tabIntoListKeepsSelection() {
         startWindow();
         MainWindow* window = m_window.get();
@@ -325,12 +325,12 @@ private slots:
         search->setFocus();
         QTest::keyClicks(search, "black");
         QCOMPARE(screen.filteredRecipes().size(), std::size_t(1));
-        QCOMPARE(screen.selectedRecipe(), steak);
+        QVERIFY(!screen.selectedRecipe()); // hidden: no longer selected
         for (int i = 0; i < 8 && !list->hasFocus(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QVERIFY(list->hasFocus());
-        QCOMPARE(screen.selectedRecipe(), steak);
+        QVERIFY(!screen.selectedRecipe());
         // A click on a row does select it.
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualRect(list->model()->index(0, 0)).center());

@@ -1,4 +1,5 @@
 #include "recipe_document.h"
+#include "services/file_service.h"
 #include "support/app_fixtures.h"
 
 #include <QSignalSpy>
@@ -73,6 +74,18 @@ private slots:
             d.replaceRecipes(makeRecipes({"New"}), QStringLiteral("Replace All"));
         }) << "Replace All" << QStringList{"New"}
                                      << stick; // an import keeps the file
+        QTest::newRow("delete several") << Change([](RecipeDocument& d) {
+            d.deleteRecipes({d.recipes()[2], d.recipes()[0]});
+        }) << "Delete 2 Recipes" << QStringList{"Steak"}
+                                        << stick;
+        QTest::newRow("duplicate several") << Change([](RecipeDocument& d) {
+            d.duplicateRecipes({d.recipes()[2], d.recipes()[0]}, QStringLiteral(" Copy"));
+        }) << "Duplicate 2 Recipes" << QStringList{"Tea", "Steak", "Egg", "Tea Copy", "Egg Copy"}
+                                           << stick;
+        QTest::newRow("move two down") << Change([](RecipeDocument& d) {
+            QVERIFY(d.moveRecipes({d.recipes()[0], d.recipes()[1]}, 1));
+        }) << "Move 2 Recipes" << QStringList{"Egg", "Tea", "Steak"}
+                                       << stick;
         QTest::newRow("restore") << Change([](RecipeDocument& d) { d.restoreRecipes(makeRecipes({"Old"})); })
                                  << "Restore Backup" << QStringList{"Old"}
                                  << std::optional<QString>(); // a backup's list belongs to no file
@@ -110,6 +123,98 @@ private slots:
         QCOMPARE(document.filePath(), path);
         QVERIFY(document.isModified());
         QCOMPARE(modified.size(), 3);
+    }
+
+    // A change of several selected recipes is one step; undo puts every one back at its own place
+    // (gaps and all) and selects them again. The file image before and after undo is the same.
+    void severalAtOnce_data() {
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<int>("change"); // 0 delete, 1 duplicate, -2 / 2 move up / down
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("delete apart") << QList<int>{5, 1, 3} << 0 << QStringList{"R0", "R2", "R4", "R6"};
+        QTest::newRow("delete ends and a pair")
+            << QList<int>{0, 6, 3, 4} << 0 << QStringList{"R1", "R2", "R5"};
+        QTest::newRow("delete all") << QList<int>{0, 1, 2, 3, 4, 5, 6} << 0 << QStringList{};
+        QTest::newRow("duplicate apart")
+            << QList<int>{4, 1} << 1
+            << QStringList{"R0", "R1", "R2", "R3", "R4", "R5", "R6", "R1 Copy", "R4 Copy"};
+        QTest::newRow("move up with gaps")
+            << QList<int>{1, 2, 4} << -2 << QStringList{"R1", "R2", "R0", "R4", "R3", "R5", "R6"};
+        QTest::newRow("move down with gaps")
+            << QList<int>{0, 2, 3} << 2 << QStringList{"R1", "R0", "R4", "R2", "R3", "R5", "R6"};
+    }
+    void severalAtOnce() {
+        QFETCH(QList<int>, rows);
+        QFETCH(int, change);
+        QFETCH(QStringList, after);
+        RecipeDocument document;
+        document.load(makeRecipes({"R0", "R1", "R2", "R3", "R4", "R5", "R6"}), QStringLiteral("Recipes.FA1"));
+        RecipeList chosen;
+        for (int row : rows) {
+            chosen.push_back(document.recipes()[std::size_t(row)]);
+        }
+        document.setSelection(chosen, chosen.front());
+        QCOMPARE(document.selectedCount(), int(rows.size()));
+        const QByteArray image = FileService::buildFileData(document.snapshot());
+        const ListState before = stateOf(document);
+        const RecipeList selectedBefore = document.selectedRecipes();
+        switch (change) {
+        case 0:
+            document.deleteRecipes(chosen);
+            break;
+        case 1:
+            QCOMPARE(int(document.duplicateRecipes(chosen, QStringLiteral(" Copy")).size()),
+                     int(rows.size()));
+            QCOMPARE(document.selectedCount(), int(rows.size())); // the copies
+            QVERIFY(!document.isSelected(chosen.front().get()));
+            break;
+        default:
+            QVERIFY(document.moveRecipes(chosen, change / 2));
+            QCOMPARE(document.selectedRecipes().size(), selectedBefore.size());
+            break;
+        }
+        QStringList now;
+        for (const RecipePtr& r : document.recipes()) {
+            now << r->name();
+        }
+        QCOMPARE(now, after);
+        QCOMPARE(document.undoStack()->count(), 1);
+        const ListState changed = stateOf(document);
+
+        document.undoStack()->undo();
+        QVERIFY(stateOf(document) == before);
+        QCOMPARE(FileService::buildFileData(document.snapshot()), image);
+        QCOMPARE(document.selectedRecipes(), selectedBefore);
+        QCOMPARE(document.currentRecipe(), chosen.front());
+        document.undoStack()->redo();
+        QVERIFY(stateOf(document) == changed);
+    }
+
+    // A block at the edge it moves towards does not move, and nothing is pushed.
+    void blockAtTheEdgeStays() {
+        RecipeDocument document;
+        document.load(makeRecipes({"A", "B", "C"}), QStringLiteral("Recipes.FA1"));
+        const RecipeList& r = document.recipes();
+        QVERIFY(!document.moveRecipes({r[0], r[2]}, -1));
+        QVERIFY(!document.moveRecipes({r[1], r[2]}, 1));
+        QCOMPARE(document.undoStack()->count(), 0);
+    }
+
+    // The selection holds only recipes of the list; the current one is always among them.
+    void selectionFollowsTheList() {
+        RecipeDocument document;
+        document.load(makeRecipes({"A", "B", "C", "D"}), QStringLiteral("Recipes.FA1"));
+        const RecipeList r = document.recipes();
+        const auto stranger = std::make_shared<Recipe>(QStringLiteral("X"));
+        document.setSelection({r[3], stranger, r[1], r[1]}, stranger);
+        QCOMPARE(document.selectedRecipes(), (RecipeList{r[1], r[3]}));
+        QCOMPARE(document.currentRecipe(), r[1]); // the first selected, in list order
+        document.setSelection({r[1], r[3]}, r[3]);
+        document.deleteRecipe(r[3]);
+        QCOMPARE(document.selectedRecipes(), RecipeList{r[1]});
+        QCOMPARE(document.currentRecipe(), r[1]);
+        document.setCurrentRecipe(nullptr);
+        QCOMPARE(document.selectedCount(), 0);
     }
 
     // Undo selects what it changed: the deleted recipe comes back selected.

@@ -1,7 +1,9 @@
+#include "accessibility.h"
 #include "corvalen_theme.h"
 #include "home_screen.h"
 #include "recipe_list_view.h"
 #include "services/backup_service.h"
+#include "services/export_service.h"
 #include "support/home_fixtures.h"
 #include "support/readonly_folder.h"
 
@@ -18,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QUndoStack>
 
 using namespace corvalen;
 
@@ -159,11 +162,13 @@ private slots:
         auto* list = screen().findChild<QListView*>("recipeList");
         QCOMPARE(list->dragEnabled(), !filtered);
         QCOMPARE(bool(list->model()->flags(QModelIndex()) & Qt::ItemIsDropEnabled), !filtered);
-        // The selected recipe stays selected and shown, visible or not.
-        QCOMPARE(detailName(), QStringLiteral("Green tea"));
+        // The selected recipe stays selected and shown while the list shows it, and only then.
+        const QString shown = rows.contains("Green tea") ? QStringLiteral("Green tea") : QString();
+        QCOMPARE(detailName(), shown);
         if (filtered) {
             clear->click();
             QCOMPARE(label("counterLabel"), QStringLiteral("RECIPES (5)"));
+            QCOMPARE(detailName(), shown); // nothing comes back selected
             QCOMPARE(search()->text(), QString());
             QCOMPARE(screen().findChild<QComboBox*>("sortBox")->currentText(), QStringLiteral("Custom"));
         }
@@ -274,10 +279,9 @@ private slots:
         QCOMPARE(screen().selectedRecipe(), r[2]);
         screen().selectNextRecipe(); // last: stays
         QCOMPARE(screen().selectedRecipe(), r[2]);
-        // Hidden selection: Down goes to the first visible, Up does nothing.
+        // A search that hides the selected recipe selects none; Down goes to the first visible.
         search()->setText("a");
-        screen().selectPreviousRecipe();
-        QCOMPARE(screen().selectedRecipe(), r[2]);
+        QVERIFY(!screen().selectedRecipe());
         screen().selectNextRecipe();
         QCOMPARE(screen().selectedRecipe(), r[0]);
     }
@@ -313,9 +317,13 @@ private slots:
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(screen().selectedRecipe()->name(), QStringLiteral("Banana"));
-        QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier); // not exactly "Down": ignored by the table
+        QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier); // not the table's "Down": selects one more
+        QCOMPARE(window().document().selectedCount(), 2);
+        QCOMPARE(screen().selectedRecipe()->name(), QStringLiteral("Cherry"));
+        QTest::keyClick(list, Qt::Key_Up);
         QTest::keyClick(list, Qt::Key_Up);
         QCOMPARE(screen().selectedRecipe()->name(), QStringLiteral("Apple"));
+        QCOMPARE(window().document().selectedCount(), 1);
         // In the search field the arrows still step the list; Escape clears the search.
         search()->setFocus();
         QTest::keyClicks(search(), "an");
@@ -617,6 +625,183 @@ private slots:
         QCOMPARE(badgeShown(), answer == "Delete");
     }
 
+    // Twelve recipes, "Recipe 001" to "Recipe 012", with `rows` selected (the first current).
+    void openTwelve(const QList<int>& rows) {
+        QStringList twelve;
+        for (int i = 1; i <= 12; ++i) {
+            twelve << QStringLiteral("Recipe %1").arg(i, 3, 10, QLatin1Char('0'));
+        }
+        openRecipes(twelve);
+        RecipeList chosen;
+        for (int row : rows) {
+            chosen.push_back(document().recipes()[std::size_t(row)]);
+        }
+        document().setSelection(chosen, chosen.empty() ? nullptr : chosen.front());
+    }
+    QStringList selectedNames() {
+        QStringList list;
+        for (const RecipePtr& r : document().selectedRecipes()) {
+            list << r->name();
+        }
+        return list;
+    }
+    bool actionOn(const char* name) {
+        return window().findChild<QAction*>(QString::fromLatin1(name) + "Action")->isEnabled();
+    }
+
+    // Several selected: one question with the count (Cancel focused and the default), one undo
+    // step, and undo puts each back in its place, byte for byte.
+    void deleteSeveral_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("delete") << "Delete";
+        QTest::newRow("cancel") << "Cancel";
+    }
+    void deleteSeveral() {
+        QFETCH(QString, answer);
+        openTwelve({1, 4, 9});
+        const QByteArray image = FileService::buildFileData(document().snapshot());
+        const QStringList before = names();
+        QString text;
+        QString focused;
+        int questions = 0;
+        onNextDialog([&](QWidget* dialog) {
+            ++questions;
+            text = dialog->accessibleDescription();
+            auto* button = qobject_cast<QPushButton*>(dialog->focusWidget());
+            focused = button != nullptr && button->isDefault() ? button->text() : QString();
+            clickButton(dialog, answer);
+        });
+        showActive();
+        QTest::keyClick(&screen(), Qt::Key_Delete);
+        QCOMPARE(questions, 1);
+        QCOMPARE(text, QStringLiteral("Delete 3 recipes?"));
+        QCOMPARE(focused, QStringLiteral("Cancel"));
+        if (answer == "Cancel") {
+            QCOMPARE(names(), before);
+            QVERIFY(!badgeShown());
+            return;
+        }
+        QCOMPARE(names().size(), 9);
+        QVERIFY(!names().contains("Recipe 002") && !names().contains("Recipe 005") &&
+                !names().contains("Recipe 010"));
+        QCOMPARE(document().undoStack()->count(), 1);
+        trigger(window(), "undo");
+        QCOMPARE(FileService::buildFileData(document().snapshot()), image);
+        QCOMPARE(selectedNames(), (QStringList{"Recipe 002", "Recipe 005", "Recipe 010"}));
+    }
+
+    // Copy of several asks for no names: each copy gets " Copy", all in one undo step.
+    void duplicateSeveral() {
+        openTwelve({7, 2});
+        showActive();
+        QTest::keyClick(&screen(), Qt::Key_D, Qt::ControlModifier); // a name dialog would hang here
+        QCOMPARE(names().size(), 14);
+        QCOMPARE(names().mid(12), (QStringList{"Recipe 003 Copy", "Recipe 008 Copy"}));
+        QCOMPARE(selectedNames(), names().mid(12));
+        QCOMPARE(document().recipes()[12]->settings(), document().recipes()[2]->settings());
+        QCOMPARE(document().undoStack()->count(), 1);
+        trigger(window(), "undo");
+        QCOMPARE(names().size(), 12);
+        QCOMPARE(selectedNames(), (QStringList{"Recipe 003", "Recipe 008"}));
+    }
+
+    // The detail panel lists what is selected, in words; a screen reader hears the count.
+    void severalSelectedAreShownAndSaid() {
+        openTwelve({0});
+        showActive();
+        auto* list = screen().findChild<QListView*>("recipeList");
+        for (int row : {2, 5}) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              list->visualRect(list->model()->index(row, 0)).center());
+        }
+        QCOMPARE(label("selectionTitle"), QStringLiteral("3 recipes selected"));
+        QCOMPARE(label("selectionNames"), QStringLiteral("Recipe 001\nRecipe 003\nRecipe 006"));
+        QCOMPARE(window().findChild<LiveStatus*>()->accessibleName(),
+                 QStringLiteral("3 of 12 recipes selected"));
+        // Edit stays with the current recipe, the one clicked last.
+        QCOMPARE(selectedName(), QStringLiteral("Recipe 006"));
+        QVERIFY(actionOn("edit") && actionOn("exportSelectedJson") && actionOn("exportSelectedCsv"));
+        // A search that hides one of them says the new count.
+        search()->setText("Recipe 00");
+        QCOMPARE(label("selectionTitle"), QStringLiteral("3 recipes selected"));
+        search()->setText("Recipe 003");
+        QCOMPARE(selectedNames(), QStringList{"Recipe 003"});
+        QCOMPARE(detailName(), QStringLiteral("Recipe 003"));
+    }
+
+    // Export Selected writes the selected recipes only, in list order.
+    void exportSelected() {
+        openTwelve({6, 1});
+        const QString target = m_home.filePath("chosen.json");
+        m_dialogs->saveAnswers.push_back(target);
+        trigger(window(), "exportSelectedJson");
+        QCOMPARE(m_dialogs->lastTitle, QStringLiteral("Export Selected to JSON"));
+        const std::vector<Recipe> written = ExportService::fromJSON(ExportService::readFile(target));
+        QCOMPARE(int(written.size()), 2);
+        QCOMPARE(written[0].name(), QStringLiteral("Recipe 002"));
+        QCOMPARE(written[1].name(), QStringLiteral("Recipe 007"));
+        QCOMPARE(screen().noticeText(), QStringLiteral("Exported 2 recipes to JSON"));
+    }
+
+    // What the search, category or sort hides is not selected: no command acts on it, and
+    // clearing the search brings nothing back.
+    void hiddenRecipesAreNotSelected() {
+        openTwelve({1});
+        search()->setText("Recipe 007");
+        QVERIFY(!screen().selectedRecipe());
+        QCOMPARE(document().selectedCount(), 0);
+        QCOMPARE(detailName(), QString());
+        for (const char* action : {"edit", "duplicate", "remove", "moveUp", "exportSelectedJson"}) {
+            QVERIFY2(!actionOn(action), action);
+        }
+        showActive();
+        QTest::keyClick(&screen(), Qt::Key_Delete); // a question would hang here
+        QCOMPARE(names().size(), 12);
+        search()->clear();
+        QVERIFY(!screen().selectedRecipe());
+        // Of several, those still shown stay selected; the current gives way to the first of them.
+        document().setSelection({document().recipes()[9], document().recipes()[1], document().recipes()[6]},
+                                document().recipes()[9]);
+        search()->setText("Recipe 00");
+        QCOMPARE(selectedNames(), (QStringList{"Recipe 002", "Recipe 007"}));
+        QCOMPARE(selectedName(), QStringLiteral("Recipe 002"));
+        screen().findChild<QComboBox*>("categoryBox")->setCurrentText("Seafood");
+        QVERIFY(!screen().selectedRecipe());
+    }
+
+    // Add, Copy and the wizard stay off when the copies would not fit the file.
+    void fullListOffersNoMoreRecipes_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("addOn");
+        QTest::addColumn<bool>("copyOn");
+        QTest::newRow("224") << 224 << 1 << false << false;
+        QTest::newRow("223, one") << 223 << 1 << true << true;
+        QTest::newRow("223, two") << 223 << 2 << true << false;
+        QTest::newRow("222, two") << 222 << 2 << true << true;
+    }
+    void fullListOffersNoMoreRecipes() {
+        QFETCH(int, count);
+        QFETCH(int, selected);
+        QFETCH(bool, addOn);
+        QFETCH(bool, copyOn);
+        QStringList many;
+        for (int i = 0; i < count; ++i) {
+            many << QStringLiteral("R%1").arg(i);
+        }
+        openRecipes(many);
+        const RecipeList& r = document().recipes();
+        document().setSelection(RecipeList(r.begin(), r.begin() + selected), r.front());
+        QCOMPARE(actionOn("add"), addOn);
+        QCOMPARE(actionOn("wizard"), addOn);
+        QCOMPARE(actionOn("duplicate"), copyOn);
+        if (!copyOn) {
+            showActive();
+            QTest::keyClick(&screen(), Qt::Key_D, Qt::ControlModifier); // a name dialog would hang here
+            QCOMPARE(int(document().recipes().size()), count);
+        }
+    }
+
     void selectionKeysDoNothingWithoutSelection() {
         openRecipes({"A"});
         screen().selectRecipe(nullptr);
@@ -676,7 +861,8 @@ private slots:
         QVERIFY(!badgeShown());
     }
 
-    void addAppendsAndSelectsEvenWhenFiltered() {
+    // The new recipe is selected when the list shows it; hidden by the search, none is.
+    void addAppendsEvenWhenFiltered() {
         openRecipes({"Banana", "Apple"});
         screen().findChild<QComboBox*>("sortBox")->setCurrentText("Name");
         search()->setText("zzz");
@@ -689,7 +875,7 @@ private slots:
         });
         screen().findChild<QPushButton*>("addButton")->click();
         QCOMPARE(window().document().recipes().size(), std::size_t(3));
-        QCOMPARE(screen().selectedRecipe(), window().document().recipes().back());
+        QVERIFY(!screen().selectedRecipe());
         QVERIFY(window().document().recipes().back()->name().startsWith(QStringLiteral("Apple")));
         QCOMPARE(label("counterLabel"), QStringLiteral("SHOWING 0 OF 3"));
         QVERIFY(badgeShown());

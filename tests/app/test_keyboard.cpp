@@ -353,7 +353,8 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("boxIndex"); // the focused box's index after the key; -1: no box
         QTest::addColumn<QString>("selected");
-        QTest::newRow("category: down") << "categoryBox" << int(Qt::Key_Down) << 1 << "B";
+        // The first category holds none of them: the selected recipe is hidden, so none is selected.
+        QTest::newRow("category: down") << "categoryBox" << int(Qt::Key_Down) << 1 << "";
         QTest::newRow("sort: down") << "sortBox" << int(Qt::Key_Down) << 1 << "B";
         QTest::newRow("sort: up at the top") << "sortBox" << int(Qt::Key_Up) << 0 << "B";
         QTest::newRow("list: down steps") << "recipeList" << int(Qt::Key_Down) << -1 << "C";
@@ -642,11 +643,18 @@ private slots:
         QVERIFY(moveUp->isEnabled());
     }
 
-    // The about box and the README list the move keys with the others.
+    // The about box and the README list the move and selection keys with the others.
+    void moveKeysAreListed_data() {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("move") << "Alt+Up";
+        QTest::newRow("extend") << "Shift+Up";
+        QTest::newRow("select all") << "Ctrl+A";
+    }
     void moveKeysAreListed() {
+        QFETCH(QString, key);
         const QList<ShortcutRow> table = windowShortcuts();
         const auto move = std::find_if(table.begin(), table.end(),
-                                       [](const ShortcutRow& row) { return row.keys.contains("Alt+Up"); });
+                                       [&key](const ShortcutRow& row) { return row.keys.contains(key); });
         QVERIFY(move != table.end());
         QStringList aboutKeys;
         runDialog(
@@ -664,6 +672,95 @@ private slots:
         QFile readme(QStringLiteral(CORVALEN_README_PATH));
         QVERIFY(readme.open(QIODevice::ReadOnly));
         QVERIFY(QString::fromUtf8(readme.readAll()).contains(QStringLiteral("\n| %1 |").arg(move->keys)));
+    }
+
+    // ---- Selecting several ------------------------------------------------------------------
+
+    // Gestures on the list, one per word: "click N", "ctrl N" (Ctrl+click), "shift N"
+    // (Shift+click), "up" / "down" (Shift+Up / Shift+Down), "next" (Down alone), "all" (Ctrl+A).
+    void selectingSeveral_data() {
+        QTest::addColumn<QString>("gestures");
+        QTest::addColumn<QString>("selected"); // the selected names, in list order
+        QTest::addColumn<QString>("current");
+        QTest::newRow("shift down twice") << "click 1, down, down"
+                                          << "B C D"
+                                          << "D";
+        QTest::newRow("shift down then back up past the anchor") << "click 2, down, up, up"
+                                                                 << "B C"
+                                                                 << "B";
+        QTest::newRow("ctrl click adds and drops") << "click 0, ctrl 2, ctrl 4, ctrl 0"
+                                                   << "C E"
+                                                   << "E";
+        QTest::newRow("shift click reaches from the last click") << "click 1, shift 4"
+                                                                 << "B C D E"
+                                                                 << "E";
+        QTest::newRow("shift click from the last ctrl click") << "click 0, ctrl 3, shift 5"
+                                                              << "D E F"
+                                                              << "F";
+        QTest::newRow("ctrl a keeps the current") << "click 2, all"
+                                                  << "A B C D E F"
+                                                  << "C";
+        QTest::newRow("a plain step selects one") << "click 0, shift 3, next"
+                                                  << "E"
+                                                  << "E";
+    }
+    void selectingSeveral() {
+        QFETCH(QString, gestures);
+        QFETCH(QString, selected);
+        QFETCH(QString, current);
+        openRecipes({"A", "B", "C", "D", "E", "F"});
+        auto* list = find<QListView>("recipeList");
+        list->setFocus(Qt::TabFocusReason);
+        const auto at = [list](int row) { return list->visualRect(list->model()->index(row, 0)).center(); };
+        for (const QString& gesture : gestures.split(QStringLiteral(", "))) {
+            const QStringList words = gesture.split(QLatin1Char(' '));
+            const int row = words.size() > 1 ? words[1].toInt() : -1;
+            if (words[0] == "click") {
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at(row));
+            } else if (words[0] == "ctrl") {
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, at(row));
+            } else if (words[0] == "shift") {
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ShiftModifier, at(row));
+            } else if (words[0] == "up" || words[0] == "down") {
+                press(words[0] == "up" ? Qt::Key_Up : Qt::Key_Down, Qt::ShiftModifier);
+            } else if (words[0] == "next") {
+                press(Qt::Key_Down);
+            } else if (words[0] == "all") {
+                press(Qt::Key_A, Qt::ControlModifier);
+            }
+        }
+        QStringList chosen;
+        for (const RecipePtr& r : document().selectedRecipes()) {
+            chosen << r->name();
+        }
+        QCOMPARE(chosen.join(QLatin1Char(' ')), selected);
+        QCOMPARE(selectedName(), current);
+        // The view shows exactly the document's selection.
+        QCOMPARE(list->selectionModel()->selectedIndexes().size(), chosen.size());
+        QCOMPARE(list->currentIndex().data().toString(), current);
+    }
+
+    // Alt+Up/Down moves the selected recipes together; one undo puts them back.
+    void moveSeveralByKeyboard() {
+        openRecipes({"A", "B", "C", "D", "E"});
+        find<QWidget>("recipeList")->setFocus(Qt::TabFocusReason);
+        const RecipeList& r = document().recipes();
+        document().setSelection({r[1], r[3]}, r[1]);
+        press(Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(names(), (QStringList{"A", "C", "B", "E", "D"}));
+        QCOMPARE(document().undoStack()->undoText(), QStringLiteral("Move 2 Recipes"));
+        QCOMPARE(document().selectedCount(), 2);
+        QVERIFY(!find<QAction>("moveDownAction")->isEnabled()); // D is at the bottom
+        press(Qt::Key_Up, Qt::AltModifier);
+        press(Qt::Key_Up, Qt::AltModifier);
+        QCOMPARE(names(), (QStringList{"B", "A", "D", "C", "E"}));
+        QVERIFY(!find<QAction>("moveUpAction")->isEnabled());
+        for (int i = 0; i < 3; ++i) {
+            press(Qt::Key_Z, Qt::ControlModifier);
+        }
+        QCOMPARE(names(), (QStringList{"A", "B", "C", "D", "E"}));
+        QCOMPARE(selectedName(), QStringLiteral("B"));
+        QCOMPARE(document().selectedCount(), 2);
     }
 };
 

@@ -416,8 +416,8 @@ private slots:
         QCOMPARE(entries, (QStringList{a, b}));
     }
 
-    // A keystroke filters the rows in place: the list model is never reset, and the selection
-    // stays what it was, hidden or not.
+    // A keystroke filters the rows in place: the list model is never reset. The selection keeps
+    // what stays shown; a recipe hidden is no longer selected, and does not come back with it.
     void searchKeepsModelAndSelection() {
         openRecipes({"Green Tea", "Steak", "Black Tea"});
         const RecipePtr steak = document().recipes()[1];
@@ -426,12 +426,16 @@ private slots:
         QSignalSpy resets(model, &QAbstractItemModel::modelReset);
         auto* search = m_window->findChild<QLineEdit*>("searchField");
         showActive();
-        QTest::keyClicks(search, "green");
+        QTest::keyClicks(search, "st");
         QCOMPARE(screen().filteredRecipes().size(), std::size_t(1));
         QCOMPARE(screen().selectedRecipe(), steak);
         search->clear();
+        QTest::keyClicks(search, "green");
+        QCOMPARE(screen().filteredRecipes().size(), std::size_t(1));
+        QVERIFY(!screen().selectedRecipe());
+        search->clear();
         QCOMPARE(screen().filteredRecipes().size(), std::size_t(3));
-        QCOMPARE(screen().selectedRecipe(), steak);
+        QVERIFY(!screen().selectedRecipe());
         QCOMPARE(resets.size(), 0);
     }
 

@@ -74,9 +74,12 @@ private slots:
         QCOMPARE(selectedName(), QStringLiteral("D"));
         press(Qt::Key_Up, Qt::NoModifier, true);
         QCOMPARE(selectedName(), QStringLiteral("C"));
+        // Shift+Down selects one more, and Alt+Up moves the two: neither steps on its own.
         press(Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(selectedName(), QStringLiteral("D"));
         press(Qt::Key_Up, Qt::AltModifier);
-        QCOMPARE(selectedName(), QStringLiteral("C"));
+        QCOMPARE(selectedName(), QStringLiteral("D"));
+        QCOMPARE(window().document().selectedCount(), 2);
     }
 
     void findSelectsTheSearchText() {

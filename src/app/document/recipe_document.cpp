@@ -1,9 +1,12 @@
 #include "recipe_document.h"
 
 #include "change_recipe.h"
+#include "duplicate_recipes.h"
 #include "insert_recipes.h"
 #include "move_recipe.h"
+#include "move_recipes.h"
 #include "remove_recipe.h"
+#include "remove_recipes.h"
 #include "replace_recipes.h"
 
 #include <QUndoStack>
@@ -69,10 +72,53 @@ void RecipeDocument::load(std::vector<Recipe> recipes, const QString& path) {
 }
 
 void RecipeDocument::setCurrentRecipe(const RecipePtr& recipe) {
-    RecipePtr current = indexOf(recipe.get()) >= 0 ? recipe : nullptr;
-    if (current != m_current) {
-        m_current = std::move(current);
+    setSelection(recipe ? RecipeList{recipe} : RecipeList{}, recipe);
+}
+
+bool RecipeDocument::isSelected(const Recipe* recipe) const {
+    return std::any_of(m_selection.begin(), m_selection.end(),
+                       [recipe](const RecipePtr& r) { return r.get() == recipe; });
+}
+
+RecipeList RecipeDocument::selectedRecipes() const {
+    RecipeList selected;
+    selected.reserve(m_selection.size());
+    for (const RecipePtr& r : m_recipes) {
+        if (isSelected(r.get())) {
+            selected.push_back(r);
+        }
+    }
+    return selected;
+}
+
+void RecipeDocument::setSelection(const RecipeList& recipes, const RecipePtr& current) {
+    RecipeList selection;
+    for (const RecipePtr& r : recipes) {
+        const bool taken = std::find(selection.begin(), selection.end(), r) != selection.end();
+        if (r && !taken && indexOf(r.get()) >= 0) {
+            selection.push_back(r);
+        }
+    }
+    RecipePtr now =
+        std::find(selection.begin(), selection.end(), current) != selection.end() ? current : nullptr;
+    if (!now && !selection.empty()) {
+        now = *std::min_element(
+            selection.begin(), selection.end(),
+            [this](const RecipePtr& a, const RecipePtr& b) { return indexOf(a.get()) < indexOf(b.get()); });
+    }
+    const bool sameSet = selection.size() == m_selection.size() &&
+                         std::all_of(selection.begin(), selection.end(), [this](const RecipePtr& r) {
+                             return std::find(m_selection.begin(), m_selection.end(), r) != m_selection.end();
+                         });
+    const bool sameCurrent = now == m_current;
+    // Both are set before anyone hears of either.
+    m_selection = std::move(selection);
+    m_current = std::move(now);
+    if (!sameCurrent) {
         emit currentRecipeChanged(m_current);
+    }
+    if (!sameSet) {
+        emit selectionChanged();
     }
 }
 
@@ -85,8 +131,10 @@ void RecipeDocument::selectAfter(const RecipePtr& recipe) {
 }
 
 void RecipeDocument::forgetCurrentIfGone() {
-    if (m_current && indexOf(m_current.get()) < 0) {
-        setCurrentRecipe(nullptr);
+    const bool gone = std::any_of(m_selection.begin(), m_selection.end(),
+                                  [this](const RecipePtr& r) { return indexOf(r.get()) < 0; });
+    if (gone || (m_current && indexOf(m_current.get()) < 0)) {
+        setSelection(m_selection, m_current); // keeps those still in the list
     }
 }
 
@@ -146,6 +194,59 @@ void RecipeDocument::deleteRecipe(const RecipePtr& recipe) {
     if (indexOf(recipe.get()) >= 0) {
         push(new RemoveRecipe(this, recipe));
     }
+}
+
+void RecipeDocument::deleteRecipes(const RecipeList& recipes) {
+    RecipeList present;
+    for (const RecipePtr& r : recipes) {
+        if (indexOf(r.get()) >= 0 && std::find(present.begin(), present.end(), r) == present.end()) {
+            present.push_back(r);
+        }
+    }
+    if (present.size() == 1) {
+        push(new RemoveRecipe(this, present.front()));
+    } else if (!present.empty()) {
+        push(new RemoveRecipes(this, present));
+    }
+}
+
+RecipeList RecipeDocument::duplicateRecipes(const RecipeList& sources, const QString& suffix) {
+    RecipeList inList;
+    for (const RecipePtr& r : m_recipes) {
+        if (std::find(sources.begin(), sources.end(), r) != sources.end()) {
+            inList.push_back(r);
+        }
+    }
+    if (inList.empty()) {
+        return {};
+    }
+    RecipeList copies;
+    copies.reserve(inList.size());
+    for (const RecipePtr& source : inList) {
+        copies.push_back(std::make_shared<Recipe>(source->copyWith(source->name() + suffix)));
+    }
+    push(new DuplicateRecipes(this, inList, copies));
+    return copies;
+}
+
+bool RecipeDocument::moveRecipes(const RecipeList& recipes, int step) {
+    std::vector<int> rows;
+    for (const RecipePtr& r : recipes) {
+        const int row = indexOf(r.get());
+        if (row >= 0 && std::find(rows.begin(), rows.end(), row) == rows.end()) {
+            rows.push_back(row);
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    if (rows.empty() || (step != -1 && step != 1) || (step < 0 && rows.front() == 0) ||
+        (step > 0 && rows.back() + 1 >= int(m_recipes.size()))) {
+        return false;
+    }
+    if (rows.size() == 1) {
+        return moveRecipe(rows.front(), step < 0 ? rows.front() - 1 : rows.front() + 2);
+    }
+    push(new MoveRecipes(this, rows, step));
+    return true;
 }
 
 bool RecipeDocument::moveRecipe(int from, int to) {

@@ -35,10 +35,18 @@ public:
     // Plain copies, in list order (what a save or an export writes).
     std::vector<Recipe> snapshot() const;
 
-    // The selected recipe: one of the list's own objects, or null for none.
+    // The selected recipe: one of the list's own objects, or null for none. With several
+    // selected, the one the keyboard is on (what Edit changes).
     const RecipePtr& currentRecipe() const { return m_current; }
-    // A recipe not in the list selects none.
+    // Selects this recipe alone. A recipe not in the list selects none.
     void setCurrentRecipe(const RecipePtr& recipe);
+    // Every selected recipe, in list order; the current one is among them.
+    RecipeList selectedRecipes() const;
+    int selectedCount() const { return int(m_selection.size()); }
+    bool isSelected(const Recipe* recipe) const;
+    // Selects `recipes` (those in the list), with `current` as the current one; a current one
+    // outside the selection gives way to the first selected in list order.
+    void setSelection(const RecipeList& recipes, const RecipePtr& current);
 
     const std::optional<QString>& filePath() const { return m_filePath; }
     bool isModified() const;
@@ -63,9 +71,17 @@ public:
     // Nothing happens (and nothing can be undone) when `value` equals the recipe byte for byte.
     bool editRecipe(const RecipePtr& recipe, Recipe value);
     void deleteRecipe(const RecipePtr& recipe);
+    // Several recipes at once, as one undoable step; undo puts each back at its place.
+    void deleteRecipes(const RecipeList& recipes);
+    // Copies of `sources` at the end, in list order, each named as its source plus `suffix`;
+    // one undoable step. The copies become the selection.
+    RecipeList duplicateRecipes(const RecipeList& sources, const QString& suffix);
     // Moves the recipe at `from` so that it ends up in front of the one now at `to`
     // (`to` may be the count: the end).
     bool moveRecipe(int from, int to);
+    // Moves `recipes` one place up (-1) or down (1) together, gaps and all; false (and nothing
+    // done) when the first would leave the top or the last the bottom.
+    bool moveRecipes(const RecipeList& recipes, int step);
     // Replaces the whole list (an import's "Replace All"); the file stays current.
     RecipeList replaceRecipes(std::vector<Recipe> recipes, const QString& text);
     // Replaces the whole list with a backup's recipes; the list then belongs to no file.
@@ -89,6 +105,8 @@ signals:
     void rowAboutToBeMoved(int from, int to);
     void rowMoved(int from, int to);
     void rowChanged(int row);
+    // The set of selected recipes is another one (the current one may be the same).
+    void selectionChanged();
     void aboutToBeReset();
     void reset();
     // Any of the above: the list is not what it was.
@@ -104,6 +122,7 @@ private:
 
     RecipeList m_recipes;
     RecipePtr m_current;
+    RecipeList m_selection; // in no particular order; selectedRecipes() gives list order
     std::optional<QString> m_filePath;
     std::optional<FileStamp> m_diskStamp;
     QUndoStack* m_undoStack;

@@ -11,6 +11,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QWidget>
+#include <algorithm>
 
 namespace corvalen {
 
@@ -127,6 +128,8 @@ Actions::Actions(QWidget* window) : QObject(window) {
     setShortcuts(backupHistory, {command(Qt::Key_B)});
     exportCsv = make("exportCsv", tr("Export to CSV"), icons::download);
     exportJson = make("exportJson", tr("Export to JSON"), icons::download);
+    exportSelectedCsv = make("exportSelectedCsv", tr("Export Selected to CSV…"), icons::download);
+    exportSelectedJson = make("exportSelectedJson", tr("Export Selected to JSON…"), icons::download);
     importCsv = make("importCsv", tr("Import from CSV"), icons::upload);
     importJson = make("importJson", tr("Import from JSON"), icons::upload);
     clearRecent = make("clearRecent", tr("Clear Recent"));
@@ -151,6 +154,9 @@ Actions::Actions(QWidget* window) : QObject(window) {
     previousKeys = QKeySequence(Qt::Key_Up);
     nextKeys = QKeySequence(Qt::Key_Down);
     clearKeys = QKeySequence(Qt::Key_Escape);
+    extendUpKeys = QKeySequence(Qt::ShiftModifier | Qt::Key_Up);
+    extendDownKeys = QKeySequence(Qt::ShiftModifier | Qt::Key_Down);
+    selectAllKeys = command(Qt::Key_A);
 
     recentMenu = new QMenu(tr("Open Recent"), window);
     recentMenu->setObjectName(QStringLiteral("recentMenu"));
@@ -185,6 +191,10 @@ QList<ShortcutRow> Actions::shortcutRows() const {
          translated(QT_TRANSLATE_NOOP("Shortcuts", "Move the selected recipe up / down"))},
         row(edit, QT_TRANSLATE_NOOP("Shortcuts", "Edit the selected recipe")),
         row(remove, QT_TRANSLATE_NOOP("Shortcuts", "Delete the selected recipe")),
+        {QStringLiteral("extend"), pair(keyText(extendUpKeys), keyText(extendDownKeys)),
+         translated(QT_TRANSLATE_NOOP("Shortcuts", "Select the previous / next recipe too"))},
+        {QStringLiteral("selectAll"), keyText(selectAllKeys),
+         translated(QT_TRANSLATE_NOOP("Shortcuts", "Select every recipe the list shows"))},
         {QString(), keyText(clearKeys),
          translated(QT_TRANSLATE_NOOP("Shortcuts", "Clear the search, category and sort"))},
     };
@@ -213,13 +223,18 @@ void Actions::update(const ActionState& state) {
     // A recipe more than the file holds would only be left out at the next save.
     add->setEnabled(free && !state.isFull);
     wizard->setEnabled(free && !state.isFull);
-    duplicate->setEnabled(free && state.hasSelection && !state.isFull);
+    // Copies of every selected recipe must fit too.
+    const bool copiesFit = state.recipeCount + std::max(1, state.selectedCount) <= FileService::kMaxRecipes;
+    duplicate->setEnabled(free && state.hasSelection && !state.isFull && copiesFit);
     for (QAction* action : {add, wizard, duplicate}) {
         const QString tip = tooltipFor(action->text(), action->shortcut());
+        const bool full = state.isFull || (action == duplicate && !copiesFit);
         action->setToolTip(
-            state.isFull
-                ? tr("%1: the cooktop file holds at most %2 recipes").arg(tip).arg(FileService::kMaxRecipes)
-                : tip);
+            full ? tr("%1: the cooktop file holds at most %2 recipes").arg(tip).arg(FileService::kMaxRecipes)
+                 : tip);
+    }
+    for (QAction* action : {exportSelectedCsv, exportSelectedJson}) {
+        action->setEnabled(free && state.hasSelection);
     }
     moveUp->setEnabled(free && state.canMoveUp);
     moveDown->setEnabled(free && state.canMoveDown);

@@ -16,6 +16,8 @@ namespace corvalen {
 struct ActionState {
     bool hasRecipes = false;
     bool hasSelection = false;
+    int recipeCount = 0;
+    int selectedCount = 0;  // the current recipe and every other one selected with it
     bool canMoveUp = false; // the selected recipe can move up in the list's own order
     bool canMoveDown = false;
     bool isFull = false; // the list holds as many recipes as the cooktop file can
@@ -55,6 +57,8 @@ public:
     QAction* backupHistory;
     QAction* exportCsv;
     QAction* exportJson;
+    QAction* exportSelectedCsv;
+    QAction* exportSelectedJson;
     QAction* importCsv;
     QAction* importJson;
     QAction* clearRecent;
@@ -72,6 +76,10 @@ public:
     QKeySequence previousKeys;
     QKeySequence nextKeys;
     QKeySequence clearKeys;
+    // The list's own selection keys, while it has the keyboard.
+    QKeySequence extendUpKeys;
+    QKeySequence extendDownKeys;
+    QKeySequence selectAllKeys;
 
 private:
     QAction* make(const char* name, const QString& text, char16_t glyph = 0);

@@ -163,6 +163,8 @@ QToolButton* AppBar::buildMoreButton() {
     menu->addSeparator();
     menu->addAction(m_actions->exportCsv);
     menu->addAction(m_actions->exportJson);
+    menu->addAction(m_actions->exportSelectedCsv);
+    menu->addAction(m_actions->exportSelectedJson);
     menu->addSeparator();
     menu->addAction(m_actions->importCsv);
     menu->addAction(m_actions->importJson);

@@ -494,30 +494,45 @@ void FileFlow::checkDisk() {
 // ---- Import, export and restore ------------------------------------------------
 
 void FileFlow::exportTo(ExchangeFormat format) {
+    const QString name = format == ExchangeFormat::json ? QStringLiteral("JSON") : QStringLiteral("CSV");
+    exportRecipes(format, m_document->snapshot(), tr("Export to %1").arg(name));
+}
+
+void FileFlow::exportSelected(ExchangeFormat format, const RecipeList& recipes) {
+    std::vector<Recipe> copies;
+    copies.reserve(recipes.size());
+    for (const RecipePtr& r : recipes) {
+        copies.push_back(*r);
+    }
+    const QString name = format == ExchangeFormat::json ? QStringLiteral("JSON") : QStringLiteral("CSV");
+    exportRecipes(format, copies, tr("Export Selected to %1").arg(name));
+}
+
+void FileFlow::exportRecipes(ExchangeFormat format, const std::vector<Recipe>& recipes,
+                             const QString& title) {
     const bool json = format == ExchangeFormat::json;
     const QString name = json ? QStringLiteral("JSON") : QStringLiteral("CSV");
-    if (m_document->isEmpty()) {
+    if (recipes.empty()) {
         emit notice(tr("No recipes to export"));
         return;
     }
     const QString extension = json ? QStringLiteral("json") : QStringLiteral("csv");
     const std::optional<QString> path = withDialog([&] {
         return m_platform.fileDialogs->saveFile(
-            m_window, tr("Export to %1").arg(name), extension,
+            m_window, title, extension,
             besideLoadedFile(m_document->filePath(), QStringLiteral("recipes.") + extension));
     });
     if (!path) {
         return;
     }
     try {
-        const std::vector<Recipe> recipes = m_document->snapshot();
         ExportService::writeFile(*path,
                                  json ? ExportService::toJSON(recipes) : ExportService::toCSV(recipes));
     } catch (...) {
         emit notice(tr("Error exporting: ") + currentErrorText());
         return;
     }
-    emit notice(tr("Exported %1 recipes to %2").arg(m_document->recipes().size()).arg(name));
+    emit notice(tr("Exported %1 recipes to %2").arg(recipes.size()).arg(name));
 }
 
 void FileFlow::importFrom(ExchangeFormat format) {

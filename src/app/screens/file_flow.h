@@ -43,6 +43,8 @@ public:
     // True when the file was written.
     bool saveFileAs();
     void exportTo(ExchangeFormat format);
+    // Exports only `recipes` (the selected ones, in list order).
+    void exportSelected(ExchangeFormat format, const RecipeList& recipes);
     void importFrom(ExchangeFormat format);
     // Opens the backup history and restores the backup chosen there.
     void showBackupHistory();
@@ -67,6 +69,7 @@ signals:
 
 private:
     template <typename Run> auto withDialog(Run run);
+    void exportRecipes(ExchangeFormat format, const std::vector<Recipe>& recipes, const QString& title);
     Answer ask(const Question& question);
     bool loadFile(const QString& path);
     // Tells what the opened file holds that this program will not keep.

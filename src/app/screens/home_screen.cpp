@@ -6,6 +6,7 @@
 #include "list_panel.h"
 #include "notice.h"
 #include "recipe_detail.h"
+#include "selection_summary.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +21,7 @@ namespace corvalen {
 
 namespace {
 
-enum DetailPage { EmptyDetailPage, RecipeDetailPage };
+enum DetailPage { EmptyDetailPage, RecipeDetailPage, SelectionPage };
 
 // `button` is enabled and described as `action` is.
 void followAction(QAbstractButton* button, QAction* action) {
@@ -64,6 +65,7 @@ HomeScreen::HomeScreen(RecipeDocument* document, Actions* actions, QWidget* pare
 
     connect(document, &RecipeDocument::recipesChanged, this, &HomeScreen::refreshDetail);
     connect(document, &RecipeDocument::currentRecipeChanged, this, &HomeScreen::refreshDetail);
+    connect(document, &RecipeDocument::selectionChanged, this, &HomeScreen::refreshDetail);
     connect(document, &RecipeDocument::rowChanged, this, [this](int row) {
         // An edit of the recipe on show gives it a fresh panel.
         if (row >= 0 && m_document->recipes()[row] == m_document->currentRecipe()) {
@@ -106,6 +108,24 @@ RecipeDetail* HomeScreen::recipeDetail() {
         m_detailPages->insertWidget(RecipeDetailPage, m_detail);
     }
     return m_detail;
+}
+
+// Built when several recipes are first selected; most sessions never need it.
+SelectionSummary* HomeScreen::selectionSummary() {
+    if (m_summary == nullptr) {
+        recipeDetail(); // the pages keep their order
+        m_summary = new SelectionSummary(m_detailPages);
+        connect(m_summary, &SelectionSummary::copyRequested, m_actions->duplicate, &QAction::trigger);
+        connect(m_summary, &SelectionSummary::deleteRequested, m_actions->remove, &QAction::trigger);
+        const QList<QPushButton*> buttons = m_summary->commandButtons();
+        const QList<QAction*> commands{m_actions->duplicate, m_actions->remove};
+        for (qsizetype i = 0; i < buttons.size(); ++i) {
+            followAction(buttons[i], commands[i]);
+            m_notice->keepClearOf(buttons[i]);
+        }
+        m_detailPages->insertWidget(SelectionPage, m_summary);
+    }
+    return m_summary;
 }
 
 void HomeScreen::buildShortcuts() {
@@ -201,6 +221,15 @@ void HomeScreen::refreshDetail() {
     if (!selected) {
         m_detailShown.reset();
         m_detailPages->setCurrentIndex(EmptyDetailPage);
+        return;
+    }
+    if (m_document->selectedCount() > 1) {
+        QStringList names;
+        for (const RecipePtr& r : m_document->selectedRecipes()) {
+            names << r->name();
+        }
+        selectionSummary()->setNames(names);
+        m_detailPages->setCurrentIndex(SelectionPage);
         return;
     }
     // A new recipe gets a fresh panel (raw data collapsed); other refreshes keep it as it is.

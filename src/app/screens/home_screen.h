@@ -15,6 +15,7 @@ class Actions;
 class ListPanel;
 class Notice;
 class RecipeDetail;
+class SelectionSummary;
 
 // The window's only screen: app bar, recipe list and detail panel over the document. Shows
 // the document's current recipe as the selection; the list panel owns the search, category
@@ -64,6 +65,7 @@ protected:
 private:
     QWidget* buildDetailArea();
     RecipeDetail* recipeDetail();
+    SelectionSummary* selectionSummary();
     void buildShortcuts();
     void refreshDetail();
     QWidget* focusTarget() const;
@@ -78,8 +80,9 @@ private:
 
     // Detail area.
     QStackedWidget* m_detailPages = nullptr;
-    RecipeDetail* m_detail = nullptr;    // null until the first selection (recipeDetail())
-    std::weak_ptr<Recipe> m_detailShown; // weak: a freed recipe never looks like a new one
+    RecipeDetail* m_detail = nullptr;      // null until the first selection (recipeDetail())
+    std::weak_ptr<Recipe> m_detailShown;   // weak: a freed recipe never looks like a new one
+    SelectionSummary* m_summary = nullptr; // null until several recipes are first selected
 
     Notice* m_notice = nullptr;
 };

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QItemSelection>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace corvalen {
 
@@ -47,6 +49,8 @@ ListPanel::ListPanel(RecipeDocument* document, Actions* actions, QWidget* parent
     connect(m_filter, &RecipeFilterModel::viewChanged, this, &ListPanel::filterChanged);
     connect(document, &RecipeDocument::recipesChanged, this, &ListPanel::refresh);
     connect(document, &RecipeDocument::currentRecipeChanged, this, &ListPanel::syncViewSelection);
+    connect(document, &RecipeDocument::selectionChanged, this, &ListPanel::syncViewSelection);
+    connect(document, &RecipeDocument::selectionChanged, this, &ListPanel::announceSelection);
     refresh();
 }
 
@@ -173,13 +177,115 @@ void ListPanel::addListView(QWidget* page, QVBoxLayout* column) {
     // Drags happen only in the list's own order, where a view row is a list row.
     connect(m_listView, &RecipeListView::moveRequested, this,
             [this](int from, int to) { m_model->moveRows({}, from, 1, {}, to); });
-    // Only a click selects from the view (the arrow keys belong to the screen): focus coming in
-    // by Tab, or rows filtered away, move the view's current row but never the selection.
-    connect(m_listView, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) {
-        if (index.isValid()) {
-            m_document->setCurrentRecipe(m_model->recipeAt(m_filter->mapToSource(index).row()));
+    // Only a click, Shift+Up/Down and Ctrl+A select from the view (the plain arrow keys belong to
+    // the screen): focus coming in by Tab, or rows filtered away, move the view's current row
+    // but never the selection.
+    connect(m_listView, &RecipeListView::rowPressed, this, &ListPanel::rowPressed);
+    connect(m_listView, &RecipeListView::extendRequested, this, &ListPanel::extendSelection);
+    connect(m_listView, &RecipeListView::selectAllRequested, this, &ListPanel::selectAllShown);
+}
+
+void ListPanel::rowPressed(const QModelIndex& index, Qt::KeyboardModifiers modifiers) {
+    const RecipePtr recipe = m_model->recipeAt(m_filter->mapToSource(index).row());
+    if (!recipe) {
+        return;
+    }
+    if (modifiers.testFlag(Qt::ShiftModifier)) {
+        RecipePtr anchor = m_anchor.lock();
+        if (!anchor || !m_filter->mapFromSource(m_model->index(m_model->rowOf(anchor.get()))).isValid()) {
+            anchor = m_document->currentRecipe() ? m_document->currentRecipe() : recipe;
         }
-    });
+        RecipeList range = shownBetween(anchor, recipe);
+        if (modifiers.testFlag(Qt::ControlModifier)) {
+            const RecipeList before = m_document->selectedRecipes();
+            range.insert(range.end(), before.begin(), before.end());
+        }
+        m_document->setSelection(range, recipe);
+        return;
+    }
+    m_anchor = recipe;
+    if (modifiers.testFlag(Qt::ControlModifier)) {
+        RecipeList selected = m_document->selectedRecipes();
+        const auto it = std::find(selected.begin(), selected.end(), recipe);
+        if (it != selected.end()) {
+            selected.erase(it);
+            m_document->setSelection(selected, m_document->currentRecipe());
+        } else {
+            selected.push_back(recipe);
+            m_document->setSelection(selected, recipe);
+        }
+        return;
+    }
+    m_document->setCurrentRecipe(recipe);
+}
+
+RecipeList ListPanel::shownBetween(const RecipePtr& from, const RecipePtr& to) const {
+    const RecipeList shown = filteredRecipes();
+    const auto a = std::find(shown.begin(), shown.end(), from);
+    const auto b = std::find(shown.begin(), shown.end(), to);
+    if (a == shown.end() || b == shown.end()) {
+        return b == shown.end() ? RecipeList{} : RecipeList{to};
+    }
+    return a <= b ? RecipeList(a, b + 1) : RecipeList(b, a + 1);
+}
+
+void ListPanel::extendSelection(int step) {
+    const RecipeList shown = filteredRecipes();
+    if (shown.empty()) {
+        return;
+    }
+    const RecipePtr current = m_document->currentRecipe();
+    const auto at = std::find(shown.begin(), shown.end(), current);
+    const int last = int(shown.size()) - 1;
+    const int row = at == shown.end() ? -1 : int(at - shown.begin());
+    const int target = row < 0 ? (step > 0 ? 0 : last) : std::clamp(row + step, 0, last);
+    RecipePtr anchor = m_anchor.lock();
+    if (!anchor || std::find(shown.begin(), shown.end(), anchor) == shown.end()) {
+        anchor = row >= 0 ? current : shown[std::size_t(target)];
+        m_anchor = anchor;
+    }
+    m_document->setSelection(shownBetween(anchor, shown[std::size_t(target)]), shown[std::size_t(target)]);
+}
+
+void ListPanel::selectAllShown() {
+    const RecipeList shown = filteredRecipes();
+    if (!shown.empty()) {
+        m_document->setSelection(shown, m_document->currentRecipe());
+    }
+}
+
+bool ListPanel::keepSelectionShown() {
+    const int selected = m_document->selectedCount();
+    if (selected == 0) {
+        return false;
+    }
+    RecipeList kept;
+    for (const RecipePtr& r : filteredRecipes()) {
+        if (m_document->isSelected(r.get())) {
+            kept.push_back(r);
+        }
+    }
+    if (int(kept.size()) == selected) {
+        return false;
+    }
+    // The current one gives way to the first selected recipe the list still shows, or to none.
+    const RecipePtr current = m_document->currentRecipe();
+    const bool currentShown = std::find(kept.begin(), kept.end(), current) != kept.end();
+    m_document->setSelection(kept, currentShown ? current : (kept.empty() ? nullptr : kept.front()));
+    return true;
+}
+
+void ListPanel::announceSelection() {
+    const int count = m_document->selectedCount();
+    if (count < 2) {
+        m_selectionSaid.clear();
+        return;
+    }
+    const QString text = tr("%1 of %2 recipes selected").arg(count).arg(m_filter->rowCount());
+    if (text != m_selectionSaid) {
+        m_selectionSaid = text;
+        announce(this, text);
+    }
 }
 
 RecipeList ListPanel::filteredRecipes() const {
@@ -288,22 +394,33 @@ void ListPanel::refreshCounter() {
 }
 
 void ListPanel::syncViewSelection() {
-    if (m_listView == nullptr) {
-        return;
+    if (m_listView == nullptr || keepSelectionShown()) {
+        return; // a change of the selection comes back here
     }
     const QSignalBlocker blockSelection(m_listView->selectionModel());
-    const int row = m_model->rowOf(m_document->currentRecipe().get());
-    const QModelIndex index = row >= 0 ? m_filter->mapFromSource(m_model->index(row)) : QModelIndex();
-    if (index.isValid()) {
+    const auto shownIndex = [this](const Recipe* recipe) {
+        const int row = m_model->rowOf(recipe);
+        return row >= 0 ? m_filter->mapFromSource(m_model->index(row)) : QModelIndex();
+    };
+    QItemSelection rows;
+    for (const RecipePtr& r : m_document->selectedRecipes()) {
+        if (const QModelIndex index = shownIndex(r.get()); index.isValid()) {
+            rows.select(index, index);
+        }
+    }
+    const QModelIndex current = shownIndex(m_document->currentRecipe().get());
+    if (current.isValid()) {
+        m_listView->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
         // The current row only while the list has the focus: it is what reads as focused.
         if (m_listView->hasFocus()) {
-            m_listView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-        } else {
-            m_listView->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+            m_listView->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
         }
-        m_listView->scrollTo(index);
+        m_listView->scrollTo(current);
     } else {
         m_listView->selectionModel()->clear();
+    }
+    if (m_document->selectedCount() == 1) {
+        m_anchor = m_document->currentRecipe();
     }
     m_listView->viewport()->update();
 }

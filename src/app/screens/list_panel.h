@@ -21,8 +21,10 @@ class RecipeListModel;
 class RecipeListView;
 
 // The home screen's left column: the recipe list with its search, category, sort and
-// counter, or the empty page with its Open buttons. The list's selected row is the
-// document's current recipe; a click on a row makes it the current one.
+// counter, or the empty page with its Open buttons. The list's selected rows are the
+// document's selection: a click selects one row, Ctrl+click adds or drops one, Shift+click and
+// Shift+Up/Down reach from the anchor, Ctrl+A takes every row shown. What the list hides is
+// never selected.
 class ListPanel : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +41,10 @@ public:
     void clearFilters();
     // Paints the cards again (their temperatures follow the window's unit).
     void repaintCards();
+    // The selection reaches from the anchor to the row `step` rows beyond the current one.
+    void extendSelection(int step);
+    // Every recipe the list shows.
+    void selectAllShown();
 
 signals:
     // The search, category or sort changed.
@@ -56,8 +62,14 @@ private:
     void refresh();
     void showControlsAsFiltered();
     void refreshCounter();
-    // The view's selected row follows the document's current recipe.
+    // The view's selected rows follow the document's selection.
     void syncViewSelection();
+    // Drops from the selection what the list does not show; true when it changed.
+    bool keepSelectionShown();
+    void rowPressed(const QModelIndex& index, Qt::KeyboardModifiers modifiers);
+    // The recipes shown from `from` to `to`, both included, either way round.
+    RecipeList shownBetween(const RecipePtr& from, const RecipePtr& to) const;
+    void announceSelection();
 
     RecipeDocument* m_document;
     Actions* m_actions;
@@ -74,6 +86,9 @@ private:
     QLabel* m_counterLabel = nullptr;
     QPushButton* m_clearFiltersButton = nullptr;
     RecipeListView* m_listView = nullptr;
+    // Where Shift+click and Shift+Up/Down reach from: the last recipe picked on its own.
+    std::weak_ptr<Recipe> m_anchor;
+    QString m_selectionSaid; // the last count of selected recipes said, to say each once
 };
 
 } // namespace corvalen

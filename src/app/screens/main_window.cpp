@@ -65,6 +65,7 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
     connect(m_document, &RecipeDocument::recipesChanged, this, &MainWindow::updateActions);
     connect(m_document->undoStack(), &QUndoStack::indexChanged, this, &MainWindow::updateActions);
     connect(m_document, &RecipeDocument::currentRecipeChanged, this, &MainWindow::updateActions);
+    connect(m_document, &RecipeDocument::selectionChanged, this, &MainWindow::updateActions);
     connect(m_home, &HomeScreen::listOrderShownChanged, this, &MainWindow::updateActions);
     connect(m_home, &HomeScreen::driveOfferChosen, this, [this] {
         if (m_drive) {
@@ -121,6 +122,10 @@ void MainWindow::connectActions() {
     using Format = FileFlow::ExchangeFormat;
     bind(m_actions->exportCsv, [this] { m_flow->exportTo(Format::csv); });
     bind(m_actions->exportJson, [this] { m_flow->exportTo(Format::json); });
+    bind(m_actions->exportSelectedCsv,
+         [this] { m_flow->exportSelected(Format::csv, m_document->selectedRecipes()); });
+    bind(m_actions->exportSelectedJson,
+         [this] { m_flow->exportSelected(Format::json, m_document->selectedRecipes()); });
     bind(m_actions->importCsv, [this] { m_flow->importFrom(Format::csv); });
     bind(m_actions->importJson, [this] { m_flow->importFrom(Format::json); });
     bind(m_actions->about, [this] { showAboutDialog(); });
@@ -136,11 +141,14 @@ void MainWindow::updateActions() {
     ActionState state;
     state.hasRecipes = !m_document->isEmpty();
     state.hasSelection = m_document->currentRecipe() != nullptr;
-    // Moves follow the list's own order, which the list shows only unfiltered and unsorted.
-    const int selectedRow = m_document->indexOf(m_document->currentRecipe().get());
-    const bool inListOrder = selectedRow >= 0 && m_home->showsListOrder();
-    state.canMoveUp = inListOrder && selectedRow > 0;
-    state.canMoveDown = inListOrder && selectedRow + 1 < int(m_document->recipes().size());
+    state.recipeCount = int(m_document->recipes().size());
+    state.selectedCount = m_document->selectedCount();
+    // Moves follow the list's own order, which the list shows only unfiltered and unsorted; the
+    // selected recipes move together, as far as the first and the last can go.
+    const RecipeList selected = m_document->selectedRecipes();
+    const bool inListOrder = !selected.empty() && m_home->showsListOrder();
+    state.canMoveUp = inListOrder && m_document->indexOf(selected.front().get()) > 0;
+    state.canMoveDown = inListOrder && m_document->indexOf(selected.back().get()) + 1 < state.recipeCount;
     state.isFull = m_document->recipes().size() >= std::size_t(FileService::kMaxRecipes);
     state.canUndo = stack->canUndo();
     state.canRedo = stack->canRedo();
@@ -220,6 +228,10 @@ void MainWindow::duplicateRecipe() {
     if (!source) {
         return;
     }
+    if (m_document->selectedCount() > 1) {
+        duplicateSelected();
+        return;
+    }
     const std::optional<QString> name = withDialog([&] {
         return getText(this, tr("Copy Recipe"), tr("New recipe name"), source->name() + tr(" Copy"),
                        tr("Copy"));
@@ -230,13 +242,20 @@ void MainWindow::duplicateRecipe() {
     }
 }
 
-void MainWindow::moveRecipe(int step) {
-    const int from = m_document->indexOf(m_document->currentRecipe().get());
-    if (from < 0 || !m_home->showsListOrder()) {
+void MainWindow::duplicateSelected() {
+    const RecipeList sources = m_document->selectedRecipes();
+    // The copies must all fit, or none is made.
+    if (m_document->recipes().size() + sources.size() > std::size_t(FileService::kMaxRecipes)) {
         return;
     }
-    // The document counts the place before the move: one further down is two on.
-    m_document->moveRecipe(from, step < 0 ? from - 1 : from + 2);
+    m_document->duplicateRecipes(sources, tr(" Copy"));
+}
+
+void MainWindow::moveRecipe(int step) {
+    if (!m_home->showsListOrder()) {
+        return;
+    }
+    m_document->moveRecipes(m_document->selectedRecipes(), step);
 }
 
 void MainWindow::deleteRecipe() {
@@ -244,9 +263,21 @@ void MainWindow::deleteRecipe() {
     if (!target) {
         return;
     }
+    if (m_document->selectedCount() > 1) {
+        deleteSelected();
+        return;
+    }
     const QString text = tr("Are you sure you want to delete \"%1\"?").arg(target->name());
     if (withDialog([&] { return question(this, tr("Delete Recipe"), text, tr("Delete")); })) {
         m_document->deleteRecipe(target);
+    }
+}
+
+void MainWindow::deleteSelected() {
+    const RecipeList targets = m_document->selectedRecipes();
+    const QString text = tr("Delete %n recipes?", nullptr, int(targets.size()));
+    if (withDialog([&] { return question(this, tr("Delete Recipes"), text, tr("Delete")); })) {
+        m_document->deleteRecipes(targets);
     }
 }
 

@@ -64,7 +64,11 @@ private:
     void editRecipe();
     void duplicateRecipe();
     void deleteRecipe();
-    // Moves the selected recipe one place up (-1) or down (1) in the list.
+    // Several selected: copies of them all, named with " Copy", without asking.
+    void duplicateSelected();
+    // Several selected: one question for them all.
+    void deleteSelected();
+    // Moves the selected recipes one place up (-1) or down (1) in the list.
     void moveRecipe(int step);
     void showAboutDialog();
     void showIntroductionIfNew();

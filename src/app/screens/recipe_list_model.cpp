@@ -32,15 +32,14 @@ RecipeListModel::RecipeListModel(RecipeDocument* document, QObject* parent)
     });
     connect(document, &RecipeDocument::aboutToBeReset, this, [this] { beginResetModel(); });
     connect(document, &RecipeDocument::reset, this, [this] { endResetModel(); });
-    connect(document, &RecipeDocument::currentRecipeChanged, this, [this](const RecipePtr& current) {
-        const int before = rowOf(m_painted.lock().get());
-        m_painted = current;
-        for (int row : {before, rowOf(current.get())}) {
-            if (row >= 0) {
-                emit dataChanged(index(row), index(row), {SelectedRole});
-            }
+    // Selected rows are painted so; any of them may have changed.
+    const auto repaintSelection = [this] {
+        if (rowCount() > 0) {
+            emit dataChanged(index(0), index(rowCount() - 1), {SelectedRole, CurrentRole});
         }
-    });
+    };
+    connect(document, &RecipeDocument::currentRecipeChanged, this, repaintSelection);
+    connect(document, &RecipeDocument::selectionChanged, this, repaintSelection);
 }
 
 void RecipeListModel::setReorderable(bool reorderable) {
@@ -82,6 +81,8 @@ QVariant RecipeListModel::data(const QModelIndex& index, int role) const {
     case RecipeRole:
         return QVariant::fromValue(&recipe);
     case SelectedRole:
+        return m_document->isSelected(&recipe);
+    case CurrentRole:
         return &recipe == m_document->currentRecipe().get();
     default:
         return {};

@@ -10,7 +10,7 @@ namespace corvalen {
 // The recipes of the document as list rows, in list order. Follows the document's
 // changes with the proper model signals (rows inserted, removed, moved, changed), so the
 // views over it keep their state. A drag moves a row through moveRows(), which is a
-// command on the document. The document's current recipe is painted as selected.
+// command on the document. The document's selected recipes are painted as selected.
 class RecipeListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -37,7 +37,6 @@ public:
 
 private:
     RecipeDocument* m_document;
-    std::weak_ptr<Recipe> m_painted; // the row painted as selected, to repaint when that changes
     bool m_reorderable = true;
 };
 

@@ -458,6 +458,10 @@ QWidget#recipeDetail QPushButton#deleteButton:focus { border: 2px solid @error; 
 QWidget#emptyRecipeDetail QLabel { color: @dim; }
 QWidget#emptyRecipeDetail QLabel#emptyTitle { font-size: 22px; }
 QWidget#emptyRecipeDetail QLabel#emptyBody { font-size: 14px; }
+QWidget#selectionSummary QLabel#selectionTitle { font-size: 28px; }
+QWidget#selectionSummary QLabel#selectionNames { font-size: 16px; color: @text; background: transparent; }
+QWidget#selectionSummary QPushButton#deleteSelectedButton { color: @error; border: 1px solid @error; }
+QWidget#selectionSummary QPushButton#deleteSelectedButton:focus { border: 2px solid @error; padding: 6px 15px; }
 
 /* Temperature value text, in its band's colour */
 QLabel[role="temperatureValue"][band="cold"] { color: @bandCold; }

@@ -13,7 +13,8 @@ namespace corvalen {
 // Item-data roles a recipe list model provides for the card delegate.
 enum RecipeCardRole {
     RecipeRole = Qt::UserRole + 1, // const Recipe* (the row's recipe)
-    SelectedRole,                  // bool: the row stands for the selected recipe
+    SelectedRole,                  // bool: the row stands for a selected recipe
+    CurrentRole,                   // bool: the row stands for the current recipe (of those selected)
 };
 
 // One row of the recipe list, painted: category tile, colour bar, name with the
