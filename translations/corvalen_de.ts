@@ -868,6 +868,10 @@
         <source>%1 or %2</source>
         <translation>%1 oder %2</translation>
     </message>
+    <message>
+        <source>Merge recipes from another file</source>
+        <translation>Rezepte aus einer anderen Datei zusammenführen</translation>
+    </message>
 </context>
 <context>
     <name>corvalen::AboutDialog</name>
@@ -1021,6 +1025,10 @@ Keine Verbindung zu Velmora.</translation>
     <message>
         <source>High Contrast</source>
         <translation>Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>Merge from File…</source>
+        <translation>Aus Datei zusammenführen…</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1198,22 @@ Keine Verbindung zu Velmora.</translation>
     <message>
         <source>1 backup</source>
         <translation>1 Sicherung</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Show what restoring %1 from %2 would change</source>
+        <translation>Zeigen, was die Wiederherstellung von %1 vom %2 ändern würde</translation>
+    </message>
+    <message>
+        <source>Could not read the backup: %1</source>
+        <translation>Die Sicherung konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Could not read the backup</source>
+        <translation>Die Sicherung konnte nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -1441,6 +1465,58 @@ Stecken Sie das Laufwerk wieder ein und wählen Sie „Erneut versuchen“, oder
     <message>
         <source>File not found: %1</source>
         <translation>Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Unterschiede</translation>
+    </message>
+    <message>
+        <source>What turns the list shown here into %1 as it is on disk now:</source>
+        <translation>Was die hier gezeigte Liste in %1 verwandelt, so wie die Datei jetzt gespeichert ist:</translation>
+    </message>
+    <message>
+        <source>%1 is not a .FA1, .json or .csv file</source>
+        <translation>%1 ist keine .FA1-, .json- oder .csv-Datei</translation>
+    </message>
+    <message>
+        <source>Merge from File</source>
+        <translation>Aus Datei zusammenführen</translation>
+    </message>
+    <message>
+        <source>Error merging: </source>
+        <translation>Fehler beim Zusammenführen: </translation>
+    </message>
+    <message>
+        <source>Nothing to merge: every recipe in %1 is already in the list.</source>
+        <translation>Nichts zusammenzuführen: Jedes Rezept aus %1 ist schon in der Liste.</translation>
+    </message>
+    <message>
+        <source>Merge 1 recipe from %1</source>
+        <translation>1 Rezept aus %1 zusammenführen</translation>
+    </message>
+    <message>
+        <source>Merge %1 recipes from %2</source>
+        <translation>%1 Rezepte aus %2 zusammenführen</translation>
+    </message>
+    <message>
+        <source>Merged 1 recipe from %1</source>
+        <translation>1 Rezept aus %1 übernommen</translation>
+    </message>
+    <message>
+        <source>Merged %1 recipes from %2</source>
+        <translation>%1 Rezepte aus %2 übernommen</translation>
+    </message>
+    <message>
+        <source>Compare with Backup</source>
+        <translation>Mit Sicherung vergleichen</translation>
+    </message>
+    <message>
+        <source>What restoring %1 from %2 would change in the list:</source>
+        <translation>Was die Wiederherstellung von %1 vom %2 an der Liste ändern würde:</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -1757,6 +1833,10 @@ Stecken Sie das Laufwerk wieder ein und wählen Sie „Erneut versuchen“, oder
     <message>
         <source>Replace All</source>
         <translation>Alle ersetzen</translation>
+    </message>
+    <message>
+        <source>Show Differences</source>
+        <translation>Unterschiede zeigen</translation>
     </message>
 </context>
 <context>
@@ -2089,6 +2169,143 @@ Stecken Sie das Laufwerk wieder ein und wählen Sie „Erneut versuchen“, oder
     <message>
         <source>No timer</source>
         <translation>Kein Timer</translation>
+    </message>
+</context>
+<context>
+    <name>corvalen::ComparisonList</name>
+    <message>
+        <source>no timer</source>
+        <translation>kein Timer</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>timer start</source>
+        <translation>Timerstart</translation>
+    </message>
+    <message>
+        <source>timer end</source>
+        <translation>Timerende</translation>
+    </message>
+    <message>
+        <source>timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>other stored bytes</source>
+        <translation>weitere gespeicherte Bytes</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>+ added</source>
+        <translation>+ hinzugefügt</translation>
+    </message>
+    <message>
+        <source>− removed</source>
+        <translation>− entfernt</translation>
+    </message>
+    <message>
+        <source>changed: %1</source>
+        <translation>geändert: %1</translation>
+    </message>
+    <message>
+        <source>moved: position %1 → %2</source>
+        <translation>verschoben: Position %1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>%1 entfernt</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>%1 geändert</translation>
+    </message>
+    <message>
+        <source>%1 moved</source>
+        <translation>%1 verschoben</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>corvalen::ComparisonDialog</name>
+    <message>
+        <source>No differences: both hold the same recipes in the same order.</source>
+        <translation>Keine Unterschiede: Beide enthalten dieselben Rezepte in derselben Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Unterschiede</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>corvalen::MergeDialog</name>
+    <message>
+        <source>Merge Recipes</source>
+        <translation>Rezepte zusammenführen</translation>
+    </message>
+    <message>
+        <source>Check the recipes to take from %1. New recipes go to the end of the list; a checked recipe that differs takes the settings it has there.</source>
+        <translation>Haken Sie die Rezepte an, die Sie aus %1 übernehmen möchten. Neue Rezepte kommen ans Ende der Liste; ein angehaktes Rezept, das abweicht, übernimmt die Einstellungen von dort.</translation>
+    </message>
+    <message>
+        <source>Recipes in %1</source>
+        <translation>Rezepte in %1</translation>
+    </message>
+    <message>
+        <source>+ new: %1</source>
+        <translation>+ neu: %1</translation>
+    </message>
+    <message>
+        <source>differs: %1</source>
+        <translation>weicht ab: %1</translation>
+    </message>
+    <message>
+        <source>1 recipe is the same in both</source>
+        <translation>1 Rezept ist in beiden gleich</translation>
+    </message>
+    <message>
+        <source>%1 recipes are the same in both</source>
+        <translation>%1 Rezepte sind in beiden gleich</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Zusammenführen</translation>
+    </message>
+    <message>
+        <source>The list will hold %1 of %2 recipes.</source>
+        <translation>Die Liste wird %1 von %2 Rezepten enthalten.</translation>
+    </message>
+    <message>
+        <source>The list would hold %1 recipes, %2 more than the cooktop file holds (%3). Uncheck some new recipes.</source>
+        <translation>Die Liste würde %1 Rezepte enthalten, %2 mehr, als die Kochfeld-Datei fasst (%3). Entfernen Sie bei einigen neuen Rezepten den Haken.</translation>
     </message>
 </context>
 <context>

@@ -50,6 +50,9 @@ QString answerLabel(Answer answer) {
     case Answer::replace:
         text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Replace All");
         break;
+    case Answer::showDifferences:
+        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Show Differences");
+        break;
     }
     return QCoreApplication::translate("corvalen::Prompts", text);
 }

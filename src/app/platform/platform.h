@@ -72,7 +72,8 @@ enum class Answer {
     keep,
     retry,
     add,
-    replace
+    replace,
+    showDifferences // shows how the file on disk differs from the list; the question then returns
 };
 
 // A question for the user: the buttons are its answers, left to right.
