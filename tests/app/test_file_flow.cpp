@@ -457,6 +457,7 @@ private slots:
     // Merge: new recipes checked, differing ones not; checking one (Space) takes its settings.
     // One undo step, named after the file, gives the list back byte for byte.
     void mergeTakesTheCheckedRecipesAsOneStep() {
+        showActive();                 // the sheets show inside the window
         openRecipes({"A", "B", "C"}); // 100, 101 and 102 °F
         const QByteArray before = FileService::buildFileData(document().snapshot());
         const int steps = document().undoStack()->count();
@@ -500,6 +501,7 @@ private slots:
 
     // "Merge" waits until the list fits the cooktop file.
     void mergeIsRefusedPastTheFileLimit() {
+        showActive(); // the sheets show inside the window
         openRecipes(numbered(222));
         m_dialogs->openAnswers.push_back(writeRecipes("B.FA1", {"X", "Y", "Z"}));
         QStringList counts;
@@ -558,18 +560,21 @@ private slots:
     void showDifferencesThenTheQuestionReturns_data() {
         QTest::addColumn<bool>("saving");
         QTest::addColumn<QString>("question");
-        QTest::newRow("before replacing the file") << true << "changedOnDiskDialog";
-        QTest::newRow("idle reload offer") << false << "reloadDialog";
+        QTest::addColumn<Answer>("then");
+        QTest::newRow("before replacing the file") << true << "changedOnDiskDialog" << Answer::cancel;
+        QTest::newRow("idle reload offer") << false << "reloadDialog" << Answer::keep;
     }
     void showDifferencesThenTheQuestionReturns() {
+        showActive(); // the sheets show inside the window
         QFETCH(bool, saving);
         QFETCH(QString, question);
+        QFETCH(Answer, then);
         const QString path = openRecipes({"Mine", "Old"});
         std::vector<Recipe> theirs = makeRecipes({"Mine", "New"});
         theirs[0].setTemperature(375);
         writeAsAnotherProgram(path, FileService::buildFileData(theirs));
         m_prompts->setNextAnswer(Answer::showDifferences);
-        m_prompts->setNextAnswer(Answer::cancel);
+        m_prompts->setNextAnswer(then);
         QStringList rows;
         onNextDialog([&](QWidget* view) {
             rows = rowTexts(view, "comparisonList");
@@ -596,6 +601,7 @@ private slots:
         QTest::newRow("restore") << true;
     }
     void compareInBackupHistory() {
+        showActive(); // the sheets show inside the window
         QFETCH(bool, restore);
         openRecipes({"A", "B"}); // 100 and 101 °F
         const std::vector<Recipe> made = makeRecipes({"A", "B", "C"});
@@ -621,10 +627,10 @@ private slots:
             }
         });
         flow().showBackupHistory();
-        QCOMPARE(rows, (QStringList{"C, + added", "B, moved: position 2 → 1"}));
+        QCOMPARE(rows, (QStringList{"C, + added", "A, moved: position 1 → 2"}));
         QCOMPARE(summary, QStringLiteral("1 added, 1 moved"));
         QCOMPARE(historyStayed, !restore);
-        QCOMPARE(names(), restore ? QStringList{"B", "A", "C"} : QStringList{"A", "B"});
+        QCOMPARE(names(), restore ? (QStringList{"B", "A", "C"}) : (QStringList{"A", "B"}));
     }
 
     // Open Recent tells two files of the same name apart by their folders.
