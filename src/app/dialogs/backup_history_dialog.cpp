@@ -273,7 +273,7 @@ QWidget* BackupHistoryDialog::buildEntry(const BackupInfo& backup, bool showFold
     const QString when = backup.formattedDateTime();
 
     if (m_compare) {
-        auto* compare = makeIconButton(icons::compare, 22, tr("Compare"), entry, colors().secondaryText);
+        auto* compare = makeIconButton(icons::search, 22, tr("Compare"), entry, colors().secondaryText);
         compare->setObjectName(QStringLiteral("compareButton"));
         compare->setAccessibleDescription(tr("Show what restoring %1 from %2 would change").arg(which, when));
         row->addWidget(compare);

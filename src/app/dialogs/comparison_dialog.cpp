@@ -24,7 +24,7 @@ ComparisonDialog::ComparisonDialog(QWidget* parent, const QString& title, const 
     layout->setSpacing(12);
     auto* close = makeCloseButton(card());
     connect(close, &QToolButton::clicked, this, &QDialog::reject);
-    layout->addLayout(makeDialogHeader(icons::compare, title, close, card()));
+    layout->addLayout(makeDialogHeader(icons::search, title, close, card()));
 
     auto* introLabel = makeRoleLabel(intro, "dialogMessage", card());
     introLabel->setObjectName(QStringLiteral("comparisonIntro"));

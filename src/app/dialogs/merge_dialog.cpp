@@ -24,7 +24,7 @@ MergeDialog::MergeDialog(QWidget* parent, const std::vector<Recipe>& list, const
     layout->setSpacing(12);
     auto* close = makeCloseButton(card());
     connect(close, &QToolButton::clicked, this, &QDialog::reject);
-    layout->addLayout(makeDialogHeader(icons::merge, tr("Merge Recipes"), close, card()));
+    layout->addLayout(makeDialogHeader(icons::upload, tr("Merge Recipes"), close, card()));
 
     const QString intro = tr("Check the recipes to take from %1. New recipes go to the end of the list; a "
                              "checked recipe that differs takes the settings it has there.")

@@ -129,7 +129,7 @@ Actions::Actions(QWidget* window) : QObject(window) {
     exportJson = make("exportJson", tr("Export to JSON"), icons::download);
     importCsv = make("importCsv", tr("Import from CSV"), icons::upload);
     importJson = make("importJson", tr("Import from JSON"), icons::upload);
-    mergeFile = make("mergeFile", tr("Merge from File…"), icons::merge);
+    mergeFile = make("mergeFile", tr("Merge from File…"), icons::upload);
     setShortcuts(mergeFile, {QKeySequence(kCommandModifier | Qt::ShiftModifier | Qt::Key_O)});
     clearRecent = make("clearRecent", tr("Clear Recent"));
     about = make("about", tr("About Recipe Manager"), icons::info);

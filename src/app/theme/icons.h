@@ -49,8 +49,6 @@ inline constexpr char16_t undo = 0xe166;
 inline constexpr char16_t redo = 0xe15a;
 inline constexpr char16_t usb = 0xe1e0;
 inline constexpr char16_t schedule = 0xe8b5;
-inline constexpr char16_t merge = 0xe252;   // merge_type
-inline constexpr char16_t compare = 0xe915; // compare_arrows
 
 inline QString glyph(char16_t codePoint) {
     return QString(QChar(codePoint));
