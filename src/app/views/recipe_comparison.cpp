@@ -66,6 +66,8 @@ public:
         const QString name = opt.text;
         opt.text.clear();
         opt.icon = QIcon();
+        const bool checkable = opt.features.testFlag(QStyleOptionViewItem::HasCheckIndicator);
+        opt.features.setFlag(QStyleOptionViewItem::HasCheckIndicator, false); // drawn below
         const QWidget* widget = opt.widget;
         QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
@@ -73,11 +75,23 @@ public:
         const bool selected = opt.state.testFlag(QStyle::State_Selected);
         const QRgb fill = selected ? colors().selection : colors().surface;
         int left = opt.rect.left() + kPadding;
-        if (opt.features.testFlag(QStyleOptionViewItem::HasCheckIndicator)) {
-            left =
-                style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, widget).right() + kPadding;
-        }
         painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        if (checkable) {
+            // A box that shows its state by shape: hollow, or filled with a check mark.
+            const QRectF box(left + 0.5, opt.rect.center().y() - kBoxSize / 2 + 0.5, kBoxSize - 1,
+                             kBoxSize - 1);
+            const bool checked = opt.checkState == Qt::Checked;
+            painter->setPen(QPen(QColor::fromRgba(checked ? colors().accent : colors().secondaryText), 1.5));
+            painter->setBrush(checked ? QColor::fromRgba(colors().accent) : QColor(Qt::transparent));
+            painter->drawRoundedRect(box, 3, 3);
+            if (checked) {
+                painter->setFont(iconFont(kBoxSize - 2));
+                painter->setPen(QColor::fromRgba(colors().onAccent));
+                painter->drawText(box, Qt::AlignCenter, icons::glyph(icons::check));
+            }
+            left += kBoxSize + kPadding;
+        }
         const auto kind = ComparisonRow::Kind(index.data(kKindRole).toInt());
         const QRect glyphRect(left, opt.rect.top(), kGlyphSize, opt.rect.height());
         painter->setFont(iconFont(kGlyphSize));
@@ -125,6 +139,7 @@ public:
 private:
     static constexpr int kPadding = 10;
     static constexpr int kGlyphSize = 20;
+    static constexpr int kBoxSize = 18;
 };
 
 } // namespace
