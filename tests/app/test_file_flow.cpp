@@ -1,3 +1,4 @@
+#include "recipe_comparison.h"
 #include "services/backup_service.h"
 #include "services/export_service.h"
 #include "services/file_check.h"
@@ -7,9 +8,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QUndoStack>
 
 using namespace corvalen;
@@ -46,6 +49,37 @@ std::vector<BackupInfo> backupsOf(const QString& fileName) {
         }
     }
     return found;
+}
+
+// What each row of a comparison or merge list reads as: "name, what changed".
+QStringList rowTexts(const QWidget* dialog, const char* list) {
+    QStringList texts;
+    if (const auto* rows = dialog->findChild<ComparisonList*>(QString::fromLatin1(list))) {
+        for (int i = 0; i < rows->count(); ++i) {
+            texts << rows->item(i)->data(Qt::AccessibleTextRole).toString();
+        }
+    }
+    return texts;
+}
+
+QList<bool> rowChecks(const QWidget* dialog) {
+    QList<bool> checks;
+    const auto* rows = dialog->findChild<ComparisonList*>(QStringLiteral("mergeList"));
+    for (int i = 0; rows != nullptr && i < rows->count(); ++i) {
+        checks << (rows->item(i)->checkState() == Qt::Checked);
+    }
+    return checks;
+}
+
+QString labelText(const QWidget* dialog, const char* name) {
+    const auto* label = dialog->findChild<QLabel*>(QString::fromLatin1(name));
+    return label == nullptr             ? QStringLiteral("<missing>")
+           : label->isVisibleTo(dialog) ? label->text()
+                                        : QString();
+}
+
+QPushButton* pushButton(const QWidget* dialog, const char* name) {
+    return dialog->findChild<QPushButton*>(QString::fromLatin1(name));
 }
 
 } // namespace
@@ -261,7 +295,8 @@ private slots:
         const Question& asked = m_prompts->asked.constFirst();
         QCOMPARE(asked.text,
                  QStringLiteral("Recipes.FA1 was changed by another program since you opened it."));
-        QCOMPARE(asked.answers, (QList<Answer>{Answer::cancel, Answer::saveAs, Answer::overwrite}));
+        QCOMPARE(asked.answers,
+                 (QList<Answer>{Answer::cancel, Answer::showDifferences, Answer::saveAs, Answer::overwrite}));
         QCOMPARE(saved, answer != Answer::cancel);
         if (answer == Answer::overwrite) {
             QCOMPARE(FileService::loadFile(path).size(), std::size_t(2));
@@ -457,6 +492,185 @@ private slots:
         m_prompts->setNextAnswer(Answer::add);
         trigger(*m_window, "importCsv");
         QCOMPARE(m_window->homeScreen().noticeText(), notice);
+    }
+
+    // Merge: new recipes checked, differing ones not; checking one (Space) takes its settings.
+    // One undo step, named after the file, gives the list back byte for byte.
+    void mergeTakesTheCheckedRecipesAsOneStep() {
+        showActive();                 // the sheets show inside the window
+        openRecipes({"A", "B", "C"}); // 100, 101 and 102 °F
+        const QByteArray before = FileService::buildFileData(document().snapshot());
+        const int steps = document().undoStack()->count();
+        std::vector<Recipe> theirs = makeRecipes({"A", "D", "B", "E", "F", "G"});
+        theirs[2].setTemperature(375); // B differs; A is the same; C is not in the file
+        m_dialogs->openAnswers.push_back(
+            writeFile(m_home.filePath("B.FA1"), FileService::buildFileData(theirs)));
+        QStringList rows;
+        QList<bool> checks;
+        QString same;
+        QString count;
+        onNextDialog([&](QWidget* sheet) {
+            rows = rowTexts(sheet, "mergeList");
+            checks = rowChecks(sheet);
+            same = labelText(sheet, "sameCount");
+            count = labelText(sheet, "resultCount");
+            auto* list = sheet->findChild<ComparisonList*>(QStringLiteral("mergeList"));
+            list->setCurrentRow(4);
+            QTest::keyClick(list, Qt::Key_Space);
+            pushButton(sheet, "mergeButton")->click();
+        });
+        trigger(*m_window, "mergeFile");
+        QCOMPARE(m_dialogs->lastExtensions, (QStringList{"FA1", "fa1", "json", "csv"}));
+        QCOMPARE(rows, (QStringList{"D, + new: 101°F [Low]", "E, + new: 103°F [Low]", "F, + new: 104°F [Low]",
+                                    "G, + new: 105°F [Low]", "B, differs: temperature 101°F → 375°F"}));
+        QCOMPARE(checks, (QList<bool>{true, true, true, true, false}));
+        QCOMPARE(same, QStringLiteral("1 recipe is the same in both"));
+        QCOMPARE(count, QStringLiteral("The list will hold 7 of 224 recipes."));
+        QCOMPARE(names(), (QStringList{"A", "B", "C", "D", "E", "F", "G"}));
+        QCOMPARE(document().recipes()[1]->temperature(), 375);
+        QCOMPARE(document().undoStack()->count(), steps + 1);
+        QCOMPARE(document().undoStack()->undoText(), QStringLiteral("Merge 5 recipes from B.FA1"));
+        QCOMPARE(screen().noticeText(), QStringLiteral("Merged 5 recipes from B.FA1"));
+        document().undoStack()->undo();
+        QCOMPARE(FileService::buildFileData(document().snapshot()), before);
+        QVERIFY(!document().isModified());
+        document().undoStack()->redo();
+        QCOMPARE(names(), (QStringList{"A", "B", "C", "D", "E", "F", "G"}));
+        QCOMPARE(document().recipes()[1]->temperature(), 375);
+    }
+
+    // "Merge" waits until the list fits the cooktop file.
+    void mergeIsRefusedPastTheFileLimit() {
+        showActive(); // the sheets show inside the window
+        openRecipes(numbered(222));
+        m_dialogs->openAnswers.push_back(writeRecipes("B.FA1", {"X", "Y", "Z"}));
+        QStringList counts;
+        QList<bool> enabled;
+        onNextDialog([&](QWidget* sheet) {
+            QPushButton* merge = pushButton(sheet, "mergeButton");
+            counts << labelText(sheet, "resultCount");
+            enabled << merge->isEnabled();
+            sheet->findChild<ComparisonList*>(QStringLiteral("mergeList"))
+                ->item(0)
+                ->setCheckState(Qt::Unchecked);
+            counts << labelText(sheet, "resultCount");
+            enabled << merge->isEnabled();
+            merge->click();
+        });
+        trigger(*m_window, "mergeFile");
+        QCOMPARE(counts, (QStringList{"The list would hold 225 recipes, 1 more than the cooktop file holds "
+                                      "(224). Uncheck some new recipes.",
+                                      "The list will hold 224 of 224 recipes."}));
+        QCOMPARE(enabled, (QList<bool>{false, true}));
+        QCOMPARE(int(document().recipes().size()), 224);
+        QCOMPARE(names().mid(222), (QStringList{"Y", "Z"}));
+    }
+
+    // A file that holds nothing new: told, no sheet, nothing to undo.
+    void nothingToMergeIsTold_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("theirs");
+        QTest::newRow("the same file") << "B.FA1" << QStringList{"A", "B"};
+        QTest::newRow("fewer, as JSON") << "B.json" << QStringList{"A"};
+        QTest::newRow("as CSV") << "B.csv" << QStringList{"A", "B"};
+    }
+    void nothingToMergeIsTold() {
+        QFETCH(QString, file);
+        QFETCH(QStringList, theirs);
+        openRecipes({"A", "B"});
+        const std::vector<Recipe> recipes = makeRecipes(theirs);
+        const QString path = m_home.filePath(file);
+        if (file.endsWith(QLatin1String(".FA1"))) {
+            writeFile(path, FileService::buildFileData(recipes));
+        } else {
+            const bool json = file.endsWith(QLatin1String(".json"));
+            writeFile(path, (json ? ExportService::toJSON(recipes) : ExportService::toCSV(recipes)).toUtf8());
+        }
+        m_dialogs->openAnswers.push_back(path);
+        DialogWatch watch;
+        trigger(*m_window, "mergeFile");
+        QCOMPARE(watch.settle(100), 0);
+        QCOMPARE(screen().noticeText(),
+                 QStringLiteral("Nothing to merge: every recipe in %1 is already in the list.").arg(file));
+        QCOMPARE(document().undoStack()->count(), 0);
+        QVERIFY(!document().isModified());
+    }
+
+    // "Show Differences" shows the list against the file on disk, then the question comes back.
+    void showDifferencesThenTheQuestionReturns_data() {
+        QTest::addColumn<bool>("saving");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<Answer>("then");
+        QTest::newRow("before replacing the file") << true << "changedOnDiskDialog" << Answer::cancel;
+        QTest::newRow("idle reload offer") << false << "reloadDialog" << Answer::keep;
+    }
+    void showDifferencesThenTheQuestionReturns() {
+        showActive(); // the sheets show inside the window
+        QFETCH(bool, saving);
+        QFETCH(QString, question);
+        QFETCH(Answer, then);
+        const QString path = openRecipes({"Mine", "Old"});
+        std::vector<Recipe> theirs = makeRecipes({"Mine", "New"});
+        theirs[0].setTemperature(375);
+        writeAsAnotherProgram(path, FileService::buildFileData(theirs));
+        m_prompts->setNextAnswer(Answer::showDifferences);
+        m_prompts->setNextAnswer(then);
+        QStringList rows;
+        onNextDialog([&](QWidget* view) {
+            rows = rowTexts(view, "comparisonList");
+            QVERIFY(pushButton(view, "acceptButton") == nullptr); // read-only
+            pushButton(view, "closeDialogButton")->click();
+        });
+        if (saving) {
+            m_dialogs->saveAnswers.push_back(path);
+            QVERIFY(!flow().saveFileAs());
+        } else {
+            flow().checkDisk();
+        }
+        QCOMPARE(m_prompts->askedIds(), (QStringList{question, question}));
+        QCOMPARE(m_prompts->unoffered, 0);
+        QCOMPARE(rows,
+                 (QStringList{"New, + added", "Old, − removed", "Mine, changed: temperature 100°F → 375°F"}));
+        QCOMPARE(names(), (QStringList{"Mine", "Old"}));
+    }
+
+    // Compare in the backup history shows what restoring would change; Restore there restores.
+    void compareInBackupHistory_data() {
+        QTest::addColumn<bool>("restore");
+        QTest::newRow("close") << false;
+        QTest::newRow("restore") << true;
+    }
+    void compareInBackupHistory() {
+        showActive(); // the sheets show inside the window
+        QFETCH(bool, restore);
+        openRecipes({"A", "B"}); // 100 and 101 °F
+        const std::vector<Recipe> made = makeRecipes({"A", "B", "C"});
+        QDir().mkpath(m_home.filePath("old"));
+        const QString source = writeFile(m_home.filePath("old/Recipes.FA1"),
+                                         FileService::buildFileData({made[1], made[0], made[2]}));
+        QVERIFY(BackupService::createBackup(source));
+        QStringList rows;
+        QString summary;
+        bool historyStayed = false;
+        onNextDialog([&](QWidget* history) {
+            QVERIFY(QTest::qWaitFor(
+                [&] { return history->findChild<QToolButton*>("compareButton") != nullptr; }));
+            onNextDialog([&](QWidget* view) {
+                rows = rowTexts(view, "comparisonList");
+                summary = labelText(view, "comparisonSummary");
+                pushButton(view, restore ? "acceptButton" : "closeDialogButton")->click();
+            });
+            history->findChild<QToolButton*>("compareButton")->click();
+            historyStayed = history->isVisible();
+            if (historyStayed) {
+                qobject_cast<QDialog*>(history)->reject();
+            }
+        });
+        flow().showBackupHistory();
+        QCOMPARE(rows, (QStringList{"C, + added", "A, moved: position 1 → 2"}));
+        QCOMPARE(summary, QStringLiteral("1 added, 1 moved"));
+        QCOMPARE(historyStayed, !restore);
+        QCOMPARE(names(), restore ? (QStringList{"B", "A", "C"}) : (QStringList{"A", "B"}));
     }
 
     // Open Recent tells two files of the same name apart by their folders.

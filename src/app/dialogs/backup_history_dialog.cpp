@@ -93,8 +93,9 @@ QString folderOf(const BackupInfo& backup) {
 
 } // namespace
 
-BackupHistoryDialog::BackupHistoryDialog(QWidget* parent)
-    : OverlayDialog(parent, tr("Backup History"), QSize(500, 500), ClickOutside::closes) {
+BackupHistoryDialog::BackupHistoryDialog(QWidget* parent, Comparer compare)
+    : OverlayDialog(parent, tr("Backup History"), QSize(500, 500), ClickOutside::closes),
+      m_compare(std::move(compare)) {
     setObjectName(QStringLiteral("backupHistoryDialog"));
     // Holds focus itself when no control should look selected.
     setFocusPolicy(Qt::ClickFocus);
@@ -271,6 +272,13 @@ QWidget* BackupHistoryDialog::buildEntry(const BackupInfo& backup, bool showFold
         showFolder ? tr("%1 in %2").arg(backup.originalName, folderOf(backup)) : backup.originalName;
     const QString when = backup.formattedDateTime();
 
+    if (m_compare) {
+        auto* compare = makeIconButton(icons::search, 22, tr("Compare"), entry, colors().secondaryText);
+        compare->setObjectName(QStringLiteral("compareButton"));
+        compare->setAccessibleDescription(tr("Show what restoring %1 from %2 would change").arg(which, when));
+        row->addWidget(compare);
+        connect(compare, &QToolButton::clicked, this, [this, backup] { compareBackup(backup); });
+    }
     auto* restore = makeIconButton(icons::restore, 22, tr("Restore"), entry, colors().accent);
     restore->setObjectName(QStringLiteral("restoreButton"));
     restore->setAccessibleDescription(tr("Restore %1 from %2").arg(which, when));
@@ -347,6 +355,25 @@ void BackupHistoryDialog::restoreBackup(const BackupInfo& backup) {
     accept();
 }
 
+void BackupHistoryDialog::compareBackup(const BackupInfo& backup) {
+    const QPointer<BackupHistoryDialog> self(this);
+    bool restore = false;
+    try {
+        restore = m_compare(this, backup);
+    } catch (const CorvalenError& e) {
+        showError(tr("Could not read the backup: %1").arg(e.message()));
+        return;
+    } catch (...) {
+        showError(tr("Could not read the backup"));
+        return;
+    }
+    // Restore pressed in the comparison: the same path as a confirmed restore.
+    if (restore && !self.isNull() && isVisible()) {
+        m_restorePath = backup.path;
+        accept();
+    }
+}
+
 void BackupHistoryDialog::clearAllBackups() {
     const QPointer<BackupHistoryDialog> self(this);
     const bool confirmed = question(this, tr("Clear All Backups"),
@@ -382,8 +409,12 @@ void BackupHistoryDialog::rebuildEntries() {
         QWidget* entry = buildEntry(m_backups[i], shared.contains(m_backups[i].originalName.toLower()));
         m_entriesLayout->insertWidget(m_entriesLayout->count() - 1, entry);
         for (QWidget* button :
-             {static_cast<QWidget*>(entry->findChild<QToolButton*>(QStringLiteral("restoreButton"))),
+             {static_cast<QWidget*>(entry->findChild<QToolButton*>(QStringLiteral("compareButton"))),
+              static_cast<QWidget*>(entry->findChild<QToolButton*>(QStringLiteral("restoreButton"))),
               static_cast<QWidget*>(entry->findChild<QToolButton*>(QStringLiteral("deleteButton")))}) {
+            if (button == nullptr) {
+                continue;
+            }
             setTabOrder(previous, button);
             previous = button;
         }
@@ -422,9 +453,9 @@ void BackupHistoryDialog::refresh() {
     }
 }
 
-std::optional<QString> BackupHistoryDialog::getRestorePath(QWidget* parent) {
+std::optional<QString> BackupHistoryDialog::getRestorePath(QWidget* parent, Comparer compare) {
     // On the heap: the parent may go away while the dialog runs.
-    QPointer<BackupHistoryDialog> dialog = new BackupHistoryDialog(parent);
+    QPointer<BackupHistoryDialog> dialog = new BackupHistoryDialog(parent, std::move(compare));
     dialog->run();
     if (dialog.isNull() || !dialog->restorePath()) {
         delete dialog.data();

@@ -4,6 +4,7 @@
 
 #include "overlay_dialog.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,10 +22,16 @@ namespace corvalen {
 class BackupHistoryDialog : public OverlayDialog {
     Q_OBJECT
 public:
-    // Modal. The path of the ".backup" file whose restore was confirmed, or nothing.
-    static std::optional<QString> getRestorePath(QWidget* parent);
+    // Shows what restoring a backup would change, over `parent`; true when the user chose to
+    // restore it there. Reads the backup, so it comes from the caller; a CorvalenError tells
+    // why it could not be read.
+    using Comparer = std::function<bool(QWidget* parent, const BackupInfo& backup)>;
 
-    explicit BackupHistoryDialog(QWidget* parent = nullptr);
+    // Modal. The path of the ".backup" file whose restore was confirmed, or nothing. With
+    // `compare`, each row offers "Compare".
+    static std::optional<QString> getRestorePath(QWidget* parent, Comparer compare = {});
+
+    explicit BackupHistoryDialog(QWidget* parent = nullptr, Comparer compare = {});
 
     bool isLoading() const { return m_isLoading; }
     const std::vector<BackupInfo>& backups() const { return m_backups; }
@@ -45,11 +52,13 @@ private:
     void applyBackups(std::vector<BackupInfo> backups, qint64 totalSize);
     void deleteBackup(const BackupInfo& backup);
     void restoreBackup(const BackupInfo& backup);
+    void compareBackup(const BackupInfo& backup);
     void clearAllBackups();
     void refresh();
     void rebuildEntries();
     void showError(const QString& text);
 
+    Comparer m_compare;
     std::vector<BackupInfo> m_backups;
     bool m_isLoading = true;
     qint64 m_totalSize = 0;

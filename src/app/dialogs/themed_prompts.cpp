@@ -53,6 +53,9 @@ QString answerLabel(Answer answer) {
     case Answer::saveWithoutBackup:
         text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Save Without Backup");
         break;
+    case Answer::showDifferences:
+        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Show Differences");
+        break;
     }
     return QCoreApplication::translate("corvalen::Prompts", text);
 }

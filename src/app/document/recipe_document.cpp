@@ -3,6 +3,7 @@
 #include "change_recipe.h"
 #include "duplicate_recipes.h"
 #include "insert_recipes.h"
+#include "merge_recipes.h"
 #include "move_recipe.h"
 #include "move_recipes.h"
 #include "remove_recipe.h"
@@ -271,6 +272,21 @@ RecipeList RecipeDocument::replaceRecipes(std::vector<Recipe> recipes, const QSt
 RecipeList RecipeDocument::restoreRecipes(std::vector<Recipe> recipes) {
     RecipeList list = toPointers(std::move(recipes));
     push(new ReplaceRecipes(this, list, std::nullopt, tr("Restore Backup")));
+    return list;
+}
+
+RecipeList RecipeDocument::mergeRecipes(std::vector<std::pair<RecipePtr, Recipe>> changes,
+                                        std::vector<Recipe> added, const QString& text) {
+    std::erase_if(changes, [this](const std::pair<RecipePtr, Recipe>& change) {
+        const auto& [recipe, value] = change;
+        return indexOf(recipe.get()) < 0 ||
+               (value.name() == recipe->name() && value.settings() == recipe->settings());
+    });
+    RecipeList list = toPointers(std::move(added));
+    if (changes.empty() && list.empty()) {
+        return {};
+    }
+    push(new MergeRecipes(this, std::move(changes), list, text));
     return list;
 }
 

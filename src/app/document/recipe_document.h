@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QUndoCommand;
@@ -86,6 +87,11 @@ public:
     RecipeList replaceRecipes(std::vector<Recipe> recipes, const QString& text);
     // Replaces the whole list with a backup's recipes; the list then belongs to no file.
     RecipeList restoreRecipes(std::vector<Recipe> recipes);
+    // Takes another file's recipes as one step: each change gives a recipe of the list a new
+    // value in its place, and `added` go to the end in their order. Changes that change
+    // nothing are left out; with nothing left, nothing happens. Returns the recipes added.
+    RecipeList mergeRecipes(std::vector<std::pair<RecipePtr, Recipe>> changes, std::vector<Recipe> added,
+                            const QString& text);
 
     // Low-level steps for the commands; each one tells the views what it did.
     void insertAt(int index, const RecipeList& recipes);

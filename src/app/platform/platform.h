@@ -73,7 +73,8 @@ enum class Answer {
     retry,
     add,
     replace,
-    saveWithoutBackup
+    saveWithoutBackup,
+    showDifferences // shows how the file on disk differs from the list; the question then returns
 };
 
 // A question for the user: the buttons are its answers, left to right.

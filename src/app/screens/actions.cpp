@@ -132,6 +132,8 @@ Actions::Actions(QWidget* window) : QObject(window) {
     exportSelectedJson = make("exportSelectedJson", tr("Export Selected to JSON…"), icons::download);
     importCsv = make("importCsv", tr("Import from CSV"), icons::upload);
     importJson = make("importJson", tr("Import from JSON"), icons::upload);
+    mergeFile = make("mergeFile", tr("Merge from File…"), icons::upload);
+    setShortcuts(mergeFile, {QKeySequence(kCommandModifier | Qt::ShiftModifier | Qt::Key_O)});
     clearRecent = make("clearRecent", tr("Clear Recent"));
     about = make("about", tr("About Recipe Manager"), icons::info);
     highContrast = make("highContrast", tr("High Contrast"));
@@ -164,6 +166,7 @@ Actions::Actions(QWidget* window) : QObject(window) {
     // Shortcuts work in the whole window, whichever widget has focus.
     window->addActions(
         {open, saveAs, add, wizard, edit, duplicate, remove, moveUp, moveDown, undo, redo, backupHistory});
+    window->addAction(mergeFile);
 }
 
 QList<ShortcutRow> Actions::shortcutRows() const {
@@ -184,6 +187,7 @@ QList<ShortcutRow> Actions::shortcutRows() const {
         row(redo, QT_TRANSLATE_NOOP("Shortcuts", "Redo"), true),
         row(duplicate, QT_TRANSLATE_NOOP("Shortcuts", "Duplicate the selected recipe")),
         row(backupHistory, QT_TRANSLATE_NOOP("Shortcuts", "Backup history")),
+        row(mergeFile, QT_TRANSLATE_NOOP("Shortcuts", "Merge recipes from another file")),
         {QStringLiteral("find"), keyText(findKeys), translated(QT_TRANSLATE_NOOP("Shortcuts", "Find"))},
         {QString(), pair(keyText(previousKeys), keyText(nextKeys)),
          translated(QT_TRANSLATE_NOOP("Shortcuts", "Previous / next recipe"))},
@@ -216,6 +220,7 @@ void Actions::update(const ActionState& state) {
     for (QAction* action : {open, backupHistory, exportCsv, exportJson, importCsv, importJson, about}) {
         action->setEnabled(free);
     }
+    mergeFile->setEnabled(free);
     saveAs->setEnabled(free && state.hasRecipes);
     for (QAction* action : {edit, remove}) {
         action->setEnabled(free && state.hasSelection);

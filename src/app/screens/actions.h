@@ -61,6 +61,7 @@ public:
     QAction* exportSelectedJson;
     QAction* importCsv;
     QAction* importJson;
+    QAction* mergeFile; // "Merge from File…": takes chosen recipes of another file
     QAction* clearRecent;
     QAction* about;
     QAction* highContrast; // checkable: the high-contrast colours

@@ -168,6 +168,7 @@ QToolButton* AppBar::buildMoreButton() {
     menu->addSeparator();
     menu->addAction(m_actions->importCsv);
     menu->addAction(m_actions->importJson);
+    menu->addAction(m_actions->mergeFile);
     menu->addSeparator();
     menu->addMenu(m_actions->recentMenu);
     menu->addSeparator();

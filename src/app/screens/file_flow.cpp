@@ -1,11 +1,14 @@
 #include "file_flow.h"
 
 #include "backup_history_dialog.h"
+#include "comparison_dialog.h"
 #include "errors.h"
+#include "merge_dialog.h"
 #include "services/backup_service.h"
 #include "services/export_service.h"
 #include "services/file_check.h"
 #include "services/file_service.h"
+#include "services/recipe_diff.h"
 #include "themed_prompts.h"
 
 #include <QDir>
@@ -294,9 +297,36 @@ Answer FileFlow::confirmReplacingChangedFile(const QString& target) {
         tr("%1 was changed by another program since you opened it.").arg(QFileInfo(target).fileName()),
         tr("Overwrite replaces that version with yours (a backup of it is kept). "
            "Save As… keeps both."),
-        {Answer::cancel, Answer::saveAs, Answer::overwrite},
+        {Answer::cancel, Answer::showDifferences, Answer::saveAs, Answer::overwrite},
         Answer::cancel};
-    return ask(question);
+    return askShowingDifferences(question, seen->path);
+}
+
+Answer FileFlow::askShowingDifferences(const Question& question, const QString& path) {
+    for (;;) {
+        const Answer answer = ask(question);
+        if (answer != Answer::showDifferences) {
+            return answer;
+        }
+        showDiskDifferences(path);
+    }
+}
+
+void FileFlow::showDiskDifferences(const QString& path) {
+    std::vector<Recipe> onDisk;
+    try {
+        onDisk = FileService::loadFile(path);
+    } catch (...) {
+        emit notice(tr("Error loading file: ") + currentErrorText());
+        return;
+    }
+    const QString name = QFileInfo(path).fileName();
+    withDialog([&] {
+        ComparisonDialog::compare(
+            m_window, tr("Differences"),
+            tr("What turns the list shown here into %1 as it is on disk now:").arg(name),
+            m_document->snapshot(), onDisk);
+    });
 }
 
 bool FileFlow::saveFileAs() {
@@ -475,14 +505,15 @@ void FileFlow::checkDisk() {
                      Answer::ok});
         return;
     }
-    const Answer answer =
-        ask(Question{QStringLiteral("reloadDialog"),
-                     tr("File Changed"),
-                     tr("%1 was changed by another program.").arg(name),
-                     tr("Reload it to see that version, or keep the recipes shown here (they then count as "
-                        "unsaved, so nothing is lost on closing)."),
-                     {Answer::keep, Answer::reload},
-                     Answer::reload});
+    const Answer answer = askShowingDifferences(
+        Question{QStringLiteral("reloadDialog"),
+                 tr("File Changed"),
+                 tr("%1 was changed by another program.").arg(name),
+                 tr("Reload it to see that version, or keep the recipes shown here (they then count as "
+                    "unsaved, so nothing is lost on closing)."),
+                 {Answer::showDifferences, Answer::keep, Answer::reload},
+                 Answer::reload},
+        seen->path);
     if (answer == Answer::reload) {
         loadFile(seen->path);
     } else {
@@ -574,9 +605,93 @@ void FileFlow::importFrom(ExchangeFormat format) {
     }
 }
 
+std::vector<Recipe> FileFlow::readRecipesToMerge(const QString& path, ImportReport* report) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("json")) {
+        return ExportService::fromJSON(ExportService::readFile(path), report);
+    }
+    if (suffix == QLatin1String("csv")) {
+        return ExportService::fromCSV(ExportService::readFile(path), report);
+    }
+    if (suffix == QLatin1String("fa1")) {
+        return FileService::loadFile(path);
+    }
+    throw FormatError(tr("%1 is not a .FA1, .json or .csv file").arg(QFileInfo(path).fileName()));
+}
+
+void FileFlow::mergeFromFile() {
+    const std::optional<QString> path = withDialog([this] {
+        return m_platform.fileDialogs->openFile(
+            m_window, tr("Merge from File"),
+            {QStringLiteral("FA1"), QStringLiteral("fa1"), QStringLiteral("json"), QStringLiteral("csv")});
+    });
+    if (!path) {
+        return;
+    }
+    std::vector<Recipe> theirs;
+    ImportReport report;
+    try {
+        theirs = readRecipesToMerge(*path, &report);
+    } catch (...) {
+        emit notice(tr("Error merging: ") + currentErrorText());
+        return;
+    }
+    const auto withReport = [&report](const QString& text) {
+        if (report.isClean()) {
+            return text;
+        }
+        return text + (text.endsWith(QLatin1Char('.')) ? QLatin1String(" ") : QLatin1String(". ")) +
+               report.summary();
+    };
+    if (theirs.empty()) {
+        emit notice(withReport(tr("No recipes found in file")));
+        return;
+    }
+    const QString name = QFileInfo(*path).fileName();
+    const std::vector<Recipe> ours = m_document->snapshot();
+    const RecipeDiff diff = RecipeDiff::compare(ours, theirs);
+    if (diff.added.isEmpty() && diff.changed.isEmpty()) {
+        emit notice(withReport(tr("Nothing to merge: every recipe in %1 is already in the list.").arg(name)));
+        return;
+    }
+    const std::optional<MergeChoice> choice =
+        withDialog([&] { return MergeDialog::getChoice(m_window, ours, theirs, diff, name); });
+    if (!choice) {
+        return;
+    }
+    // The list has not changed meanwhile: the dialog was modal.
+    const RecipeList& recipes = m_document->recipes();
+    std::vector<std::pair<RecipePtr, Recipe>> changes;
+    for (int i : choice->changed) {
+        const RecipeDiff::Changed& changed = diff.changed[i];
+        const RecipePtr& recipe = recipes[std::size_t(changed.positionA)];
+        // Its settings; the name stays the list's (it may hold more than the file stores).
+        changes.emplace_back(recipe,
+                             Recipe(recipe->name(), theirs[std::size_t(changed.positionB)].settings()));
+    }
+    std::vector<Recipe> added;
+    for (int i : choice->added) {
+        added.push_back(theirs[std::size_t(diff.added[i].position)]);
+    }
+    const int count = int(changes.size() + added.size());
+    const QString text = count == 1 ? tr("Merge 1 recipe from %1").arg(name)
+                                    : tr("Merge %1 recipes from %2").arg(count).arg(name);
+    m_document->mergeRecipes(std::move(changes), std::move(added), text);
+    emit notice(withReport(count == 1 ? tr("Merged 1 recipe from %1").arg(name)
+                                      : tr("Merged %1 recipes from %2").arg(count).arg(name)));
+}
+
 void FileFlow::showBackupHistory() {
+    // Comparing reads the backup here: only the flow reads recipe files.
+    const auto compare = [this](QWidget* over, const BackupInfo& backup) {
+        const std::vector<Recipe> recipes = FileService::loadFile(backup.path);
+        return ComparisonDialog::compare(over, tr("Compare with Backup"),
+                                         tr("What restoring %1 from %2 would change in the list:")
+                                             .arg(backup.originalName, backup.formattedDateTime()),
+                                         m_document->snapshot(), recipes, tr("Restore"));
+    };
     const std::optional<QString> path =
-        withDialog([this] { return BackupHistoryDialog::getRestorePath(m_window); });
+        withDialog([&] { return BackupHistoryDialog::getRestorePath(m_window, compare); });
     if (path) {
         restoreBackup(*path);
     }

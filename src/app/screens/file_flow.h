@@ -2,6 +2,7 @@
 
 #include "platform.h"
 #include "recipe_document.h"
+#include "services/export_service.h"
 
 #include <QObject>
 #include <QStringList>
@@ -46,6 +47,9 @@ public:
     // Exports only `recipes` (the selected ones, in list order).
     void exportSelected(ExchangeFormat format, const RecipeList& recipes);
     void importFrom(ExchangeFormat format);
+    // Asks for a .FA1, .json or .csv file and lets the user choose which of its recipes to take:
+    // new ones go to the end, changed ones take its settings; one undoable step.
+    void mergeFromFile();
     // Opens the backup history and restores the backup chosen there.
     void showBackupHistory();
     // Loads a backup copy as the working list (after asking about unsaved changes).
@@ -79,6 +83,11 @@ private:
     std::optional<QString> askWhenFolderIsGone(const QString& loaded);
     // Before replacing `target`: overwrite, save as or cancel when another program changed it.
     Answer confirmReplacingChangedFile(const QString& target);
+    // Asks `question`; "Show Differences" shows the list against `path` on disk, then asks again.
+    Answer askShowingDifferences(const Question& question, const QString& path);
+    void showDiskDifferences(const QString& path);
+    // The recipes of a file to merge, read by its extension as open and import read them.
+    std::vector<Recipe> readRecipesToMerge(const QString& path, ImportReport* report);
     void watchCurrentFile();
     void rememberRecent(const QString& path);
 

@@ -128,6 +128,7 @@ void MainWindow::connectActions() {
          [this] { m_flow->exportSelected(Format::json, m_document->selectedRecipes()); });
     bind(m_actions->importCsv, [this] { m_flow->importFrom(Format::csv); });
     bind(m_actions->importJson, [this] { m_flow->importFrom(Format::json); });
+    bind(m_actions->mergeFile, [this] { m_flow->mergeFromFile(); });
     bind(m_actions->about, [this] { showAboutDialog(); });
     connect(m_actions->clearRecent, &QAction::triggered, m_flow, &FileFlow::clearRecent);
     connect(m_actions->fahrenheit, &QAction::triggered, this,
