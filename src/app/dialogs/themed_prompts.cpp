@@ -50,6 +50,12 @@ QString answerLabel(Answer answer) {
     case Answer::replace:
         text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Replace All");
         break;
+    case Answer::recover:
+        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Recover");
+        break;
+    case Answer::later:
+        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Later");
+        break;
     }
     return QCoreApplication::translate("corvalen::Prompts", text);
 }

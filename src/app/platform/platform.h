@@ -72,7 +72,9 @@ enum class Answer {
     keep,
     retry,
     add,
-    replace
+    replace,
+    recover,
+    later
 };
 
 // A question for the user: the buttons are its answers, left to right.
@@ -112,6 +114,9 @@ struct Platform {
     std::shared_ptr<UrlLauncher> urlLauncher;
     std::shared_ptr<DriveScanner> drives;
     std::shared_ptr<Prompts> prompts;
+    // Where the recovery journals of unsaved work are kept: the per-user data folder, never
+    // beside a recipe file. Empty: none is kept (tests that do not look at them).
+    QString recoveryFolder{};
 
     bool isComplete() const { return fileDialogs && preferences && urlLauncher && drives && prompts; }
 };
