@@ -52,15 +52,16 @@ void BM_WriteJournal(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteJournal)->Unit(benchmark::kMicrosecond);
 
-// Shows the runs as usual and keeps each one's time per iteration, for the ratios.
+// Shows the runs as usual and keeps each one's times per iteration (the median when repeated),
+// for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> perIteration;
+    std::map<std::string, std::pair<double, double>> times; // real, CPU
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                perIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
+                times[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
             }
         }
     }
@@ -72,11 +73,13 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double baseline = reporter.perIteration["BM_BuildFileImage"];
-    if (baseline > 0) {
+    const auto baseline = reporter.times["BM_BuildFileImage"];
+    if (baseline.first > 0 && baseline.second > 0) {
         for (const char* name : {"BM_EncodeJournal", "BM_WriteJournal"}) {
-            if (reporter.perIteration.count(name) != 0) {
-                std::printf("%s / BM_BuildFileImage = %.1f\n", name, reporter.perIteration[name] / baseline);
+            if (reporter.times.count(name) != 0) {
+                const auto t = reporter.times[name];
+                std::printf("%s / BM_BuildFileImage: %.1fx real time, %.1fx CPU time\n", name,
+                            t.first / baseline.first, t.second / baseline.second);
             }
         }
     }

@@ -178,7 +178,7 @@ private slots:
         } else if (damage == QLatin1String("flipped")) {
             bytes[bytes.size() - 20] = char(bytes[bytes.size() - 20] ^ 0x04);
         } else if (damage == QLatin1String("newer")) {
-            bytes.replace("CORVALEN-RECOVERY 1\n", "CORVALEN-RECOVERY 2\n");
+            bytes.replace("CORVALEN_RECOVERY 1\n", "CORVALEN_RECOVERY 2\n");
         } else if (damage == QLatin1String("empty")) {
             bytes.clear();
         }
@@ -384,6 +384,33 @@ private slots:
         QVERIFY(window.saveFileAs());
         QCOMPARE(readFile(m_file), FileService::buildFileData(expected));
     }
+
+#ifndef Q_OS_WIN
+    // SIGTERM before the journal's timer: the program writes the journal, then ends.
+    void terminatedProgramKeepsItsWork() {
+        QProcess editor;
+        editor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        editor.start(QStringLiteral(CORVALEN_RECOVERY_EDITOR),
+                     {m_file, m_folder, QStringLiteral("--at-once")});
+        QVERIFY2(editor.waitForStarted(30000), qPrintable(editor.errorString()));
+        QByteArray said;
+        while (!said.contains("edited") && editor.state() == QProcess::Running) {
+            editor.waitForReadyRead(1000);
+            said += editor.readAllStandardOutput();
+        }
+        QVERIFY2(said.contains("edited"), said.constData());
+        QVERIFY(journals().isEmpty()); // the timer has not run yet
+        editor.terminate();            // SIGTERM
+        QVERIFY(editor.waitForFinished(30000));
+        QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(editor.exitCode(), 0);
+        QCOMPARE(journals().size(), 1);
+        const JournalContent kept = RecoveryJournal::read(journals().front());
+        QCOMPARE(kept.recipes.front().name(), QStringLiteral("Added"));
+        QCOMPARE(kept.changes, qint64(4));
+        QCOMPARE(readFile(m_file), m_bytes);
+    }
+#endif
 };
 
 QTEST_MAIN(TestRecovery)

@@ -1,9 +1,11 @@
 // Test helper, never shipped: the real window with its real recovery journal opens a recipe
 // file, makes the edits that test_recovery expects, waits until the journal is written, says
-// "ready" and runs on until the test kills it.
-//   recovery-editor <recipe file> <recovery folder>
+// "ready" and runs on until the test kills it. With "--at-once" it says "edited" right after
+// the edits, before the journal's timer, to see what SIGTERM keeps.
+//   recovery-editor <recipe file> <recovery folder> [--at-once]
 
 #include "main_window.h"
+#include "session_end.h"
 #include "support/app_fixtures.h"
 #include "support/fake_prompts.h"
 
@@ -17,14 +19,16 @@ using namespace corvalen;
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 3) {
-        std::fputs("usage: recovery-editor <recipe file> <recovery folder>\n", stderr);
+    const bool atOnce = args.size() == 4 && args[3] == QLatin1String("--at-once");
+    if (args.size() != 3 && !atOnce) {
+        std::fputs("usage: recovery-editor <recipe file> <recovery folder> [--at-once]\n", stderr);
         return 2;
     }
     Platform platform{std::make_shared<FakeFileDialogs>(), std::make_shared<FakePreferences>(),
                       std::make_shared<FakeUrlLauncher>(), std::make_shared<FakeDrives>(),
                       std::make_shared<FakePrompts>(),     args[2]};
     MainWindow window(platform);
+    keepWorkWhenSessionEnds(&window); // as the program does
     window.show();
     if (!window.fileFlow().openPath(args[1]) || window.document().recipes().size() < 3) {
         std::fputs("cannot open the recipe file\n", stderr);
@@ -41,6 +45,11 @@ int main(int argc, char* argv[]) {
     document.addRecipe(added);
     document.moveRecipe(int(document.recipes().size()) - 1, 0);
 
+    if (atOnce) {
+        std::fputs("edited\n", stdout);
+        std::fflush(stdout);
+        return QApplication::exec();
+    }
     // Ready once the journal's own timer has written it.
     auto* poll = new QTimer(&app);
     QObject::connect(poll, &QTimer::timeout, &app, [&] {

@@ -22,7 +22,7 @@ namespace corvalen {
 
 namespace {
 
-const QByteArray kMagic = QByteArrayLiteral("CORVALEN-RECOVERY ");
+const QByteArray kMagic = QByteArrayLiteral("CORVALEN_RECOVERY") + ' ';
 constexpr qsizetype kHashHexSize = 64;
 
 QString tr(const char* text) {
@@ -45,18 +45,27 @@ QDateTime timeFrom(const QJsonValue& value) {
     return time;
 }
 
-[[noreturn]] void damaged() {
-    throw FormatError(tr("it is damaged"));
+// A JSON string of `text`, UTF-8, with quotes, backslashes and control characters escaped.
+void appendJsonString(QByteArray& out, const QString& text) {
+    out += '"';
+    for (const char c : text.toUtf8()) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20) {
+            out += "\\u00";
+            out += "0123456789abcdef"[u >> 4];
+            out += "0123456789abcdef"[u & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
 }
 
-QJsonValue stampToJson(const std::optional<FileStamp>& stamp) {
-    if (!stamp) {
-        return QJsonValue::Null;
-    }
-    return QJsonObject{{QStringLiteral("path"), stamp->path},
-                       {QStringLiteral("size"), stamp->size},
-                       {QStringLiteral("modified"), timeText(stamp->modified)},
-                       {QStringLiteral("sha256"), QString::fromLatin1(stamp->hash.toHex())}};
+[[noreturn]] void damaged() {
+    throw FormatError(tr("it is damaged"));
 }
 
 std::optional<FileStamp> stampFromJson(const QJsonValue& value) {
@@ -79,18 +88,35 @@ std::optional<FileStamp> stampFromJson(const QJsonValue& value) {
 namespace RecoveryJournal {
 
 QByteArray encode(const JournalContent& content) {
-    QJsonArray recipes;
-    for (const Recipe& r : content.recipes) {
-        recipes.append(QJsonObject{{QStringLiteral("name"), r.name()},
-                                   {QStringLiteral("settings"), QString::fromLatin1(r.settings().toHex())}});
+    // Written by hand: QJsonObject takes milliseconds for a full list, this some microseconds.
+    QByteArray payload;
+    payload.reserve(qsizetype(content.recipes.size()) * 64 + 512);
+    payload += "{\"file\":";
+    if (content.filePath) {
+        appendJsonString(payload, *content.filePath);
+    } else {
+        payload += "null";
     }
-    const QJsonObject root{{QStringLiteral("file"),
-                            content.filePath ? QJsonValue(*content.filePath) : QJsonValue(QJsonValue::Null)},
-                           {QStringLiteral("stamp"), stampToJson(content.stamp)},
-                           {QStringLiteral("lastChange"), timeText(content.lastChange)},
-                           {QStringLiteral("changes"), content.changes},
-                           {QStringLiteral("recipes"), recipes}};
-    const QByteArray payload = QJsonDocument(root).toJson(QJsonDocument::Compact);
+    payload += ",\"stamp\":";
+    if (content.stamp) {
+        payload += "{\"path\":";
+        appendJsonString(payload, content.stamp->path);
+        payload += ",\"size\":" + QByteArray::number(content.stamp->size) + ",\"modified\":\"" +
+                   timeText(content.stamp->modified).toLatin1() + "\",\"sha256\":\"" +
+                   content.stamp->hash.toHex() + "\"}";
+    } else {
+        payload += "null";
+    }
+    payload += ",\"lastChange\":\"" + timeText(content.lastChange).toLatin1() +
+               "\",\"changes\":" + QByteArray::number(content.changes) + ",\"recipes\":[";
+    bool first = true;
+    for (const Recipe& r : content.recipes) {
+        payload += first ? "{\"name\":" : ",{\"name\":";
+        first = false;
+        appendJsonString(payload, r.name());
+        payload += ",\"settings\":\"" + r.settings().toHex() + "\"}";
+    }
+    payload += "]}";
     return kMagic + QByteArray::number(kFormatVersion) + '\n' + sha256Hex(payload) + '\n' + payload;
 }
 

@@ -29,7 +29,7 @@ struct JournalContent {
     qint64 changes = 0;             // since the file was read or last saved
 };
 
-// The journal's file format: a first line "CORVALEN-RECOVERY <version>", a second line with the
+// The journal's file format: a first line "CORVALEN_RECOVERY <version>", a second line with the
 // SHA-256 (hex) of the rest, then the content as compact JSON. Our own, documented in the README.
 namespace RecoveryJournal {
 inline constexpr int kFormatVersion = 1;
