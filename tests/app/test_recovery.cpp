@@ -250,8 +250,11 @@ private slots:
         QFETCH(QStringList, asked);
         QFETCH(bool, recovered);
         QFETCH(bool, kept);
+        // Names the JSON must escape, and one longer than a record holds.
         const std::vector<Recipe> edited =
-            makeRecipes({"Tea", "A name longer than the cooktop file holds"}, 200);
+            makeRecipes({"Tea \"Sencha\" \\ 2", QStringLiteral("Tab\tand\x01 é ✓"),
+                         "A name longer than the cooktop file holds"},
+                        200);
         const QString path = leaveJournal(journalOf(edited, m_file, 7));
         for (Answer a : answers) {
             m_prompts->setNextAnswer(a);
