@@ -2,7 +2,9 @@
 #include "corvalen_app.h"
 #include "corvalen_theme.h"
 #include "first_frame_probe.h"
+#include "main_window.h"
 #include "platform.h"
+#include "session_end.h"
 #include "themed_prompts.h"
 #include "translations.h"
 
@@ -35,5 +37,7 @@ int main(int argc, char* argv[]) {
     const corvalen::Platform platform = corvalen::createPlatform(corvalen::createQtPrompts());
     auto window = corvalen::CorvalenApp::startMainWindow(platform, parser.positionalArguments());
     probe.watch(window.get());
+    // Log-out, shut-down and SIGTERM keep the unsaved work for the next start.
+    corvalen::keepWorkWhenSessionEnds(static_cast<corvalen::MainWindow*>(window.get()));
     return QApplication::exec();
 }

@@ -22,7 +22,7 @@ std::unique_ptr<QMainWindow> startMainWindow(const Platform& platform, const QSt
     window->show();
     if (!files.isEmpty()) {
         auto* main = static_cast<MainWindow*>(window.get());
-        QTimer::singleShot(0, main, [main, file = files.constFirst()] { main->fileFlow().openPath(file); });
+        QTimer::singleShot(0, main, [main, file = files.constFirst()] { main->openAtStart(file); });
     }
     return window;
 }

@@ -56,6 +56,12 @@ QString answerLabel(Answer answer) {
     case Answer::showDifferences:
         text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Show Differences");
         break;
+    case Answer::recover:
+        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Recover");
+        break;
+    case Answer::later:
+        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Later");
+        break;
     }
     return QCoreApplication::translate("corvalen::Prompts", text);
 }

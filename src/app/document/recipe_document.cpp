@@ -63,11 +63,10 @@ bool RecipeDocument::isModified() const {
     return !m_undoStack->isClean();
 }
 
-void RecipeDocument::load(std::vector<Recipe> recipes, const QString& path) {
+void RecipeDocument::load(std::vector<Recipe> recipes, std::optional<QString> path) {
     m_undoStack->clear(); // a new file starts a new history, and is its own saved state
     RecipeList list = toPointers(std::move(recipes));
-    std::optional<QString> filePath = path;
-    swapAll(list, filePath);
+    swapAll(list, path);
     const RecipeList& now = m_recipes;
     selectAfter(now.empty() ? nullptr : now.front());
 }

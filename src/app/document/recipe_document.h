@@ -53,8 +53,9 @@ public:
     bool isModified() const;
     QUndoStack* undoStack() const { return m_undoStack; }
 
-    // A freshly opened file: new list and path, empty history, nothing modified.
-    void load(std::vector<Recipe> recipes, const QString& path);
+    // A freshly opened file: new list and path (none: a list of no file), empty history,
+    // nothing modified.
+    void load(std::vector<Recipe> recipes, std::optional<QString> path);
     // The list was written to `path`: it becomes the current file and, when the file holds the
     // list exactly, the saved state. When it does not (recipes left out, names cut), no state
     // is the saved one: the list stays unsaved, also after undo.

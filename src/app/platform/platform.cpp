@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QStringList>
 #include <QtGlobal>
@@ -167,6 +168,11 @@ bool systemAsksForHighContrast() {
 Platform createPlatform(std::shared_ptr<Prompts> prompts) {
     Platform platform{std::make_shared<QtFileDialogs>(), nullptr, std::make_shared<QtUrlLauncher>(),
                       std::make_shared<QtDriveScanner>(), std::move(prompts)};
+    // %LOCALAPPDATA% on Windows, ~/.local/share on Linux: never on the cooktop's drive.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (!data.isEmpty()) {
+        platform.recoveryFolder = data + QStringLiteral("/recovery");
+    }
     auto store = std::make_shared<QtPreferenceStore>();
     if (store->isReadable()) {
         platform.preferences = store;

@@ -74,6 +74,8 @@ enum class Answer {
     add,
     replace,
     saveWithoutBackup,
+    recover,
+    later,
     showDifferences // shows how the file on disk differs from the list; the question then returns
 };
 
@@ -114,6 +116,9 @@ struct Platform {
     std::shared_ptr<UrlLauncher> urlLauncher;
     std::shared_ptr<DriveScanner> drives;
     std::shared_ptr<Prompts> prompts;
+    // Where the recovery journals of unsaved work are kept: the per-user data folder, never
+    // beside a recipe file. Empty: none is kept (tests that do not look at them).
+    QString recoveryFolder{};
 
     bool isComplete() const { return fileDialogs && preferences && urlLauncher && drives && prompts; }
 };

@@ -127,6 +127,7 @@ bool FileFlow::confirmDiscardChanges() {
     case Answer::save:
         return saveFileAs();
     case Answer::discard:
+        emit changesDiscarded();
         return true;
     default:
         return false;
@@ -712,6 +713,18 @@ void FileFlow::restoreBackup(const QString& backupPath) {
     // A restored list belongs to no file: the next save asks for a name.
     m_document->restoreRecipes(std::move(recipes));
     emit notice(tr("Backup restored. Save to keep changes."));
+}
+
+void FileFlow::takeRecovered(JournalContent content) {
+    m_document->load(std::move(content.recipes), content.filePath);
+    m_document->setDiskStamp(content.stamp);
+    // Unsaved, with no state to undo back to: nothing reaches the file until a save.
+    m_document->markUnsaved();
+    m_checkedPath.clear();
+    m_notKept.clear();
+    // A change on disk was told with the recovery question; the save asks about it again.
+    m_noticed = content.stamp ? content.stamp->changedOnDisk() : std::nullopt;
+    watchCurrentFile();
 }
 
 // ---- Recent files ------------------------------------------------------------------

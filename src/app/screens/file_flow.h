@@ -2,6 +2,7 @@
 
 #include "platform.h"
 #include "recipe_document.h"
+#include "recovery_journal.h"
 #include "services/export_service.h"
 
 #include <QObject>
@@ -54,6 +55,9 @@ public:
     void showBackupHistory();
     // Loads a backup copy as the working list (after asking about unsaved changes).
     void restoreBackup(const QString& backupPath);
+    // Shows a recovered list as unsaved, with its file as the current file and the stamp that
+    // file had when it was read, so that a save asks when another program wrote it since.
+    void takeRecovered(JournalContent content);
 
     // Looks whether another program changed the current file, and asks once per change: to
     // reload it when nothing is unsaved, else tells that saving will ask. Runs when the file
@@ -70,6 +74,8 @@ signals:
     // A short message for the window's notice.
     void notice(const QString& text);
     void recentFilesChanged();
+    // The user chose to throw the unsaved changes away.
+    void changesDiscarded();
 
 private:
     template <typename Run> auto withDialog(Run run);

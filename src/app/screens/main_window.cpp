@@ -11,6 +11,8 @@
 #include "keyboard.h"
 #include "onboarding_dialog.h"
 #include "recipe_wizard_dialog.h"
+#include "recovery_flow.h"
+#include "recovery_journal.h"
 #include "services/file_service.h"
 #include "simple_dialogs.h"
 #include "temperature_unit.h"
@@ -61,6 +63,15 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
     connect(m_flow, &FileFlow::dialogClosed, this, &MainWindow::dialogClosed);
     connect(m_flow, &FileFlow::notice, m_home, &HomeScreen::showNotice);
     connect(m_flow, &FileFlow::recentFilesChanged, this, &MainWindow::rebuildRecentMenu);
+    m_journal = new JournalKeeper(m_document, m_platform.recoveryFolder, this);
+    connect(m_flow, &FileFlow::changesDiscarded, m_journal, &JournalKeeper::discard);
+    connect(m_journal, &JournalKeeper::failed, m_home, [this](const QString& reason) {
+        m_home->showNotice(tr("Unsaved changes cannot be kept for recovery: %1").arg(reason));
+    });
+    m_recovery = new RecoveryFlow(m_flow, m_journal, m_platform, this);
+    connect(m_recovery, &RecoveryFlow::dialogOpened, this, &MainWindow::dialogOpened);
+    connect(m_recovery, &RecoveryFlow::dialogClosed, this, &MainWindow::dialogClosed);
+    connect(m_recovery, &RecoveryFlow::notice, m_home, &HomeScreen::showNotice);
     connectActions();
     connect(m_document, &RecipeDocument::recipesChanged, this, &MainWindow::updateActions);
     connect(m_document->undoStack(), &QUndoStack::indexChanged, this, &MainWindow::updateActions);
@@ -95,6 +106,9 @@ MainWindow::~MainWindow() {
     m_document->disconnect(this);
     m_home->disconnect(this);
     m_flow->disconnect(this);
+    m_recovery->disconnect(this);
+    m_document->undoStack()->disconnect(m_journal);
+    m_document->disconnect(m_journal);
     delete m_home;
 }
 
@@ -193,6 +207,18 @@ void MainWindow::openFile() {
 
 bool MainWindow::saveFileAs() {
     return m_flow->saveFileAs();
+}
+
+void MainWindow::openAtStart(const QString& path) {
+    if (m_recoveryPending) {
+        m_startFile = path;
+    } else {
+        m_flow->openPath(path);
+    }
+}
+
+void MainWindow::keepUnsavedWork() {
+    m_journal->writeNow();
 }
 
 // ---- Recipe commands -----------------------------------------------------------
@@ -301,8 +327,24 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (!m_shownOnce) {
         m_shownOnce = true;
         offerDriveFile();
+        if (m_recovery->collect()) {
+            // Asked once the window is up; the introduction and a start file wait for it.
+            m_recoveryPending = true;
+            QTimer::singleShot(0, this, &MainWindow::offerRecovery);
+            return;
+        }
         // Once per user, the introduction opens with the window's first frame.
         showIntroductionIfNew();
+    }
+}
+
+void MainWindow::offerRecovery() {
+    m_recovery->offer();
+    m_recoveryPending = false;
+    showIntroductionIfNew();
+    if (m_startFile) {
+        QTimer::singleShot(0, this, [this, file = *m_startFile] { m_flow->openPath(file); });
+        m_startFile.reset();
     }
 }
 

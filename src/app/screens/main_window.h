@@ -14,6 +14,8 @@ namespace corvalen {
 
 class Actions;
 class HomeScreen;
+class JournalKeeper;
+class RecoveryFlow;
 
 // The application window. Owns the document, the actions and their wiring; the file flow
 // (open, save, import, export, restore, recent files) does the file work and asks its
@@ -37,6 +39,10 @@ public:
 
     // True when it is fine to go on (saved, discarded or nothing to lose).
     bool confirmDiscardChanges();
+    // Opens the file the program was started with, once the recovery question is answered.
+    void openAtStart(const QString& path);
+    // Writes the recovery journal now (the session ends, the program is told to stop).
+    void keepUnsavedWork();
 
 public slots:
     // The Open and Save As commands. A file given by path (command line, drop, drive, recent
@@ -72,6 +78,8 @@ private:
     void moveRecipe(int step);
     void showAboutDialog();
     void showIntroductionIfNew();
+    // Asks about work left unsaved by an earlier run; the introduction and the start file wait.
+    void offerRecovery();
     void rebuildRecentMenu();
     void offerDriveFile();
     void chooseTemperatureUnit(TemperatureUnit unit);
@@ -81,6 +89,10 @@ private:
     Actions* m_actions;
     HomeScreen* m_home;
     FileFlow* m_flow;
+    JournalKeeper* m_journal;
+    RecoveryFlow* m_recovery;
+    bool m_recoveryPending = false;
+    std::optional<QString> m_startFile;
     int m_dialogDepth = 0;
     bool m_shownOnce = false;
     std::optional<CooktopDrive> m_drive;
