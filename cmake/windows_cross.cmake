@@ -27,7 +27,7 @@ endforeach()
 # The Qt libraries and plugins the programs load. An explicit list, each required: a
 # Windows build or installer without them cannot be made by accident.
 get_filename_component(CORVALEN_QT_PREFIX "${Qt6_DIR}/../../.." ABSOLUTE)
-set(CORVALEN_QT_DLLS Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll)
+set(CORVALEN_QT_DLLS Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Network.dll)
 set(CORVALEN_QT_PLUGINS platforms/qwindows.dll platforms/qoffscreen.dll styles/qwindowsvistastyle.dll
                         imageformats/qico.dll)
 foreach(dll ${CORVALEN_QT_DLLS} Qt6Test.dll)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Qt for 64-bit Windows (MinGW-w64) from Debian's own Qt source package, the same
 # version as the host Qt whose moc, rcc and uic the cross build uses. Installs Core, Gui,
-# Widgets and Test with the windows and offscreen platform plugins into a cache folder
+# Widgets, Network and Test with the windows and offscreen platform plugins into a cache folder
 # outside the source tree, so clean checkouts reuse it. A second run with the same options
 # does nothing.
 #
@@ -53,11 +53,12 @@ fi
 OPTIONS=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
-  -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
+  -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_testlib=ON
   # Without INPUT_opengl=no Qt 6.4 keeps dynamic GL on for Windows and fails to compile.
   -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF
-  -DINPUT_openssl=no
+  # Network for the local socket that hands a second start's file to the running window.
+  -DFEATURE_network=ON -DINPUT_openssl=no
   # Bundled third-party libraries: nothing of the host's may reach a Windows build.
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
@@ -74,7 +75,7 @@ if [ "${1:-}" = "--stamp" ]; then
 fi
 
 # Every library and plugin the Windows programs and their tests load, and Qt's CMake package.
-REQUIRED=(bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/Qt6Test.dll
+REQUIRED=(bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/Qt6Network.dll bin/Qt6Test.dll
           plugins/platforms/qwindows.dll plugins/platforms/qoffscreen.dll
           plugins/styles/qwindowsvistastyle.dll plugins/imageformats/qico.dll
           plugins/imageformats/qgif.dll plugins/imageformats/qjpeg.dll

@@ -3,11 +3,13 @@
 #include "corvalen_theme.h"
 #include "first_frame_probe.h"
 #include "platform.h"
+#include "single_instance.h"
 #include "themed_prompts.h"
 #include "translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QLocale>
 
 int main(int argc, char* argv[]) {
@@ -31,9 +33,18 @@ int main(int argc, char* argv[]) {
                                  QStringLiteral("[file]"));
     parser.process(app);
 
+    // One window per user and session: a running copy takes this start's file and comes to the front.
+    const QStringList files = parser.positionalArguments();
+    corvalen::SingleInstance instance(corvalen::SingleInstance::serverName());
+    if (instance.start(files.isEmpty() ? QString() : QFileInfo(files.constFirst()).absoluteFilePath()) ==
+        corvalen::SingleInstance::Outcome::handedOver) {
+        return 0;
+    }
+
     corvalen::applyCorvalenTheme(app);
     const corvalen::Platform platform = corvalen::createPlatform(corvalen::createQtPrompts());
     auto window = corvalen::CorvalenApp::startMainWindow(platform, parser.positionalArguments());
+    corvalen::CorvalenApp::openHandedOverFiles(instance, window.get());
     probe.watch(window.get());
     return QApplication::exec();
 }
