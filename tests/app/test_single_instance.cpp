@@ -92,7 +92,16 @@ private:
 
 class TestSingleInstance : public QObject {
     Q_OBJECT
+    // The sockets go to a runtime folder of this test's own (Qt warns on every name without one).
+    QTemporaryDir m_runtime;
+    ScopedEnvironment m_environment;
+
 private slots:
+    void initTestCase() {
+        QVERIFY(m_runtime.isValid());
+        m_environment.set("XDG_RUNTIME_DIR", m_runtime.path());
+    }
+
     void laterStartHandsOverItsFile_data() {
         QTest::addColumn<QString>("path");
         const QString folder = QDir::tempPath();
