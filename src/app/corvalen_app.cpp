@@ -28,9 +28,12 @@ std::unique_ptr<QMainWindow> startMainWindow(const Platform& platform, const QSt
     return window;
 }
 
-void openHandedOverFiles(const SingleInstance& instance, QMainWindow* window) {
+void openHandedOverFiles(SingleInstance& instance, QMainWindow* window) {
     auto* main = static_cast<MainWindow*>(window);
     QObject::connect(&instance, &SingleInstance::openRequested, main, &MainWindow::openFromAnotherStart);
+    for (const QString& path : instance.takeWaiting()) {
+        main->openFromAnotherStart(path);
+    }
 }
 
 } // namespace corvalen::CorvalenApp

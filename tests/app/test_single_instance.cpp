@@ -127,6 +127,18 @@ private slots:
         QCOMPARE(opened.constFirst().constFirst().toString(), path);
     }
 
+    // A file handed over while the program is still starting waits for the window.
+    void fileWaitsWhileTheProgramStarts() {
+        QTemporaryDir home;
+        SingleInstance running(SingleInstance::serverNameFor({home.path()}));
+        QCOMPARE(running.start(QString()), SingleInstance::Outcome::running);
+        const QString path = QDir(home.path()).filePath(QStringLiteral("Recipes.FA1"));
+        LaterStart later(running.name(), path);
+        QCOMPARE(later.outcome(), SingleInstance::Outcome::handedOver);
+        QCOMPARE(running.takeWaiting(), QStringList{path});
+        QCOMPARE(running.takeWaiting(), QStringList());
+    }
+
     // A name that nobody answers on is taken over, within the two seconds a start waits.
     void silentNameIsTakenOver_data() {
         QTest::addColumn<QString>("left");

@@ -6,10 +6,12 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QMetaMethod>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTimer>
 #include <QtEndian>
+#include <utility>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -171,6 +173,10 @@ bool SingleInstance::listen() {
     return false;
 }
 
+QStringList SingleInstance::takeWaiting() {
+    return std::exchange(m_waiting, {});
+}
+
 void SingleInstance::acceptConnections() {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         // One message at most is kept, and a sender that stalls is dropped.
@@ -209,7 +215,11 @@ void SingleInstance::readRequest(QLocalSocket* socket) {
         drop(socket);
         return;
     }
-    emit openRequested(path);
+    if (isSignalConnected(QMetaMethod::fromSignal(&SingleInstance::openRequested))) {
+        emit openRequested(path);
+    } else {
+        m_waiting << path;
+    }
     socket->write(QByteArray(kMagic, kMagicBytes) + kAccepted);
     socket->disconnectFromServer(); // after the answer is written
 }

@@ -49,6 +49,10 @@ public:
 
     QString name() const { return m_name; }
 
+    // The files handed over while nothing was connected to openRequested (the program was still
+    // starting), oldest first; they are forgotten here.
+    QStringList takeWaiting();
+
     // The message that hands over `absolutePath`; nothing when it is longer than any path.
     static std::optional<QByteArray> request(const QString& absolutePath);
 
@@ -64,6 +68,7 @@ private:
 
     QString m_name;
     QLocalServer* m_server = nullptr;
+    QStringList m_waiting;
 };
 
 } // namespace corvalen
