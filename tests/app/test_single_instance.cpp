@@ -320,12 +320,11 @@ private slots:
                        .toStringList() == QStringList{QFileInfo(recipes).absoluteFilePath()};
         };
         QVERIFY(QTest::qWaitFor(opened, 60000));
-#endif
         first.terminate();
-        if (!first.waitForFinished(30000)) {
-            first.kill();
-            first.waitForFinished();
-        }
+#else
+        first.kill(); // offscreen windows have no native window that a close message could reach
+#endif
+        QVERIFY(first.waitForFinished(30000));
     }
 };
 
