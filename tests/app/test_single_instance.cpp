@@ -127,6 +127,25 @@ private slots:
         QCOMPARE(opened.constFirst().constFirst().toString(), path);
     }
 
+    // An argument longer than any path names no file: that start opens its own window (which says
+    // so) and leaves the running copy its name.
+    void pathLongerThanAnyIsNotHandedOver() {
+        QTemporaryDir home;
+        SingleInstance running(SingleInstance::serverNameFor({home.path()}));
+        QCOMPARE(running.start(QString()), SingleInstance::Outcome::running);
+        QSignalSpy opened(&running, &SingleInstance::openRequested);
+        const QString tooLong = QLatin1Char('/') + QString(int(SingleInstance::kMaxPathBytes), QChar(u'a'));
+        {
+            LaterStart later(running.name(), tooLong);
+            QCOMPARE(later.outcome(), SingleInstance::Outcome::alone);
+        }
+        const QString path = QDir(home.path()).filePath(QStringLiteral("Recipes.FA1"));
+        LaterStart next(running.name(), path);
+        QCOMPARE(next.outcome(), SingleInstance::Outcome::handedOver);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.constFirst().constFirst().toString(), path);
+    }
+
     // A file handed over while the program is still starting waits for the window.
     void fileWaitsWhileTheProgramStarts() {
         QTemporaryDir home;

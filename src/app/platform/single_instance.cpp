@@ -113,6 +113,12 @@ SingleInstance::~SingleInstance() {
 }
 
 SingleInstance::Outcome SingleInstance::start(const QString& absolutePath) {
+    const std::optional<QByteArray> message = request(absolutePath);
+    if (!message) {
+        // Names no file; this start opens its own window, which says so, and leaves the name alone.
+        qWarning("The file name is too long to hand to a running copy of the program");
+        return Outcome::alone;
+    }
     // Two starts at once (two files opened together) must not both become the running copy:
     // one decides at a time. A lock left by a crash is stale once its process is gone.
     const QString lockPath =
@@ -120,17 +126,13 @@ SingleInstance::Outcome SingleInstance::start(const QString& absolutePath) {
     QLockFile lock(lockPath);
     // A start that hangs while it decides is waited for no longer than one that hangs later.
     lock.tryLock(kAnswerTimeoutMs + 1000);
-    if (handOver(absolutePath)) {
+    if (handOver(*message)) {
         return Outcome::handedOver;
     }
     return listen() ? Outcome::running : Outcome::alone;
 }
 
-bool SingleInstance::handOver(const QString& absolutePath) {
-    const std::optional<QByteArray> message = request(absolutePath);
-    if (!message) {
-        return false;
-    }
+bool SingleInstance::handOver(const QByteArray& message) {
     const QDeadlineTimer deadline(kAnswerTimeoutMs);
     QLocalSocket socket;
     socket.connectToServer(m_name);
@@ -141,7 +143,7 @@ bool SingleInstance::handOver(const QString& absolutePath) {
     // The running copy may come to the front: the user just started this one.
     AllowSetForegroundWindow(ASFW_ANY);
 #endif
-    socket.write(*message);
+    socket.write(message);
     const QByteArray accepted = QByteArray(kMagic, kMagicBytes) + kAccepted;
     while (socket.bytesToWrite() > 0 || socket.bytesAvailable() < accepted.size()) {
         const int left = int(deadline.remainingTime());

@@ -42,7 +42,8 @@ public:
     explicit SingleInstance(QString name, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // Hands `absolutePath` (empty: nothing to open) to the running copy, or becomes it. Blocks for
+    // Hands `absolutePath` (empty: nothing to open) to the running copy, or becomes it; a path
+    // longer than any path is never handed over and takes no name (alone). Blocks for
     // at most kAnswerTimeoutMs while a running copy is asked (plus as long again for a start that
     // is deciding at the same moment).
     Outcome start(const QString& absolutePath);
@@ -61,7 +62,7 @@ signals:
     void openRequested(const QString& absolutePath);
 
 private:
-    bool handOver(const QString& absolutePath);
+    bool handOver(const QByteArray& message);
     bool listen();
     void acceptConnections();
     void readRequest(QLocalSocket* socket);
