@@ -5,11 +5,13 @@
 #include "main_window.h"
 #include "platform.h"
 #include "session_end.h"
+#include "single_instance.h"
 #include "themed_prompts.h"
 #include "translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QLocale>
 
 int main(int argc, char* argv[]) {
@@ -33,9 +35,18 @@ int main(int argc, char* argv[]) {
                                  QStringLiteral("[file]"));
     parser.process(app);
 
+    // One window per user and session: a running copy takes this start's file and comes to the front.
+    const QStringList files = parser.positionalArguments();
+    corvalen::SingleInstance instance(corvalen::SingleInstance::serverName());
+    if (instance.start(files.isEmpty() ? QString() : QFileInfo(files.constFirst()).absoluteFilePath()) ==
+        corvalen::SingleInstance::Outcome::handedOver) {
+        return 0;
+    }
+
     corvalen::applyCorvalenTheme(app);
     const corvalen::Platform platform = corvalen::createPlatform(corvalen::createQtPrompts());
     auto window = corvalen::CorvalenApp::startMainWindow(platform, parser.positionalArguments());
+    corvalen::CorvalenApp::openHandedOverFiles(instance, window.get());
     probe.watch(window.get());
     // Log-out, shut-down and SIGTERM keep the unsaved work for the next start.
     corvalen::keepWorkWhenSessionEnds(static_cast<corvalen::MainWindow*>(window.get()));

@@ -2,6 +2,7 @@
 
 #include "corvalen_theme.h"
 #include "main_window.h"
+#include "single_instance.h"
 
 #include <QIcon>
 #include <QTimer>
@@ -25,6 +26,14 @@ std::unique_ptr<QMainWindow> startMainWindow(const Platform& platform, const QSt
         QTimer::singleShot(0, main, [main, file = files.constFirst()] { main->openAtStart(file); });
     }
     return window;
+}
+
+void openHandedOverFiles(SingleInstance& instance, QMainWindow* window) {
+    auto* main = static_cast<MainWindow*>(window);
+    QObject::connect(&instance, &SingleInstance::openRequested, main, &MainWindow::openFromAnotherStart);
+    for (const QString& path : instance.takeWaiting()) {
+        main->openFromAnotherStart(path);
+    }
 }
 
 } // namespace corvalen::CorvalenApp

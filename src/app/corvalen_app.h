@@ -9,6 +9,8 @@
 
 namespace corvalen {
 
+class SingleInstance;
+
 // The application frame: themed main window titled "Corvalen Recipe Manager"
 // with the home screen as its only screen. Holds no state of its own.
 namespace CorvalenApp {
@@ -20,6 +22,9 @@ std::unique_ptr<QMainWindow> createMainWindow(const Platform& platform);
 // The window as the program starts it: shown, and opening the recipe file that the command
 // line names (as "Open With" on the desktop passes it), once the event loop runs.
 std::unique_ptr<QMainWindow> startMainWindow(const Platform& platform, const QStringList& files);
+// Files that later starts of the program hand over open in `window`, which comes to the front;
+// also those handed over while the program was starting.
+void openHandedOverFiles(SingleInstance& instance, QMainWindow* window);
 } // namespace CorvalenApp
 
 } // namespace corvalen

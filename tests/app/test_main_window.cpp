@@ -369,6 +369,45 @@ private slots:
         }
     }
 
+    // Another start of the program hands over its file: the window comes back from the taskbar and
+    // opens it as a dropped file, asking about unsaved changes, once an open dialog has closed.
+    void fileOfAnotherStartOpens_data() {
+        QTest::addColumn<bool>("dialogOpen");
+        QTest::addColumn<bool>("withFile");
+        QTest::newRow("a file") << false << true;
+        QTest::newRow("a file, a dialog open") << true << true;
+        QTest::newRow("no file: only to the front") << false << false;
+    }
+    void fileOfAnotherStartOpens() {
+        QFETCH(bool, dialogOpen);
+        QFETCH(bool, withFile);
+        const QString path = writeRecipes("Handed.FA1", {"Handed", "Over"});
+        openRecipes({"Mine"});
+        document().addRecipe(Recipe(QStringLiteral("Unsaved")));
+        m_window->showMinimized();
+        if (dialogOpen) {
+            emit window().fileFlow().dialogOpened();
+        }
+        m_prompts->setNextAnswer(Answer::discard);
+        window().openFromAnotherStart(withFile ? path : QString());
+        QVERIFY(!m_window->isMinimized());
+        QVERIFY(m_window->isVisible());
+        if (dialogOpen) {
+            QTest::qWait(50);
+            QCOMPARE(m_prompts->askedIds(), QStringList());
+            QCOMPARE(document().recipes().size(), std::size_t(2));
+            emit window().fileFlow().dialogClosed();
+        }
+        if (withFile) {
+            QTRY_COMPARE(document().filePath(), std::optional<QString>(path));
+            QCOMPARE(m_prompts->askedIds(), QStringList{"unsavedChangesDialog"});
+        } else {
+            QTest::qWait(50);
+            QCOMPARE(document().recipes().size(), std::size_t(2));
+            QCOMPARE(m_prompts->askedIds(), QStringList());
+        }
+    }
+
     // "Open Recent": the last 8 files that opened, newest first; a missing one is dropped
     // with a notice; Clear Recent empties it.
     void recentFiles() {

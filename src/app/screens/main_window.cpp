@@ -184,6 +184,7 @@ void MainWindow::dialogClosed() {
     --m_dialogDepth;
     updateActions();
     m_home->takeFocusBack();
+    openPendingHandOvers();
 }
 
 template <typename Run> auto MainWindow::withDialog(Run run) {
@@ -372,6 +373,7 @@ void MainWindow::showIntroductionIfNew() {
         --m_dialogDepth;
         updateActions();
         m_home->takeFocusBack();
+        openPendingHandOvers();
     });
     introduction->open();
 }
@@ -406,6 +408,31 @@ void MainWindow::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     // Opened once the drag is over: the question about unsaved changes must not run inside it.
     QTimer::singleShot(0, this, [this, file = *path] { m_flow->openPath(file); });
+}
+
+void MainWindow::openFromAnotherStart(const QString& path) {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+    if (!path.isEmpty()) {
+        m_handedOver.append(path);
+        openPendingHandOvers();
+    }
+}
+
+void MainWindow::openPendingHandOvers() {
+    if (m_dialogDepth > 0 || m_handedOver.isEmpty()) {
+        return; // the open dialog's work comes first
+    }
+    // Later, not now: this may run as a dialog closes. One file at a time, each asking about
+    // unsaved changes as a dropped file does.
+    QTimer::singleShot(0, this, [this] {
+        if (m_dialogDepth == 0 && !m_handedOver.isEmpty()) {
+            m_flow->openPath(m_handedOver.takeFirst());
+            openPendingHandOvers();
+        }
+    });
 }
 
 // ---- Recent files ------------------------------------------------------------------

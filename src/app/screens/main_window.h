@@ -44,6 +44,10 @@ public:
     // Writes the recovery journal now (the session ends, the program is told to stop).
     void keepUnsavedWork();
 
+    // Another start of the program handed over this file (empty: none): the window comes to
+    // the front and opens it as a dropped file, once no dialog is open.
+    void openFromAnotherStart(const QString& path);
+
 public slots:
     // The Open and Save As commands. A file given by path (command line, drop, drive, recent
     // list) and a backup come in through fileFlow() only.
@@ -83,6 +87,7 @@ private:
     void rebuildRecentMenu();
     void offerDriveFile();
     void chooseTemperatureUnit(TemperatureUnit unit);
+    void openPendingHandOvers();
 
     Platform m_platform;
     RecipeDocument* m_document;
@@ -96,6 +101,7 @@ private:
     int m_dialogDepth = 0;
     bool m_shownOnce = false;
     std::optional<CooktopDrive> m_drive;
+    QStringList m_handedOver; // files of other starts, waiting for a dialog to close
 };
 
 // The .FA1 file a drag carries, if it carries exactly one local file of that kind.
