@@ -868,6 +868,29 @@
         <source>%1 or %2</source>
         <translation>%1 oder %2</translation>
     </message>
+    <message>
+        <source>Merge recipes from another file</source>
+        <translation>Rezepte aus einer anderen Datei zusammenführen</translation>
+    </message>
+    <message>
+        <source>Select the previous / next recipe too</source>
+        <translation>Auch das vorige / nächste Rezept wählen</translation>
+    </message>
+    <message>
+        <source>Select every recipe the list shows</source>
+        <translation>Alle Rezepte wählen, die die Liste zeigt</translation>
+    </message>
+</context>
+<context>
+    <name>corvalen</name>
+    <message>
+        <source>it is damaged (a time cannot be read)</source>
+        <translation>sie ist beschädigt (eine Zeit ist nicht lesbar)</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>sie ist beschädigt</translation>
+    </message>
 </context>
 <context>
     <name>corvalen::AboutDialog</name>
@@ -1022,6 +1045,18 @@ Keine Verbindung zu Velmora.</translation>
         <source>High Contrast</source>
         <translation>Hoher Kontrast</translation>
     </message>
+    <message>
+        <source>Export Selected to CSV…</source>
+        <translation>Auswahl als CSV exportieren…</translation>
+    </message>
+    <message>
+        <source>Export Selected to JSON…</source>
+        <translation>Auswahl als JSON exportieren…</translation>
+    </message>
+    <message>
+        <source>Merge from File…</source>
+        <translation>Aus Datei zusammenführen…</translation>
+    </message>
 </context>
 <context>
     <name>corvalen::AddRecipeDialog</name>
@@ -1072,6 +1107,57 @@ Keine Verbindung zu Velmora.</translation>
     <message>
         <source> Copy</source>
         <translation> Kopie</translation>
+    </message>
+</context>
+<context>
+    <name>corvalen::AppBar</name>
+    <message>
+        <source>About Recipe Manager</source>
+        <translation>Über Recipe Manager</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>RECIPE MANAGER</source>
+        <translation>RECIPE MANAGER</translation>
+    </message>
+    <message>
+        <source>for Corvalen</source>
+        <translation>für Corvalen</translation>
+    </message>
+    <message>
+        <source>UNSAVED</source>
+        <translation>UNGESPEICHERT</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Assistent</translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation>Weitere Optionen</translation>
+    </message>
+    <message>
+        <source>No file loaded</source>
+        <translation>Keine Datei geladen</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1276,112 @@ Keine Verbindung zu Velmora.</translation>
     <message>
         <source>1 backup</source>
         <translation>1 Sicherung</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Show what restoring %1 from %2 would change</source>
+        <translation>Zeigen, was die Wiederherstellung von %1 vom %2 ändern würde</translation>
+    </message>
+    <message>
+        <source>Could not read the backup: %1</source>
+        <translation>Die Sicherung konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Could not read the backup</source>
+        <translation>Die Sicherung konnte nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>corvalen::ComparisonDialog</name>
+    <message>
+        <source>No differences: both hold the same recipes in the same order.</source>
+        <translation>Keine Unterschiede: Beide enthalten dieselben Rezepte in derselben Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Unterschiede</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>corvalen::ComparisonList</name>
+    <message>
+        <source>no timer</source>
+        <translation>kein Timer</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>timer start</source>
+        <translation>Timerstart</translation>
+    </message>
+    <message>
+        <source>timer end</source>
+        <translation>Timerende</translation>
+    </message>
+    <message>
+        <source>timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>other stored bytes</source>
+        <translation>weitere gespeicherte Bytes</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>+ added</source>
+        <translation>+ hinzugefügt</translation>
+    </message>
+    <message>
+        <source>− removed</source>
+        <translation>− entfernt</translation>
+    </message>
+    <message>
+        <source>changed: %1</source>
+        <translation>geändert: %1</translation>
+    </message>
+    <message>
+        <source>moved: position %1 → %2</source>
+        <translation>verschoben: Position %1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>%1 entfernt</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>%1 geändert</translation>
+    </message>
+    <message>
+        <source>%1 moved</source>
+        <translation>%1 verschoben</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1458,56 +1650,61 @@ Stecken Sie das Laufwerk wieder ein und wählen Sie „Erneut versuchen“, oder
         <source>File not found: %1</source>
         <translation>Datei nicht gefunden: %1</translation>
     </message>
-</context>
-<context>
-    <name>corvalen::AppBar</name>
     <message>
-        <source>About Recipe Manager</source>
-        <translation>Über Recipe Manager</translation>
+        <source>Differences</source>
+        <translation>Unterschiede</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Über</translation>
+        <source>What turns the list shown here into %1 as it is on disk now:</source>
+        <translation>Was die hier gezeigte Liste in %1 verwandelt, so wie die Datei jetzt gespeichert ist:</translation>
     </message>
     <message>
-        <source>RECIPE MANAGER</source>
-        <translation>RECIPE MANAGER</translation>
+        <source>Export Selected to %1</source>
+        <translation>Auswahl als %1 exportieren</translation>
     </message>
     <message>
-        <source>for Corvalen</source>
-        <translation>für Corvalen</translation>
+        <source>%1 is not a .FA1, .json or .csv file</source>
+        <translation>%1 ist keine .FA1-, .json- oder .csv-Datei</translation>
     </message>
     <message>
-        <source>UNSAVED</source>
-        <translation>UNGESPEICHERT</translation>
+        <source>Merge from File</source>
+        <translation>Aus Datei zusammenführen</translation>
     </message>
     <message>
-        <source>Unsaved changes</source>
-        <translation>Ungespeicherte Änderungen</translation>
+        <source>Error merging: </source>
+        <translation>Fehler beim Zusammenführen: </translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
+        <source>Nothing to merge: every recipe in %1 is already in the list.</source>
+        <translation>Nichts zusammenzuführen: Jedes Rezept aus %1 ist schon in der Liste.</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation>Speichern unter</translation>
+        <source>Merge 1 recipe from %1</source>
+        <translation>1 Rezept aus %1 zusammenführen</translation>
     </message>
     <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
+        <source>Merge %1 recipes from %2</source>
+        <translation>%1 Rezepte aus %2 zusammenführen</translation>
     </message>
     <message>
-        <source>Wizard</source>
-        <translation>Assistent</translation>
+        <source>Merged 1 recipe from %1</source>
+        <translation>1 Rezept aus %1 übernommen</translation>
     </message>
     <message>
-        <source>More Options</source>
-        <translation>Weitere Optionen</translation>
+        <source>Merged %1 recipes from %2</source>
+        <translation>%1 Rezepte aus %2 übernommen</translation>
     </message>
     <message>
-        <source>No file loaded</source>
-        <translation>Keine Datei geladen</translation>
+        <source>Compare with Backup</source>
+        <translation>Mit Sicherung vergleichen</translation>
+    </message>
+    <message>
+        <source>What restoring %1 from %2 would change in the list:</source>
+        <translation>Was die Wiederherstellung von %1 vom %2 an der Liste ändern würde:</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -1515,6 +1712,17 @@ Stecken Sie das Laufwerk wieder ein und wählen Sie „Erneut versuchen“, oder
     <message>
         <source>Recipe Manager</source>
         <translation>Recipe Manager</translation>
+    </message>
+</context>
+<context>
+    <name>corvalen::JournalKeeper</name>
+    <message>
+        <source>The recovery file cannot be locked.</source>
+        <translation>Die Wiederherstellungsdatei kann nicht gesperrt werden.</translation>
+    </message>
+    <message>
+        <source>The recovery file %1 cannot be removed.</source>
+        <translation>Die Wiederherstellungsdatei %1 kann nicht entfernt werden.</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1807,10 @@ Stecken Sie das Laufwerk wieder ein und wählen Sie „Erneut versuchen“, oder
         <source>%1 recipes</source>
         <translation>%1 Rezepte</translation>
     </message>
+    <message>
+        <source>%1 of %2 recipes selected</source>
+        <translation>%1 von %2 Rezepten gewählt</translation>
+    </message>
 </context>
 <context>
     <name>corvalen::MainWindow</name>
@@ -1633,6 +1845,68 @@ Stecken Sie das Laufwerk wieder ein und wählen Sie „Erneut versuchen“, oder
     <message>
         <source>%1  —  %2</source>
         <translation>%1  —  %2</translation>
+    </message>
+    <message>
+        <source>Unsaved changes cannot be kept for recovery: %1</source>
+        <translation>Ungespeicherte Änderungen können nicht für eine Wiederherstellung aufbewahrt werden: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n recipes?</source>
+        <translation>
+            <numerusform>%n Rezept löschen?</numerusform>
+            <numerusform>%n Rezepte löschen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete Recipes</source>
+        <translation>Rezepte löschen</translation>
+    </message>
+</context>
+<context>
+    <name>corvalen::MergeDialog</name>
+    <message>
+        <source>Merge Recipes</source>
+        <translation>Rezepte zusammenführen</translation>
+    </message>
+    <message>
+        <source>Check the recipes to take from %1. New recipes go to the end of the list; a checked recipe that differs takes the settings it has there.</source>
+        <translation>Haken Sie die Rezepte an, die Sie aus %1 übernehmen möchten. Neue Rezepte kommen ans Ende der Liste; ein angehaktes Rezept, das abweicht, übernimmt die Einstellungen von dort.</translation>
+    </message>
+    <message>
+        <source>Recipes in %1</source>
+        <translation>Rezepte in %1</translation>
+    </message>
+    <message>
+        <source>+ new: %1</source>
+        <translation>+ neu: %1</translation>
+    </message>
+    <message>
+        <source>differs: %1</source>
+        <translation>weicht ab: %1</translation>
+    </message>
+    <message>
+        <source>1 recipe is the same in both</source>
+        <translation>1 Rezept ist in beiden gleich</translation>
+    </message>
+    <message>
+        <source>%1 recipes are the same in both</source>
+        <translation>%1 Rezepte sind in beiden gleich</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Zusammenführen</translation>
+    </message>
+    <message>
+        <source>The list will hold %1 of %2 recipes.</source>
+        <translation>Die Liste wird %1 von %2 Rezepten enthalten.</translation>
+    </message>
+    <message>
+        <source>The list would hold %1 recipes, %2 more than the cooktop file holds (%3). Uncheck some new recipes.</source>
+        <translation>Die Liste würde %1 Rezepte enthalten, %2 mehr, als die Kochfeld-Datei fasst (%3). Entfernen Sie bei einigen neuen Rezepten den Haken.</translation>
     </message>
 </context>
 <context>
@@ -1778,6 +2052,18 @@ Stecken Sie das Laufwerk wieder ein und wählen Sie „Erneut versuchen“, oder
         <source>Save Without Backup</source>
         <translation>Ohne Sicherung speichern</translation>
     </message>
+    <message>
+        <source>Show Differences</source>
+        <translation>Unterschiede zeigen</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
 </context>
 <context>
     <name>corvalen::RecipeDetail</name>
@@ -1862,6 +2148,27 @@ Stecken Sie das Laufwerk wieder ein und wählen Sie „Erneut versuchen“, oder
     <message>
         <source>Delete %1</source>
         <translation>%1 löschen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Duplicate %n Recipes</source>
+        <translation>
+            <numerusform>%n Rezept duplizieren</numerusform>
+            <numerusform>%n Rezepte duplizieren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n Recipes</source>
+        <translation>
+            <numerusform>%n Rezept verschieben</numerusform>
+            <numerusform>%n Rezepte verschieben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Recipes</source>
+        <translation>
+            <numerusform>%n Rezept löschen</numerusform>
+            <numerusform>%n Rezepte löschen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2036,6 +2343,108 @@ Stecken Sie das Laufwerk wieder ein und wählen Sie „Erneut versuchen“, oder
     </message>
 </context>
 <context>
+    <name>corvalen::RecoveryFlow</name>
+    <message>
+        <source>A recovery file could not be read (%1) and was set aside as %2.</source>
+        <translation>Eine Wiederherstellungsdatei war nicht lesbar (%1) und wurde als %2 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>A recovery file could not be read (%1) and could not be set aside: %2</source>
+        <translation>Eine Wiederherstellungsdatei war nicht lesbar (%1) und konnte nicht beiseitegelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Changes to %1 were not saved when the program stopped.</source>
+        <translation>Änderungen an %1 waren nicht gespeichert, als das Programm endete.</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Ordner: %1</translation>
+    </message>
+    <message>
+        <source>%1 is no longer in that folder.</source>
+        <translation>%1 ist nicht mehr in diesem Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since then.</source>
+        <translation>%1 wurde seitdem von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>A recipe list that was never saved to a file was left when the program stopped.</source>
+        <translation>Als das Programm endete, blieb eine Rezeptliste übrig, die nie in einer Datei gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>Last change: %1</source>
+        <translation>Letzte Änderung: %1</translation>
+    </message>
+    <message>
+        <source>Changes: %1</source>
+        <translation>Änderungen: %1</translation>
+    </message>
+    <message>
+        <source>Recipes: %1</source>
+        <translation>Rezepte: %1</translation>
+    </message>
+    <message>
+        <source>Recover Unsaved Changes?</source>
+        <translation>Ungespeicherte Änderungen wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to %1 will be lost.</source>
+        <translation>Die ungespeicherten Änderungen an %1 gehen verloren.</translation>
+    </message>
+    <message>
+        <source>The unsaved recipe list will be lost.</source>
+        <translation>Die ungespeicherte Rezeptliste geht verloren.</translation>
+    </message>
+    <message>
+        <source>Discard Unsaved Changes?</source>
+        <translation>Ungespeicherte Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>The recovery file %1 cannot be removed.</source>
+        <translation>Die Wiederherstellungsdatei %1 kann nicht entfernt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>corvalen::RecoveryJournal</name>
+    <message>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <source>it is not a recovery file</source>
+        <translation>sie ist keine Wiederherstellungsdatei</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of this program</source>
+        <translation>sie stammt von einer neueren Version dieses Programms</translation>
+    </message>
+    <message>
+        <source>it is incomplete</source>
+        <translation>sie ist unvollständig</translation>
+    </message>
+    <message>
+        <source>it is incomplete or damaged (its checksum does not match)</source>
+        <translation>sie ist unvollständig oder beschädigt (ihre Prüfsumme stimmt nicht)</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>a folder stands in its place</source>
+        <translation>an ihrer Stelle steht ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is larger than any recovery file can be</source>
+        <translation>sie ist größer, als eine Wiederherstellungsdatei sein kann</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed.</source>
+        <translation>%1 kann nicht umbenannt werden.</translation>
+    </message>
+</context>
+<context>
     <name>corvalen::SaveSuccessDialog</name>
     <message>
         <source>File Saved!</source>
@@ -2060,6 +2469,25 @@ Stecken Sie das Laufwerk wieder ein und wählen Sie „Erneut versuchen“, oder
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>corvalen::SelectionSummary</name>
+    <message>
+        <source>Copy All</source>
+        <translation>Alle kopieren</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>%1 recipes selected</source>
+        <translation>%1 Rezepte gewählt</translation>
+    </message>
+    <message>
+        <source>Selected recipes: %1</source>
+        <translation>Gewählte Rezepte: %1</translation>
     </message>
 </context>
 <context>
