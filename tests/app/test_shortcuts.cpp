@@ -41,21 +41,24 @@ private slots:
         QVERIFY(focus->isVisible());
     }
 
+    // O opens a file with exactly the command modifier; with Shift it merges one.
     void openNeedsExactlyTheCommandModifier_data() {
         QTest::addColumn<int>("modifiers");
-        QTest::addColumn<int>("opens");
-        QTest::newRow("command") << int(Qt::ControlModifier) << 1;
-        QTest::newRow("meta") << int(Qt::MetaModifier) << 0;
-        QTest::newRow("alt") << int(Qt::AltModifier) << 0;
-        QTest::newRow("command+shift") << int(Qt::ControlModifier | Qt::ShiftModifier) << 0;
-        QTest::newRow("command+alt") << int(Qt::ControlModifier | Qt::AltModifier) << 0;
-        QTest::newRow("none") << int(Qt::NoModifier) << 0;
+        QTest::addColumn<QString>("dialog"); // the title of the file dialog that opens, or none
+        QTest::newRow("command") << int(Qt::ControlModifier) << QStringLiteral("Open Recipe File");
+        QTest::newRow("meta") << int(Qt::MetaModifier) << QString();
+        QTest::newRow("alt") << int(Qt::AltModifier) << QString();
+        QTest::newRow("command+shift")
+            << int(Qt::ControlModifier | Qt::ShiftModifier) << QStringLiteral("Merge from File");
+        QTest::newRow("command+alt") << int(Qt::ControlModifier | Qt::AltModifier) << QString();
+        QTest::newRow("none") << int(Qt::NoModifier) << QString();
     }
     void openNeedsExactlyTheCommandModifier() {
         QFETCH(int, modifiers);
-        QFETCH(int, opens);
+        QFETCH(QString, dialog);
         press(Qt::Key_O, Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(m_dialogs->openCalls, opens);
+        QCOMPARE(m_dialogs->openCalls, dialog.isEmpty() ? 0 : 1);
+        QCOMPARE(m_dialogs->lastTitle, dialog);
     }
 
     void saveOnlyWithRecipes() {
