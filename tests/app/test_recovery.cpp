@@ -97,6 +97,7 @@ private slots:
             full.push_back(makeRecipes({QStringLiteral("R%1").arg(i)}, 75 + i).front());
         }
         writeFile(m_file, FileService::buildFileData(full));
+        QVERIFY(QDir(m_folder).removeRecursively()); // a user's first journal makes its folder
         MainWindow& window = startWindow(false);
         QVERIFY(window.fileFlow().openPath(m_file));
         RecipeDocument& document = window.document();

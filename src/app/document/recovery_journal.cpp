@@ -83,6 +83,15 @@ std::optional<FileStamp> stampFromJson(const QJsonValue& value) {
                      timeFrom(o.value(QStringLiteral("modified"))), hash};
 }
 
+// The journal's folder does not exist before the first journal of a user.
+void makeFolderFor(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        throw FileSystemError(tr("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder)),
+                              path);
+    }
+}
+
 } // namespace
 
 namespace RecoveryJournal {
@@ -181,11 +190,7 @@ JournalContent decode(const QByteArray& bytes) {
 
 void write(const QString& path, const JournalContent& content) {
     const QByteArray bytes = encode(content);
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        throw FileSystemError(tr("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder)),
-                              path);
-    }
+    makeFolderFor(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         throw FileSystemError(file.errorString(), path);
@@ -287,6 +292,7 @@ void JournalKeeper::writeNow() {
     }
     try {
         if (!m_lock) {
+            makeFolderFor(m_path); // the lock lives beside the journal
             m_lock = RecoveryJournal::lockFor(m_path);
             if (!m_lock->tryLock(0)) {
                 m_lock.reset();
