@@ -208,8 +208,8 @@ private slots:
         const QString path = leaveJournal(journalOf(makeRecipes({"Steak"}), m_file));
         QByteArray staleLock;
         {
-            QLockFile held(path + QStringLiteral(".lock"));
-            QVERIFY(held.tryLock(0));
+            const std::unique_ptr<QLockFile> held = RecoveryJournal::lockFor(path);
+            QVERIFY(RecoveryJournal::take(*held));
             staleLock = readFile(path + QStringLiteral(".lock"));
             startWindow();
             settle();
@@ -228,6 +228,20 @@ private slots:
         QTRY_COMPARE(m_prompts->askedIds(), QStringList{QStringLiteral("recoverDialog")});
         QVERIFY(QFileInfo::exists(path)); // Later keeps it for the next start
         QVERIFY(m_window->document().isEmpty());
+        m_window.reset();
+
+        // Left by a gone process that had this process's number (after a restart, often).
+        lines[0] = QByteArray::number(QCoreApplication::applicationPid());
+        writeFile(path + QStringLiteral(".lock"), lines.join('\n'));
+        QFile lock(path + QStringLiteral(".lock"));
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(
+            lock.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        lock.close();
+        m_prompts = std::make_shared<FakePrompts>();
+        m_prompts->setNextAnswer(Answer::later);
+        startWindow();
+        QTRY_COMPARE(m_prompts->askedIds(), QStringList{QStringLiteral("recoverDialog")});
     }
 
     void answers_data() {

@@ -92,6 +92,17 @@ void makeFolderFor(const QString& path) {
     }
 }
 
+QDateTime startTime;
+void noteStart() {
+    startTime = QDateTime::currentDateTimeUtc();
+}
+Q_COREAPP_STARTUP_FUNCTION(noteStart)
+
+// When this process's application object was made: a lock written before is not ours.
+QDateTime processStart() {
+    return startTime.isValid() ? startTime : QDateTime::currentDateTimeUtc();
+}
+
 } // namespace
 
 namespace RecoveryJournal {
@@ -242,6 +253,21 @@ std::unique_ptr<QLockFile> lockFor(const QString& journalPath) {
     return lock;
 }
 
+bool take(QLockFile& lock) {
+    if (lock.tryLock(0)) {
+        return true;
+    }
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    if (lock.error() != QLockFile::LockFailedError || !lock.getLockInfo(&pid, &host, &app) ||
+        pid != QCoreApplication::applicationPid() ||
+        QFileInfo(lock.fileName()).lastModified() >= processStart()) {
+        return false;
+    }
+    return lock.removeStaleLockFile() && lock.tryLock(0);
+}
+
 } // namespace RecoveryJournal
 
 // ---- The keeper ------------------------------------------------------------------
@@ -294,7 +320,7 @@ void JournalKeeper::writeNow() {
         if (!m_lock) {
             makeFolderFor(m_path); // the lock lives beside the journal
             m_lock = RecoveryJournal::lockFor(m_path);
-            if (!m_lock->tryLock(0)) {
+            if (!RecoveryJournal::take(*m_lock)) {
                 m_lock.reset();
                 throw FileSystemError(tr("The recovery file cannot be locked."), m_path);
             }

@@ -53,6 +53,10 @@ QString moveAside(const QString& path);
 QStringList journalsIn(const QString& folder);
 // The lock that a running window holds beside its journal.
 std::unique_ptr<QLockFile> lockFor(const QString& journalPath);
+// Takes `lock` without waiting; false while another running process holds it. A lock that
+// names this process's own number but was written before this process started is stale:
+// an earlier process had the same number (numbers are reused, after a restart often at once).
+bool take(QLockFile& lock);
 } // namespace RecoveryJournal
 
 // Keeps one document's journal: after each step of its undo stack (undo and redo too) the

@@ -22,7 +22,7 @@ bool RecoveryFlow::collect() {
     QStringList setAside;
     for (const QString& path : RecoveryJournal::journalsIn(m_platform.recoveryFolder)) {
         std::unique_ptr<QLockFile> lock = RecoveryJournal::lockFor(path);
-        if (!lock->tryLock(0)) {
+        if (!RecoveryJournal::take(*lock)) {
             continue; // a running copy keeps it
         }
         try {
