@@ -137,6 +137,22 @@ int storedCount(const std::vector<Recipe>& recipes) {
         std::count_if(recipes.begin(), stored, [](const Recipe& r) { return !r.storedName().isEmpty(); }));
 }
 
+bool refusedForLoss(const std::vector<Recipe>& recipes, const QString& path, bool force, Io& io) {
+    const QStringList loss = dataLoss(recipes);
+    if (loss.isEmpty()) {
+        return false;
+    }
+    const QString text = diagnosticPrefix(path) +
+                         QStringLiteral("Not everything fits in the cooktop file.\n") +
+                         loss.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    if (!force) {
+        write(io.err, text + QStringLiteral("Nothing was written; --force writes it anyway.\n"));
+        return true;
+    }
+    write(io.err, text);
+    return false;
+}
+
 std::optional<BackupOutcome> saveReplacing(const QString& outPath, const std::optional<QString>& backupSource,
                                            const std::vector<Recipe>& recipes, bool force, Io& io) {
     const BackupOutcome outcome = attempt(outPath, [&] {

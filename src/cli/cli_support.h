@@ -85,6 +85,10 @@ QStringList dataLoss(const std::vector<Recipe>& recipes);
 // Recipes the written file will hold: the first 224, less those whose name comes back empty.
 int storedCount(const std::vector<Recipe>& recipes);
 
+// Tells on io.err what a save of `recipes` to `path` would lose; true (refused, nothing to be
+// written) unless `force`.
+bool refusedForLoss(const std::vector<Recipe>& recipes, const QString& path, bool force, Io& io);
+
 // Writes `recipes` to `outPath`, backing up `backupSource` (when given) first. When no backup
 // can be made, nothing is written unless `force`: the reason goes to io.err and the result is
 // empty. A backup that failed under `force` is told on io.err; "Saved N recipes to OUT" on io.out.

@@ -129,16 +129,8 @@ int importCommand(const QStringList& arguments, Io& io) {
     recipes.insert(recipes.end(), std::make_move_iterator(imported.begin()),
                    std::make_move_iterator(imported.end()));
 
-    const QStringList loss = dataLoss(recipes);
-    if (!loss.isEmpty()) {
-        QString text = diagnosticPrefix(outPath) +
-                       QStringLiteral("Not everything fits in the cooktop file.\n") +
-                       loss.join(QLatin1Char('\n')) + QLatin1Char('\n');
-        if (!parser.isSet(options.force)) {
-            write(io.err, text + QStringLiteral("Nothing was written; --force writes it anyway.\n"));
-            return kDataProblem;
-        }
-        write(io.err, text);
+    if (refusedForLoss(recipes, outPath, parser.isSet(options.force), io)) {
+        return kDataProblem;
     }
 
     // The file about to be replaced is backed up first, into the app's own backup history;

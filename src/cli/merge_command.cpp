@@ -113,16 +113,8 @@ int mergeCommand(const QStringList& arguments, Io& io) {
                           .arg(FileService::kMaxRecipes)
                           .arg(surplus));
     }
-    const QStringList loss = dataLoss(merged);
-    if (!loss.isEmpty()) {
-        QString text = diagnosticPrefix(target) +
-                       QStringLiteral("Not everything fits in the cooktop file.\n") +
-                       loss.join(QLatin1Char('\n')) + QLatin1Char('\n');
-        if (!parser.isSet(options.force)) {
-            write(io.err, text + QStringLiteral("Nothing was written; --force writes it anyway.\n"));
-            return kDataProblem;
-        }
-        write(io.err, text);
+    if (refusedForLoss(merged, target, parser.isSet(options.force), io)) {
+        return kDataProblem;
     }
     if (dryRun) {
         return kSuccess;
