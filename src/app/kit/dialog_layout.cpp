@@ -110,6 +110,17 @@ QPushButton* makeChip(const QString& text, QWidget* parent) {
     return chip;
 }
 
+QPushButton* makeOutlinedButton(const QString& text, char16_t glyph, QRgb color, const QString& objectName,
+                                QWidget* parent) {
+    auto* button = new QPushButton(glyphIcon(glyph, color), text, parent);
+    button->setObjectName(objectName);
+    button->setProperty("variant", "outlined");
+    button->setIconSize(QSize(18, 18));
+    button->setAccessibleName(text);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
 QFrame* makeDivider(QWidget* parent, Qt::Orientation orientation) {
     auto* line = new QFrame(parent);
     line->setProperty("role", "divider");

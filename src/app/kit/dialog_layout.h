@@ -39,6 +39,9 @@ QHBoxLayout* makeButtonRow(QPushButton* cancel, QPushButton* accept);
 QEasingCurve easeInOut();
 // A choice chip: checkable, shown filled with the accent tint while chosen.
 QPushButton* makeChip(const QString& text, QWidget* parent);
+// An outlined button with a glyph icon in `color`, named `objectName` for tests and styles.
+QPushButton* makeOutlinedButton(const QString& text, char16_t glyph, QRgb color, const QString& objectName,
+                                QWidget* parent);
 
 // A one-pixel line in the theme's divider colour, across or (Qt::Vertical) down.
 QFrame* makeDivider(QWidget* parent, Qt::Orientation orientation = Qt::Horizontal);

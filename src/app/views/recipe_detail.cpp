@@ -75,17 +75,6 @@ QLabel* makeValueLabel(const QString& text, QWidget* parent) {
     return value;
 }
 
-QPushButton* makeButton(const QString& text, char16_t glyph, QRgb color, const QString& objectName,
-                        QWidget* parent) {
-    auto* button = new QPushButton(glyphIcon(glyph, color), text, parent);
-    button->setObjectName(objectName);
-    button->setProperty("variant", "outlined");
-    button->setIconSize(QSize(18, 18));
-    button->setAccessibleName(text);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
 } // namespace
 
 RecipeDetail::RecipeDetail(QWidget* parent) : QWidget(parent) {
@@ -176,10 +165,10 @@ void RecipeDetail::addCommandButtons(QVBoxLayout* column) {
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(12);
     buttons->addStretch();
-    m_edit = makeButton(tr("Edit"), icons::edit, colors().text, QStringLiteral("editButton"), this);
-    m_copy = makeButton(tr("Copy"), icons::copy, colors().text, QStringLiteral("copyButton"), this);
-    m_delete =
-        makeButton(tr("Delete"), icons::deleteBin, colors().error, QStringLiteral("deleteButton"), this);
+    m_edit = makeOutlinedButton(tr("Edit"), icons::edit, colors().text, QStringLiteral("editButton"), this);
+    m_copy = makeOutlinedButton(tr("Copy"), icons::copy, colors().text, QStringLiteral("copyButton"), this);
+    m_delete = makeOutlinedButton(tr("Delete"), icons::deleteBin, colors().error,
+                                  QStringLiteral("deleteButton"), this);
     buttons->addWidget(m_edit);
     buttons->addWidget(m_copy);
     buttons->addWidget(m_delete);

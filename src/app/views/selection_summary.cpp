@@ -1,6 +1,7 @@
 #include "selection_summary.h"
 
 #include "corvalen_theme.h"
+#include "dialog_layout.h"
 #include "icons.h"
 
 #include <QHBoxLayout>
@@ -10,20 +11,6 @@
 #include <QVBoxLayout>
 
 namespace corvalen {
-
-namespace {
-
-QPushButton* makeButton(const QString& text, char16_t glyph, QRgb color, const QString& objectName,
-                        QWidget* parent) {
-    auto* button = new QPushButton(glyphIcon(glyph, color), text, parent);
-    button->setObjectName(objectName);
-    button->setProperty("variant", "outlined");
-    button->setIconSize(QSize(18, 18));
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
-} // namespace
 
 SelectionSummary::SelectionSummary(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("selectionSummary"));
@@ -56,10 +43,10 @@ SelectionSummary::SelectionSummary(QWidget* parent) : QWidget(parent) {
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(12);
     buttons->addStretch();
-    m_copy =
-        makeButton(tr("Copy All"), icons::copy, colors().text, QStringLiteral("copySelectedButton"), this);
-    m_delete = makeButton(tr("Delete All"), icons::deleteBin, colors().error,
-                          QStringLiteral("deleteSelectedButton"), this);
+    m_copy = makeOutlinedButton(tr("Copy All"), icons::copy, colors().text,
+                                QStringLiteral("copySelectedButton"), this);
+    m_delete = makeOutlinedButton(tr("Delete All"), icons::deleteBin, colors().error,
+                                  QStringLiteral("deleteSelectedButton"), this);
     buttons->addWidget(m_copy);
     buttons->addWidget(m_delete);
     buttons->addStretch();
