@@ -1994,8 +1994,8 @@ Stecken Sie das Laufwerk wieder ein und wählen Sie „Erneut versuchen“, oder
         <translation>Seite %1 von %2: %3</translation>
     </message>
     <message>
-        <source>Use %1 to open, %2 to save, %3 to add recipes, %4 to undo, and arrow keys to navigate.</source>
-        <translation>Mit %1 öffnen, mit %2 speichern, mit %3 Rezepte hinzufügen, mit %4 rückgängig machen und mit den Pfeiltasten navigieren.</translation>
+        <source>Use %1 to open, %2 to save, %3 to add recipes, %4 to undo, %5 to merge recipes from another file, and arrow keys to navigate.</source>
+        <translation>Mit %1 öffnen, mit %2 speichern, mit %3 Rezepte hinzufügen, mit %4 rückgängig machen, mit %5 Rezepte aus einer anderen Datei übernehmen und mit den Pfeiltasten navigieren.</translation>
     </message>
 </context>
 <context>

@@ -31,16 +31,6 @@ QByteArray imageOf(const QStringList& names) {
     return FileService::buildFileData(makeRecipes(names));
 }
 
-// Writes the file as another program would, with a modification time of its own.
-void writeAsAnotherProgram(const QString& path, const QByteArray& bytes) {
-    writeFile(path, bytes);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite) ||
-        !file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime)) {
-        qFatal("cannot set the time of %s", qPrintable(path));
-    }
-}
-
 std::vector<BackupInfo> backupsOf(const QString& fileName) {
     std::vector<BackupInfo> found;
     for (const BackupInfo& backup : BackupService::getBackups()) {

@@ -116,13 +116,13 @@ private slots:
 #ifdef Q_OS_MACOS
         QTest::newRow("4")
             << 4 << 0xFFBA68C8u << "Keyboard Shortcuts"
-            << "Use Cmd+O to open, Cmd+S to save, Cmd+N to add recipes, Cmd+Z to undo, and arrow keys "
-               "to navigate.";
+            << "Use Cmd+O to open, Cmd+S to save, Cmd+N to add recipes, Cmd+Z to undo, Cmd+Shift+O to "
+               "merge recipes from another file, and arrow keys to navigate.";
 #else
         QTest::newRow("4")
             << 4 << 0xFFBA68C8u << "Keyboard Shortcuts"
-            << "Use Ctrl+O to open, Ctrl+S to save, Ctrl+N to add recipes, Ctrl+Z to undo, and "
-               "arrow keys to navigate.";
+            << "Use Ctrl+O to open, Ctrl+S to save, Ctrl+N to add recipes, Ctrl+Z to undo, Ctrl+Shift+O "
+               "to merge recipes from another file, and arrow keys to navigate.";
 #endif
         QTest::newRow("5")
             << 5 << 0xFFFF6B00u << "Save & Transfer"

@@ -322,7 +322,7 @@ private slots:
         QFETCH(QString, sentence);
         leaveJournal(journalOf(makeRecipes({"Mine"}), m_file));
         if (change == QLatin1String("write")) {
-            writeFile(m_file, FileService::buildFileData(makeRecipes({"Theirs", "More"})));
+            writeAsAnotherProgram(m_file, FileService::buildFileData(makeRecipes({"Theirs", "More"})));
         } else if (change == QLatin1String("remove")) {
             QVERIFY(QFile::remove(m_file));
         }

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QFile>
 #include <QPointer>
@@ -227,6 +228,17 @@ inline QString writeFile(const QString& path, const QByteArray& bytes) {
         qFatal("cannot write fixture %s", qPrintable(path));
     }
     return path;
+}
+
+// Writes the file as another program would, with a modification time of its own (two writes in
+// one clock tick would otherwise share one).
+inline void writeAsAnotherProgram(const QString& path, const QByteArray& bytes) {
+    writeFile(path, bytes);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) ||
+        !file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime)) {
+        qFatal("cannot set the time of %s", qPrintable(path));
+    }
 }
 
 inline QByteArray readFile(const QString& path) {

@@ -150,8 +150,9 @@ std::vector<OnboardingDialog::Page> OnboardingDialog::pages(const QList<Shortcut
         {kDragHandle, palette::tone::coral, tr("Organize"),
          tr("Drag and drop to reorder recipes. Search and filter by category. Export to CSV or JSON.")},
         {kKeyboard, palette::tone::purple, tr("Keyboard Shortcuts"),
-         tr("Use %1 to open, %2 to save, %3 to add recipes, %4 to undo, and arrow keys to navigate.")
-             .arg(keys("open"), keys("saveAs"), keys("add"), keys("undo"))},
+         tr("Use %1 to open, %2 to save, %3 to add recipes, %4 to undo, %5 to merge recipes from "
+            "another file, and arrow keys to navigate.")
+             .arg(keys("open"), keys("saveAs"), keys("add"), keys("undo"), keys("mergeFile"))},
         {kSaveAlt, colors().accent, tr("Save & Transfer"),
          tr("Save your recipes as an .FA1 file and copy it to your Corvalen's USB drive. That's it!")},
     };
