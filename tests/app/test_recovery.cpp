@@ -2,11 +2,13 @@
 #include "main_window.h"
 #include "onboarding_dialog.h"
 #include "recovery_journal.h"
+#include "session_end.h"
 #include "services/file_service.h"
 #include "support/app_fixtures.h"
 #include "support/fake_prompts.h"
 #include "support/home_fixtures.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +18,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 using namespace corvalen;
 
@@ -402,6 +408,64 @@ private slots:
         QVERIFY(window.saveFileAs());
         QCOMPARE(readFile(m_file), FileService::buildFileData(expected));
     }
+
+    // Log-out or shut-down: the journal is written first; the question is asked only where the
+    // session manager lets us, and Cancel keeps the session going.
+    void sessionEndKeepsTheWork_data() {
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<bool>("mayAsk");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("ends");
+        QTest::addColumn<bool>("journalKept");
+        QTest::newRow("nothing unsaved") << false << true << int(Answer::cancel) << true << false;
+        QTest::newRow("may not ask") << true << false << int(Answer::cancel) << true << true;
+        QTest::newRow("saved") << true << true << int(Answer::save) << true << false;
+        QTest::newRow("discarded") << true << true << int(Answer::discard) << true << false;
+        QTest::newRow("cancelled") << true << true << int(Answer::cancel) << false << true;
+    }
+    void sessionEndKeepsTheWork() {
+        QFETCH(bool, edited);
+        QFETCH(bool, mayAsk);
+        QFETCH(int, answer);
+        QFETCH(bool, ends);
+        QFETCH(bool, journalKept);
+        MainWindow& window = startWindow(false);
+        QVERIFY(window.fileFlow().openPath(m_file));
+        if (edited) {
+            window.document().deleteRecipe(window.document().recipes()[0]);
+        }
+        m_prompts->setNextAnswer(Answer(answer));
+        m_dialogs->saveAnswers.push_back(m_file);
+        QCOMPARE(commitWorkBeforeSessionEnds(&window, mayAsk && edited), ends);
+        QCOMPARE(m_prompts->askedIds().size(), (mayAsk && edited) ? 1 : 0);
+        QCOMPARE(journals().size(), journalKept ? 1 : 0);
+        QCOMPARE(window.document().isModified(), edited && answer != int(Answer::save));
+        const bool saved = edited && mayAsk && answer == int(Answer::save);
+        QCOMPARE(readFile(m_file) == m_bytes, !saved);
+    }
+
+#ifdef Q_OS_WIN
+    // Windows ends the process soon after WM_ENDSESSION: the journal is written before that.
+    void endSessionMessageWritesTheJournal_data() {
+        QTest::addColumn<bool>("ending");
+        QTest::newRow("the session ends") << true;
+        QTest::newRow("the end was cancelled") << false;
+    }
+    void endSessionMessageWritesTheJournal() {
+        QFETCH(bool, ending);
+        MainWindow& window = startWindow(false);
+        keepWorkWhenSessionEnds(&window);
+        QVERIFY(window.fileFlow().openPath(m_file));
+        window.document().deleteRecipe(window.document().recipes()[0]);
+        MSG message{};
+        message.message = WM_ENDSESSION;
+        message.wParam = ending ? TRUE : FALSE;
+        qintptr result = 0;
+        QAbstractEventDispatcher::instance()->filterNativeEvent("windows_generic_MSG", &message, &result);
+        QCOMPARE(journals().size(), ending ? 1 : 0);
+        QCOMPARE(readFile(m_file), m_bytes);
+    }
+#endif
 
 #ifndef Q_OS_WIN
     // SIGTERM before the journal's timer: the program writes the journal, then ends.

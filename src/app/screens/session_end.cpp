@@ -3,7 +3,6 @@
 #include "main_window.h"
 
 #include <QGuiApplication>
-#include <QPointer>
 
 #ifndef QT_NO_SESSIONMANAGER
 #include <QSessionManager>
@@ -25,19 +24,23 @@ namespace {
 
 #ifdef Q_OS_WIN
 // Windows ends the process soon after WM_ENDSESSION returns: the journal is written first.
-class EndSessionFilter final : public QAbstractNativeEventFilter {
+// Lives as long as its window.
+class EndSessionFilter final : public QObject, public QAbstractNativeEventFilter {
 public:
-    explicit EndSessionFilter(MainWindow* window) : m_window(window) {}
+    explicit EndSessionFilter(MainWindow* window) : QObject(window), m_window(window) {
+        qApp->installNativeEventFilter(this);
+    }
+    ~EndSessionFilter() override { qApp->removeNativeEventFilter(this); }
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         const auto* msg = static_cast<const MSG*>(message);
-        if (type == "windows_generic_MSG" && msg->message == WM_ENDSESSION && msg->wParam != 0 && m_window) {
+        if (type == "windows_generic_MSG" && msg->message == WM_ENDSESSION && msg->wParam != 0) {
             m_window->keepUnsavedWork();
         }
         return false;
     }
 
 private:
-    QPointer<MainWindow> m_window;
+    MainWindow* m_window;
 };
 #else
 // The handler only writes one byte; the event loop does the work (a signal handler may not).
@@ -71,22 +74,26 @@ void watchTerminate(MainWindow* window) {
 
 } // namespace
 
+bool commitWorkBeforeSessionEnds(MainWindow* window, bool mayAsk) {
+    window->keepUnsavedWork();
+    // Saved or discarded: the session may end; Cancel keeps it going.
+    return !mayAsk || window->confirmDiscardChanges();
+}
+
 void keepWorkWhenSessionEnds(MainWindow* window) {
 #ifndef QT_NO_SESSIONMANAGER
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, window, [window](QSessionManager& manager) {
-        window->keepUnsavedWork();
-        if (window->document().isModified() && manager.allowsInteraction()) {
-            // Saved or discarded: the session may end; Cancel keeps it going.
-            if (!window->confirmDiscardChanges()) {
-                manager.cancel();
-            }
+        const bool mayAsk = window->document().isModified() && manager.allowsInteraction();
+        if (!commitWorkBeforeSessionEnds(window, mayAsk)) {
+            manager.cancel();
+        }
+        if (mayAsk) {
             manager.release();
         }
     });
 #endif
 #ifdef Q_OS_WIN
-    static EndSessionFilter filter(window);
-    qApp->installNativeEventFilter(&filter);
+    new EndSessionFilter(window);
 #else
     watchTerminate(window);
 #endif

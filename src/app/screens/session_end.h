@@ -10,4 +10,8 @@ class MainWindow;
 // before the program goes. Once per program, for its one window.
 void keepWorkWhenSessionEnds(MainWindow* window);
 
+// What the session manager's request does: writes the journal, then asks about unsaved changes
+// when `mayAsk`. False: the user chose to keep the session going.
+bool commitWorkBeforeSessionEnds(MainWindow* window, bool mayAsk);
+
 } // namespace corvalen
