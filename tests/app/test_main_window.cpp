@@ -277,6 +277,31 @@ private slots:
     // (1280 x 720 logical, less a taskbar of 48 and a title bar of 32). At that size no text of
     // the header or the panel is cut, RAW DATA open, and a notice leaves the panel's buttons
     // free.
+    // The title bar is asked to be dark, once, for the window itself.
+    void titleBarIsAskedToBeDark() {
+        struct Recorder final : WindowAttributes {
+            QList<QPair<quintptr, quint32>> asked;
+            bool set(quintptr window, quint32 attribute, quint32 value) override {
+                if (value == 1) {
+                    asked.append({window, attribute});
+                }
+                return true;
+            }
+        };
+        auto recorder = std::make_shared<Recorder>();
+        Platform platform{m_dialogs, m_prefs, std::make_shared<FakeUrlLauncher>(), m_drives, createQtPrompts()};
+        platform.windowAttributes = recorder;
+        const auto created = CorvalenApp::createMainWindow(platform);
+        QVERIFY(recorder->asked.isEmpty());
+        created->show();
+        QVERIFY(QTest::qWaitForWindowExposed(created.get()));
+        created->hide();
+        created->show();
+        QCOMPARE(recorder->asked.size(), 1);
+        QCOMPARE(recorder->asked.front().first, quintptr(created->winId()));
+        QCOMPARE(recorder->asked.front().second, kDarkTitleBarAttribute);
+    }
+
     void minimumSizeShowsEverything_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("settings");

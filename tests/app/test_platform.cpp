@@ -9,6 +9,24 @@
 
 using namespace corvalen;
 
+namespace {
+
+// Takes only the attributes it is told to, and records every request.
+class FakeWindowAttributes final : public WindowAttributes {
+public:
+    explicit FakeWindowAttributes(QList<quint32> taken) : m_taken(std::move(taken)) {}
+    bool set(quintptr window, quint32 attribute, quint32 value) override {
+        asked << QStringLiteral("%1:%2=%3").arg(window).arg(attribute).arg(value);
+        return m_taken.contains(attribute);
+    }
+    QStringList asked;
+
+private:
+    QList<quint32> m_taken;
+};
+
+} // namespace
+
 class TestPlatform : public QObject {
     Q_OBJECT
 private slots:
@@ -30,6 +48,25 @@ private slots:
         Platform partial = createPlatform(createQtPrompts());
         partial.drives.reset();
         QVERIFY(!partial.isComplete());
+    }
+
+    // The dark title bar is asked for under today's number, and under the older one only
+    // when that is refused.
+    void darkTitleBar_data() {
+        QTest::addColumn<QList<quint32>>("taken");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("Windows 10 20H1 and later") << QList<quint32>{20, 19} << QStringList{"7:20=1"} << true;
+        QTest::newRow("older Windows 10") << QList<quint32>{19} << QStringList{"7:20=1", "7:19=1"} << true;
+        QTest::newRow("neither") << QList<quint32>{} << QStringList{"7:20=1", "7:19=1"} << false;
+    }
+    void darkTitleBar() {
+        QFETCH(QList<quint32>, taken);
+        QFETCH(QStringList, asked);
+        QFETCH(bool, dark);
+        FakeWindowAttributes attributes(taken);
+        QCOMPARE(askForDarkTitleBar(attributes, 7), dark);
+        QCOMPARE(attributes.asked, asked);
     }
 
     // The drive offer names the stick as the system shows it, drive letters included.

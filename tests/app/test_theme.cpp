@@ -79,6 +79,30 @@ private slots:
                  metrics.horizontalAdvance(QStringLiteral("8888")));
     }
 
+    // A text font the system lacks falls back to a sans-serif face, as the application font does.
+    void missingTextFontFallsBackToSansSerif() {
+        applyCorvalenTheme(*qApp);
+        QCOMPARE(QApplication::font().styleHint(), QFont::SansSerif);
+        QFont missing(QStringLiteral("A Family No System Has"));
+        missing.setStyleHint(QFont::AnyStyle);
+        const QFont fallback = withSansSerifFallback(missing);
+        QCOMPARE(fallback.families().front(), missing.family());
+        QCOMPARE(withSansSerifFallback(fallback).families(), fallback.families()); // once
+        QStringList installed;
+        for (const QString& family : fallback.families()) {
+            if (QFontDatabase::hasFamily(family)) {
+                installed << family;
+            }
+        }
+        if (installed.isEmpty()) {
+            QSKIP("none of the sans-serif fallbacks is installed here");
+        }
+        QCOMPARE(QFontInfo(fallback).family(), installed.front());
+        QFont serif(missing);
+        serif.setStyleHint(QFont::Serif);
+        QVERIFY(QFontInfo(fallback).family() != QFontInfo(serif).family());
+    }
+
     // The bundled icon font holds only the glyphs the program uses: every icon code point
     // written in the source must be in it (scripts/subset-icon-font.sh rebuilds it).
     void iconFontHoldsEveryGlyphUsed() {

@@ -14,10 +14,6 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 #endif
 
 namespace corvalen {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include "title_bar.h"
+
 #include <memory>
 #include <optional>
 
@@ -119,8 +121,12 @@ struct Platform {
     // Where the recovery journals of unsaved work are kept: the per-user data folder, never
     // beside a recipe file. Empty: none is kept (tests that do not look at them).
     QString recoveryFolder{};
+    // Asked for the dark title bar of the main window.
+    std::shared_ptr<WindowAttributes> windowAttributes = systemWindowAttributes();
 
-    bool isComplete() const { return fileDialogs && preferences && urlLauncher && drives && prompts; }
+    bool isComplete() const {
+        return fileDialogs && preferences && urlLauncher && drives && prompts && windowAttributes;
+    }
 };
 
 // Whether the system asks programs for high contrast. Qt 6.4 does not tell; Windows is asked

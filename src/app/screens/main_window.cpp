@@ -327,6 +327,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!m_shownOnce) {
         m_shownOnce = true;
+        // Both palettes are dark: so is the title bar, where the system draws it on request.
+        askForDarkTitleBar(*m_platform.windowAttributes, quintptr(winId()));
         offerDriveFile();
         if (m_recovery->collect()) {
             // Asked once the window is up; the introduction and a start file wait for it.

@@ -562,9 +562,31 @@ private:
 
 } // namespace
 
+QFont withSansSerifFallback(QFont font) {
+    QStringList families = font.families();
+    if (families.isEmpty()) {
+        families << font.family();
+    }
+    for (const char* fallback :
+         {"Segoe UI", "Noto Sans", "DejaVu Sans", "Liberation Sans", "Tahoma", "Arial", "Helvetica"}) {
+        const QString family = QString::fromLatin1(fallback);
+        if (!families.contains(family, Qt::CaseInsensitive)) {
+            families << family;
+        }
+    }
+    font.setFamilies(families);
+    font.setStyleHint(QFont::SansSerif, font.styleStrategy());
+    return font;
+}
+
 void applyCorvalenTheme(QApplication& app) {
     ensureResources();
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QFont font = withSansSerifFallback(QApplication::font());
+    if (font.families() != QApplication::font().families() ||
+        font.styleHint() != QApplication::font().styleHint()) {
+        QApplication::setFont(font); // before the follower below: no second pass at start
+    }
     if (!g_themeApplied) {
         app.installEventFilter(new FontFollower(&app));
     }

@@ -149,6 +149,10 @@ void ensureResources();
 // Fusion style, dark palette, the style sheet and the bundled fonts.
 void applyCorvalenTheme(QApplication& app);
 
+// `font` with sans-serif faces behind its family and a sans-serif style hint: where the system's
+// text font is missing (Wine has no Segoe UI), text falls back to a sans-serif face, never serif.
+QFont withSansSerifFallback(QFont font);
+
 // Bundled font families (loaded once from resources); system fallbacks if loading failed.
 QString monoFamily();
 QString iconFamily();
