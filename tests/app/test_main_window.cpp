@@ -315,6 +315,8 @@ private slots:
         const auto created = CorvalenApp::createMainWindow(
             Platform{m_dialogs, m_prefs, std::make_shared<FakeUrlLauncher>(), m_drives, createQtPrompts()});
         auto* main = static_cast<MainWindow*>(created.get());
+        // Also run at 150 % (QT_SCALE_FACTOR=1.5), as most Windows laptops are.
+        QCOMPARE(main->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
         const QSize minimum = main->minimumSize();
         QVERIFY2(minimum.width() <= 1280 - 16 && minimum.height() <= 720 - 48 - 32,
                  qPrintable(QStringLiteral("%1 x %2").arg(minimum.width()).arg(minimum.height())));
