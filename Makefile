@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_TIME ?= 30
 FUZZ_TARGETS := file_parser json_import csv_import backup_metadata
 
-.PHONY: deps package-deps run build translations test bench startup fuzz package package-check clean windows-deps windows-qt windows windows-test windows-installer
+.PHONY: deps package-deps run build translations test bench startup fuzz package package-check clean windows-deps windows-qt windows windows-test windows-installer startup-windows
 
 deps:
 	@./scripts/install-deps.sh
@@ -103,6 +103,10 @@ windows-test: windows
 
 windows-installer: windows
 	cd build-windows && cpack -G NSIS
+
+# The start-up and memory comparison of the Windows programs under Wine (Xvfb).
+startup-windows: windows-qt
+	@JOBS=$(JOBS) ./bench/startup_memory.sh --windows
 
 clean:
 	rm -rf build build-test build-release build-fuzz build-package build-windows

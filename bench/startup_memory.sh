@@ -4,30 +4,48 @@
 #   usual start: the introduction was seen before; the frame is the main window's first frame;
 #   first run:   no settings at all; the introduction opens in the window, and the frame is the
 #                first one painted with the introduction on it (what the user first sees).
-# Usage: bench/startup_memory.sh [runs]   (default 10 runs of each program)
-# Runs under the current DISPLAY, else under a private Xvfb, else offscreen.
+# Usage: bench/startup_memory.sh [--windows] [runs]   (default 10 runs of each program)
+#   --windows: the Windows programs of build-windows under Wine (the windows platform plugin);
+#              peak memory is then the peak working set the program reports itself.
+# Runs under the current DISPLAY, else under a private Xvfb, else offscreen (not with --windows).
 set -euo pipefail
 
+WINDOWS=0
+if [ "${1:-}" = --windows ]; then WINDOWS=1; shift; fi
 RUNS=${1:-${RUNS:-10}}
 JOBS=${JOBS:-2}
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
-BUILD=${BUILD:-$ROOT/build-release}
-OURS=$BUILD/src/corvalen-recipe-manager
-BARE=$BUILD/bench/bare-window
 
-cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DCORVALEN_BUILD_TESTS=OFF \
-  -DCORVALEN_BUILD_BENCH=ON >/dev/null
-cmake --build "$BUILD" -j "$JOBS" --target corvalen-recipe-manager bare-window >/dev/null
+if [ "$WINDOWS" = 1 ]; then
+  BUILD=${BUILD:-$ROOT/build-windows}
+  OURS=$BUILD/bin/corvalen-recipe-manager.exe
+  BARE=$BUILD/bin/bare-window.exe
+  QT_WINDOWS=$("$ROOT/scripts/build-qt-windows.sh" --print)
+  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DCORVALEN_BUILD_BENCH=ON \
+    -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" -DCMAKE_PREFIX_PATH="$QT_WINDOWS" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
+  cmake --build "$BUILD" -j "$JOBS" --target corvalen-recipe-manager bare-window windows_runtime >/dev/null
+else
+  BUILD=${BUILD:-$ROOT/build-release}
+  OURS=$BUILD/src/corvalen-recipe-manager
+  BARE=$BUILD/bench/bare-window
+  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DCORVALEN_BUILD_TESTS=OFF \
+    -DCORVALEN_BUILD_BENCH=ON >/dev/null
+  cmake --build "$BUILD" -j "$JOBS" --target corvalen-recipe-manager bare-window >/dev/null
+fi
 
 WORK=$(mktemp -d)
 XVFB_PID=""
 cleanup() {
+  if [ "$WINDOWS" = 1 ]; then wineserver -k 2>/dev/null || true; fi
   if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
   rm -rf "$WORK"
 }
 trap cleanup EXIT
 
 # Where the windows appear.
+if [ "$WINDOWS" = 1 ]; then unset QT_QPA_PLATFORM; fi
 if [ -n "${DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != offscreen ]; then
   SURFACE="X display $DISPLAY"
 elif command -v Xvfb >/dev/null && [ "${QT_QPA_PLATFORM:-}" != offscreen ]; then
@@ -40,9 +58,21 @@ elif command -v Xvfb >/dev/null && [ "${QT_QPA_PLATFORM:-}" != offscreen ]; then
   export DISPLAY=":$n"
   unset QT_QPA_PLATFORM
   SURFACE="Xvfb on :$n"
+elif [ "$WINDOWS" = 1 ]; then
+  echo "Wine needs an X server: install Xvfb or set DISPLAY" >&2
+  exit 1
 else
   export QT_QPA_PLATFORM=offscreen
   SURFACE="offscreen platform (no X server: paints into memory only)"
+fi
+
+if [ "$WINDOWS" = 1 ]; then
+  # A prefix of its own, and one Wine server for every run, so that no run pays for its start.
+  export WINEPREFIX=$WORK/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  wineboot --init >/dev/null 2>&1 || true
+  wineserver -p
+  SURFACE="Wine $(wine --version 2>/dev/null) on $SURFACE"
+  SETTINGS_KEY='HKCU\Software\Corvalen\Recipe Manager'
 fi
 
 # Settings of their own. The usual start has the introduction marked as seen; each first run
@@ -59,7 +89,7 @@ INTRO_WINDOW=onboardingDialog
 # usual|first (ignored for the bare window). window_paint_ms is when the main window got its
 # first paint event on a first run, -1 otherwise.
 run_once() {
-  local program=$1 out=$2 start=${3:-usual} window=""
+  local program=$1 out=$2 start=${3:-usual} window="" run=()
   export XDG_CONFIG_HOME=$WORK/usual
   if [ "$start" = first ]; then
     rm -rf "$WORK/first"
@@ -67,18 +97,32 @@ run_once() {
     export XDG_CONFIG_HOME=$WORK/first
     window=$INTRO_WINDOW
   fi
+  if [ "$WINDOWS" = 1 ]; then
+    # The settings live in the registry there.
+    wine reg delete 'HKCU\Software\Corvalen' /f >/dev/null 2>&1 || true
+    if [ "$start" != first ]; then
+      wine reg add "$SETTINGS_KEY" /v onboarding_completed /t REG_SZ /d true /f >/dev/null 2>&1
+    fi
+    run=(wine "$program")
+  else
+    run=(/usr/bin/time -v -o "$WORK/time.txt" "$program")
+  fi
   CORVALEN_FIRST_FRAME_EXIT=1 CORVALEN_FIRST_FRAME_WINDOW=$window timeout 60 \
-    /usr/bin/time -v -o "$WORK/time.txt" "$program" >"$WORK/stdout.txt" 2>"$WORK/stderr.txt" || {
+    "${run[@]}" >"$WORK/stdout.txt" 2>"$WORK/stderr.txt" || {
     echo "$(basename "$program") ($start start) failed or painted no frame within 60 s; its output:" >&2
     cat "$WORK/stdout.txt" "$WORK/stderr.txt" >&2
     exit 1
   }
   local line rss
-  line=$(grep -m1 '^first-frame ' "$WORK/stdout.txt") || {
+  line=$(tr -d '\r' <"$WORK/stdout.txt" | grep -m1 '^first-frame ') || {
     echo "$(basename "$program") painted no frame" >&2
     exit 1
   }
-  rss=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$WORK/time.txt")
+  if [ "$WINDOWS" = 1 ]; then
+    rss=$(echo "$line" | tr ' ' '\n' | awk -F= '$1 == "peak_working_set_kb" {print $2}')
+  else
+    rss=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$WORK/time.txt")
+  fi
   echo "$line" | awk -v rss="$rss" '{
     s = m = "nan"; w = -1
     for (i = 2; i <= NF; i++) {
@@ -96,6 +140,8 @@ median() { # column $1 of file $2
 }
 
 echo "Start-up and peak memory, Release build, $RUNS runs of each, on $SURFACE"
+MEMORY="maximum resident set size (GNU time -v)"
+if [ "$WINDOWS" = 1 ]; then MEMORY="peak working set (GetProcessMemoryInfo, at the frame)"; fi
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 # A warm-up run each fills the page cache; then the three alternate so load hits all alike.
@@ -112,7 +158,7 @@ echo "load average after:  $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 echo "first frame = median ms from process start (kernel start time, 10 ms ticks) to the first"
 echo "painted frame; in main = the same from the top of main (steady clock);"
-echo "peak memory = median of maximum resident set size (GNU time -v)."
+echo "peak memory = median of $MEMORY."
 echo "usual start = introduction already seen: the main window's first frame."
 echo "first run   = no settings: the first frame with the introduction on it (its first paint, flushed)."
 echo "              The main window got its first paint event $(median 4 "$WORK/first.txt") ms into main."

@@ -14,6 +14,7 @@
 #include <unistd.h>
 #elif defined(Q_OS_WIN)
 #include <windows.h>
+#include <psapi.h>
 #endif
 
 namespace corvalen {
@@ -112,6 +113,13 @@ private:
         }
 #ifdef Q_OS_WIN
         const char* startSource = "GetProcessTimes";
+        // Windows has no GNU time: the peak working set so far, which is the peak, since the
+        // program ends with this frame.
+        PROCESS_MEMORY_COUNTERS memory{};
+        memory.cb = sizeof(memory);
+        if (GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof(memory))) {
+            also += " peak_working_set_kb=" + QByteArray::number(qulonglong(memory.PeakWorkingSetSize / 1024));
+        }
 #else
         const char* startSource = "/proc/self/stat, 10 ms ticks";
 #endif

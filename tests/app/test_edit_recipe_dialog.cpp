@@ -83,18 +83,19 @@ private slots:
         QCOMPARE(original.settings(), settings); // the edited recipe is never written into
     }
 
-    // A changed name recomposes the block, but keeps bytes 0 and 1, the timer's seconds (its
-    // minutes were not changed) and a temperature the slider never moved; byte 7 and stray
-    // control bits are cleared.
+    // A new name changes no settings byte: bytes 0, 1 and 7, stray control bits and a
+    // temperature the slider never moved all stay.
     void saveRenamed_data() {
         QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("1h 30m 45s, bytes 0 1 7 set")
-            << QByteArray::fromHex("0102b421011e2d55") << QByteArray::fromHex("0102b421011e2d00");
+            << QByteArray::fromHex("0102b421011e2d55") << QByteArray::fromHex("0102b421011e2d55");
         QTest::newRow("start bits 3 and bit 4")
-            << QByteArray::fromHex("0000c85b00050000") << QByteArray::fromHex("0000c84800050000");
+            << QByteArray::fromHex("0000c85b00050000") << QByteArray::fromHex("0000c85b00050000");
+        QTest::newRow("control byte 0x10")
+            << QByteArray::fromHex("0000b41000000000") << QByteArray::fromHex("0000b41000000000");
         QTest::newRow("500 F above the slider")
-            << QByteArray::fromHex("0000f5ab00000000") << QByteArray::fromHex("0000f5a800000000");
+            << QByteArray::fromHex("0000f5ab00000000") << QByteArray::fromHex("0000f5ab00000000");
         QTest::newRow("0 F below the slider")
             << QByteArray::fromHex("0000000000000000") << QByteArray::fromHex("0000000000000000");
     }
@@ -313,6 +314,20 @@ private slots:
         QVERIFY(result.has_value());
         // Repeat 0x40 + High 0x0C + At Temp 0x01.
         QCOMPARE(result->settings().toHex(), QByteArray("0000c84d00000000"));
+    }
+
+    // Only the intensity changes: the rest of a control byte of 0x7F (bit 4, the undefined
+    // value 3 of timer start and timer end) and byte 7 stay.
+    void intensityOnlyKeepsTheOtherBits() {
+        const auto result = runEdit(recipeWithSettings("Fry", "0000c87f000500aa"), [](QWidget* d) {
+            auto* intensity = d->findChild<QComboBox*>(QStringLiteral("intensityCombo"));
+            QCOMPARE(intensity->currentText(), QStringLiteral("High"));
+            QTest::keyClick(intensity, Qt::Key_Up);
+            QCOMPARE(intensity->currentText(), QStringLiteral("Med-High"));
+            save(d);
+        });
+        QVERIFY(result.has_value());
+        QCOMPARE(result->settings().toHex(), QByteArray("0000c87b000500aa"));
     }
 
     // A stored temperature below the cooktop's range is kept until the slider moves; then the

@@ -274,37 +274,29 @@ void EditRecipeDialog::saveRecipe() {
 
 Recipe EditRecipeDialog::composeResult(const QString& name) const {
     const ControlInfo control = m_original.controlInfo();
-    const Intensity intensity = comboValue<Intensity>(m_intensity);
-    const TimerStart timerStart = comboValue<TimerStart>(m_timerStart);
-    const TimerEnd timerEnd = comboValue<TimerEnd>(m_timerEnd);
     const qint64 originalMinutes =
         std::chrono::duration_cast<std::chrono::minutes>(m_original.timer()).count();
-    const bool temperatureChanged = m_temperature != m_original.temperature();
-    const bool timerChanged = m_timerMinutes != originalMinutes;
-    // Saving what was shown must not touch a byte of the recipe.
-    if (name == m_original.name() && !temperatureChanged && !timerChanged && intensity == control.intensity &&
-        timerStart == control.timerStart && timerEnd == control.timerEnd) {
-        return m_original.copyWith(name);
+    // Only what the user changed is written; every other bit stays as it was read, also a value
+    // the drop-downs cannot show.
+    SettingsEdit edit;
+    if (m_temperature != m_original.temperature()) {
+        // Only a file brings a temperature outside the cooktop's range; it stays until the slider moves.
+        edit.temperature = std::clamp(m_temperature, kMinTemperature, kMaxTemperature);
     }
-    const QByteArray& before = m_original.settings();
-    // Only a file brings a temperature outside the cooktop's range; it stays until the slider moves.
-    QByteArray settings =
-        composeSettings(std::clamp(m_temperature, kMinTemperature, kMaxTemperature),
-                        std::chrono::minutes(m_timerMinutes), intensity, timerStart, timerEnd);
-    if (!temperatureChanged) {
-        settings[2] = before[2];
-        settings[3] = char((quint8(settings[3]) & 0x7F) | (quint8(before[3]) & 0x80));
+    if (m_timerMinutes != originalMinutes) {
+        // The minutes field shows whole minutes; the seconds it does not show stay until it changes.
+        edit.timer = std::chrono::minutes(m_timerMinutes);
     }
-    if (!timerChanged) {
-        // The minutes field shows whole minutes; the seconds it does not show stay.
-        for (int i = 4; i <= 6; ++i) {
-            settings[i] = before[i];
-        }
+    if (const Intensity intensity = comboValue<Intensity>(m_intensity); intensity != control.intensity) {
+        edit.intensity = intensity;
     }
-    // Bytes 0 and 1 belong to the cooktop; they travel with the recipe.
-    settings[0] = before[0];
-    settings[1] = before[1];
-    return Recipe(name, settings);
+    if (const TimerStart start = comboValue<TimerStart>(m_timerStart); start != control.timerStart) {
+        edit.timerStart = start;
+    }
+    if (const TimerEnd end = comboValue<TimerEnd>(m_timerEnd); end != control.timerEnd) {
+        edit.timerEnd = end;
+    }
+    return Recipe(name, editSettings(m_original.settings(), edit));
 }
 
 std::optional<Recipe> EditRecipeDialog::getRecipe(QWidget* parent, const Recipe& recipe,

@@ -180,4 +180,37 @@ QByteArray composeSettings(int temperature, std::chrono::milliseconds timer, Int
     return block;
 }
 
+QByteArray editSettings(const QByteArray& before, const SettingsEdit& edit) {
+    if (before.size() != kSettingsSize) {
+        throw ArgumentError(QStringLiteral("Settings must be %1 bytes").arg(kSettingsSize));
+    }
+    QByteArray after = before;
+    auto control = quint8(after[3]);
+    const auto put = [&control](int shift, int mask, int v) {
+        control = quint8((control & ~(mask << shift)) | ((v & mask) << shift));
+    };
+    if (edit.temperature) {
+        checkTemperature(*edit.temperature);
+        after[2] = lowTemperatureByte(*edit.temperature);
+        put(7, 0x1, *edit.temperature > 255 ? 1 : 0);
+    }
+    if (edit.intensity) {
+        put(2, 0x3, value(*edit.intensity));
+    }
+    if (edit.timerStart) {
+        put(0, 0x3, value(*edit.timerStart));
+    }
+    if (edit.timerEnd) {
+        put(5, 0x3, value(*edit.timerEnd));
+    }
+    after[3] = char(control);
+    if (edit.timer) {
+        const TimerParts parts = splitTimer(*edit.timer);
+        after[4] = char(parts.hours);
+        after[5] = char(parts.minutes);
+        after[6] = char(parts.seconds);
+    }
+    return after;
+}
+
 } // namespace corvalen

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <chrono>
+#include <optional>
 
 namespace corvalen {
 
@@ -76,6 +77,19 @@ private:
     QString m_name;
     QByteArray m_settings;
 };
+
+// What an edit sets; a field left empty was not touched.
+struct SettingsEdit {
+    std::optional<int> temperature; // °F
+    std::optional<std::chrono::seconds> timer;
+    std::optional<Intensity> intensity;
+    std::optional<TimerStart> timerStart;
+    std::optional<TimerEnd> timerEnd;
+};
+
+// `before` with only the edited fields written: every other bit stays as it was read (bytes 0,
+// 1 and 7, bit 4 of the control byte, a value no form can show). The setters' range errors.
+QByteArray editSettings(const QByteArray& before, const SettingsEdit& edit);
 
 // Builds a fresh settings block from values; the one rule shared by presets,
 // the edit dialog, the wizard and imports. Raises the same range errors as the setters.
