@@ -69,8 +69,9 @@ fi
 if [ "$WINDOWS" = 1 ]; then
   # A prefix of its own, and one Wine server for every run, so that no run pays for its start.
   export WINEPREFIX=$WORK/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  wineboot --init >/dev/null 2>&1 || true
+  mkdir -p "$WINEPREFIX"
   wineserver -p
+  wineboot --init >/dev/null 2>&1 || true
   SURFACE="Wine $(wine --version 2>/dev/null) on $SURFACE"
   SETTINGS_KEY='HKCU\Software\Corvalen\Recipe Manager'
 fi
@@ -156,7 +157,9 @@ done
 
 echo "load average after:  $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
-echo "first frame = median ms from process start (kernel start time, 10 ms ticks) to the first"
+START_CLOCK="kernel start time, 10 ms ticks"
+if [ "$WINDOWS" = 1 ]; then START_CLOCK="the process's creation time, GetProcessTimes"; fi
+echo "first frame = median ms from process start ($START_CLOCK) to the first"
 echo "painted frame; in main = the same from the top of main (steady clock);"
 echo "peak memory = median of $MEMORY."
 echo "usual start = introduction already seen: the main window's first frame."

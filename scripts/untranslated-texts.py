@@ -19,7 +19,7 @@ NOT_TEXT = re.compile(
     r'setObjectName|objectName|findChild|setProperty|property\(|QSettings|qDebug|qWarning|qInfo|'
     r'qFatal|Q_ASSERT|#include|QStyleFactory|QFont\(|setFamily|QMimeData|mimeData|kRowMime|'
     r'Question\{|\bid\b\s*[=:]|QFile\(|QDir\(|startsWith|endsWith|Latin1String\("[^"]*"\)\s*\)|'
-    r'getenv|qEnvironmentVariable|kMagic\[|printf|GetProcAddress|\{\{"|\.replace\(|'
+    r'getenv|qEnvironmentVariable|kSansSerifFamilies|kMagic\[|printf|GetProcAddress|\{\{"|\.replace\(|'
     # the contrast tables' pair names (a developer's report), style sheets, class names
     r'\bk(?:Text|Border)\}|pairs\.push_back|std::pair\{|font-size|className')
 LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')

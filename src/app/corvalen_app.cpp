@@ -4,17 +4,26 @@
 #include "main_window.h"
 #include "single_instance.h"
 
+#include <QGuiApplication>
 #include <QIcon>
+#include <QScreen>
 #include <QTimer>
 
 namespace corvalen::CorvalenApp {
+
+QSize firstWindowSize(const QRect& available) {
+    // The frame is not known before the window is shown: room for borders and a title bar.
+    constexpr QSize kFrame(16, 48);
+    return kPreferredSize.boundedTo(available.size() - kFrame).expandedTo(kMinimumSize);
+}
 
 std::unique_ptr<QMainWindow> createMainWindow(const Platform& platform) {
     auto window = std::make_unique<MainWindow>(platform);
     window->setWindowTitle(QString::fromLatin1(kWindowTitle));
     window->setWindowIcon(logoIcon());
     window->setMinimumSize(kMinimumSize);
-    window->resize(1280, 820);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    window->resize(screen != nullptr ? firstWindowSize(screen->availableGeometry()) : kPreferredSize);
     return window;
 }
 

@@ -13,8 +13,8 @@
 #include <ctime>
 #include <unistd.h>
 #elif defined(Q_OS_WIN)
-#include <windows.h>
 #include <psapi.h>
+#include <windows.h>
 #endif
 
 namespace corvalen {
@@ -118,7 +118,8 @@ private:
         PROCESS_MEMORY_COUNTERS memory{};
         memory.cb = sizeof(memory);
         if (GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof(memory))) {
-            also += " peak_working_set_kb=" + QByteArray::number(qulonglong(memory.PeakWorkingSetSize / 1024));
+            also +=
+                " peak_working_set_kb=" + QByteArray::number(qulonglong(memory.PeakWorkingSetSize / 1024));
         }
 #else
         const char* startSource = "/proc/self/stat, 10 ms ticks";

@@ -277,6 +277,22 @@ private slots:
     // (1280 x 720 logical, less a taskbar of 48 and a title bar of 32). At that size no text of
     // the header or the panel is cut, RAW DATA open, and a notice leaves the panel's buttons
     // free.
+    // The first window fits the screen's available area with its frame, down to the minimum.
+    void firstWindowFitsTheScreen_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1920 x 1080, taskbar 40") << QRect(0, 0, 1920, 1040) << QSize(1280, 820);
+        QTest::newRow("1366 x 768, taskbar 40") << QRect(0, 0, 1366, 728) << QSize(1280, 680);
+        QTest::newRow("1920 x 1080 at 150 %") << QRect(0, 0, 1280, 680) << QSize(1264, 632);
+        QTest::newRow("taskbar on the left") << QRect(60, 0, 1306, 768) << QSize(1280, 720);
+        QTest::newRow("smaller than the minimum") << QRect(0, 0, 800, 560) << CorvalenApp::kMinimumSize;
+    }
+    void firstWindowFitsTheScreen() {
+        QFETCH(QRect, available);
+        QFETCH(QSize, size);
+        QCOMPARE(CorvalenApp::firstWindowSize(available), size);
+    }
+
     // The title bar is asked to be dark, once, for the window itself.
     void titleBarIsAskedToBeDark() {
         struct Recorder final : WindowAttributes {
@@ -289,7 +305,8 @@ private slots:
             }
         };
         auto recorder = std::make_shared<Recorder>();
-        Platform platform{m_dialogs, m_prefs, std::make_shared<FakeUrlLauncher>(), m_drives, createQtPrompts()};
+        Platform platform{m_dialogs, m_prefs, std::make_shared<FakeUrlLauncher>(), m_drives,
+                          createQtPrompts()};
         platform.windowAttributes = recorder;
         const auto created = CorvalenApp::createMainWindow(platform);
         QVERIFY(recorder->asked.isEmpty());
@@ -316,7 +333,8 @@ private slots:
             Platform{m_dialogs, m_prefs, std::make_shared<FakeUrlLauncher>(), m_drives, createQtPrompts()});
         auto* main = static_cast<MainWindow*>(created.get());
         // Also run at 150 % (QT_SCALE_FACTOR=1.5), as most Windows laptops are.
-        QCOMPARE(main->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
+        QCOMPARE(main->devicePixelRatioF(),
+                 qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
         const QSize minimum = main->minimumSize();
         QVERIFY2(minimum.width() <= 1280 - 16 && minimum.height() <= 720 - 48 - 32,
                  qPrintable(QStringLiteral("%1 x %2").arg(minimum.width()).arg(minimum.height())));

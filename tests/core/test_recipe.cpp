@@ -99,12 +99,14 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("value");
         QTest::addColumn<QByteArray>("after");
-        const QByteArray all = "abcd2d7f010203ee"; // 300 °F, control 0x7F, 1h 2m 3s
+        const QByteArray all = "abcd2d7f010203ee";  // 300 °F, control 0x7F, 1h 2m 3s
         const QByteArray bit4 = "0000b41000000000"; // 180 °F, control 0x10
         QTest::newRow("0x7F, nothing (a new name)") << all << "" << 0 << all;
         QTest::newRow("0x7F, intensity Low") << all << "intensity" << 0 << QByteArray("abcd2d73010203ee");
-        QTest::newRow("0x7F, intensity Med-High") << all << "intensity" << 2 << QByteArray("abcd2d7b010203ee");
-        QTest::newRow("0x7F, timer start At Temp") << all << "timerStart" << 1 << QByteArray("abcd2d7d010203ee");
+        QTest::newRow("0x7F, intensity Med-High")
+            << all << "intensity" << 2 << QByteArray("abcd2d7b010203ee");
+        QTest::newRow("0x7F, timer start At Temp")
+            << all << "timerStart" << 1 << QByteArray("abcd2d7d010203ee");
         QTest::newRow("0x7F, timer end Off") << all << "timerEnd" << 0 << QByteArray("abcd2d1f010203ee");
         QTest::newRow("0x7F, 200 °F") << all << "temperature" << 200 << QByteArray("abcdc87f010203ee");
         QTest::newRow("0x7F, 400 °F") << all << "temperature" << 400 << QByteArray("abcd91ff010203ee");
@@ -112,7 +114,8 @@ private slots:
         QTest::newRow("0x10, nothing (a new name)") << bit4 << "" << 0 << bit4;
         QTest::newRow("0x10, intensity High") << bit4 << "intensity" << 3 << QByteArray("0000b41c00000000");
         QTest::newRow("0x10, 350 °F") << bit4 << "temperature" << 350 << QByteArray("00005f9000000000");
-        QTest::newRow("0x10, timer end Keep Warm") << bit4 << "timerEnd" << 1 << QByteArray("0000b43000000000");
+        QTest::newRow("0x10, timer end Keep Warm")
+            << bit4 << "timerEnd" << 1 << QByteArray("0000b43000000000");
         QTest::newRow("0x10, 1 h 30 min 45 s") << bit4 << "timer" << 5445 << QByteArray("0000b410011e2d00");
     }
     void editWritesOnlyTheEditedField() {

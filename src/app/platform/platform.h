@@ -1,10 +1,10 @@
 #pragma once
 
+#include "title_bar.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-#include "title_bar.h"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "title_bar.h"
 
 #ifdef Q_OS_WIN
-#include <windows.h>
 #include <dwmapi.h>
+#include <windows.h>
 #endif
 
 namespace corvalen {
@@ -15,7 +15,8 @@ public:
              [[maybe_unused]] quint32 value) override {
 #ifdef Q_OS_WIN
         const BOOL on = value != 0 ? TRUE : FALSE;
-        return SUCCEEDED(DwmSetWindowAttribute(reinterpret_cast<HWND>(window), DWORD(attribute), &on, sizeof(on)));
+        return SUCCEEDED(
+            DwmSetWindowAttribute(reinterpret_cast<HWND>(window), DWORD(attribute), &on, sizeof(on)));
 #else
         return false;
 #endif

@@ -567,8 +567,10 @@ QFont withSansSerifFallback(QFont font) {
     if (families.isEmpty()) {
         families << font.family();
     }
-    for (const char* fallback :
-         {"Segoe UI", "Noto Sans", "DejaVu Sans", "Liberation Sans", "Tahoma", "Arial", "Helvetica"}) {
+    // Windows' own, then the common Linux ones, then the oldest.
+    static constexpr const char* kSansSerifFamilies[] = {
+        "Segoe UI", "Noto Sans", "DejaVu Sans", "Liberation Sans", "Tahoma", "Arial", "Helvetica"};
+    for (const char* fallback : kSansSerifFamilies) {
         const QString family = QString::fromLatin1(fallback);
         if (!families.contains(family, Qt::CaseInsensitive)) {
             families << family;
