@@ -13,8 +13,9 @@
 #include <ctime>
 #include <unistd.h>
 #elif defined(Q_OS_WIN)
-#include <psapi.h>
 #include <windows.h>
+// after windows.h, whose types it uses
+#include <psapi.h>
 #endif
 
 namespace corvalen {

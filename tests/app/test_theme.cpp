@@ -83,10 +83,25 @@ private slots:
     void missingTextFontFallsBackToSansSerif() {
         applyCorvalenTheme(*qApp);
         QCOMPARE(QApplication::font().styleHint(), QFont::SansSerif);
+        // Windows sets fonts of its own for menus and lists again when its theme changes (Wine's
+        // are missing); they get the fallback too.
+        QApplication::setFont(QFont(QStringLiteral("A Menu Family No System Has"), 11), "QMenu");
+        QWidget window;
+        QEvent themeChange(QEvent::ThemeChange);
+        QApplication::sendEvent(&window, &themeChange);
+        QTRY_COMPARE(QApplication::font("QMenu").styleHint(), QFont::SansSerif);
+        const QFont menu = QApplication::font("QMenu");
+        QCOMPARE(menu.pointSize(), 11);
+        QCOMPARE(QFontInfo(menu).family(), menu.families().front());
+        QCOMPARE(QApplication::font("QCheckBox"), QApplication::font()); // none of its own: none made
+
+        // A face that exists stays first; a missing one gives way to the first installed fallback,
+        // and never to the face a serif hint would give.
+        QCOMPARE(withSansSerifFallback(QFont(monoFamily())).families().front(), monoFamily());
         QFont missing(QStringLiteral("A Family No System Has"));
         missing.setStyleHint(QFont::AnyStyle);
         const QFont fallback = withSansSerifFallback(missing);
-        QCOMPARE(fallback.families().front(), missing.family());
+        QVERIFY(!fallback.families().contains(missing.family()));
         QCOMPARE(withSansSerifFallback(fallback).families(), fallback.families()); // once
         QStringList installed;
         for (const QString& family : fallback.families()) {
@@ -98,6 +113,7 @@ private slots:
             QSKIP("none of the sans-serif fallbacks is installed here");
         }
         QCOMPARE(QFontInfo(fallback).family(), installed.front());
+        QCOMPARE(fallback.families().front(), installed.front());
         QFont serif(missing);
         serif.setStyleHint(QFont::Serif);
         QVERIFY(QFontInfo(fallback).family() != QFontInfo(serif).family());

@@ -1,8 +1,9 @@
 #include "title_bar.h"
 
 #ifdef Q_OS_WIN
-#include <dwmapi.h>
 #include <windows.h>
+// after windows.h, whose types it uses
+#include <dwmapi.h>
 #endif
 
 namespace corvalen {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QHash>
 #include <QIconEngine>
 #include <QImageReader>
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 #include <QResource>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QWidget>
 #include <QtMath>
 #include <algorithm>
@@ -537,13 +539,53 @@ const Theme& corvalenTheme() {
 
 namespace {
 
-// Applies the theme again when the application font changes: its text sizes follow it.
+// The system's own fonts for menus, tooltips, lists and message boxes, where it sets them.
+void fallBackInClassFonts() {
+    // Every class the system may give a font of its own.
+    for (const char* className : {"QMenu",
+                                  "QMenuBar",
+                                  "QMenuItem",
+                                  "QMessageBox",
+                                  "QLabel",
+                                  "QTipLabel",
+                                  "QStatusBar",
+                                  "QMdiSubWindowTitleBar",
+                                  "QDockWidgetTitle",
+                                  "QPushButton",
+                                  "QCheckBox",
+                                  "QRadioButton",
+                                  "QToolButton",
+                                  "QAbstractItemView",
+                                  "QListView",
+                                  "QHeaderView",
+                                  "QListBox",
+                                  "QComboMenuItem",
+                                  "QComboLineEdit",
+                                  "QSmallFont",
+                                  "QMiniFont"}) {
+        const QFont own = QApplication::font(className);
+        if (own != QApplication::font() && withSansSerifFallback(own) != own) {
+            QApplication::setFont(withSansSerifFallback(own), className);
+        }
+    }
+}
+
+// Applies the theme again when the application font changes: its text sizes follow it. The
+// system sets its fonts for menus and lists again when its theme changes (on Windows once the
+// first window is on its screen), after the theme was applied: they get their fallback again.
 class FontFollower : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ThemeChange && !m_themeChanging) {
+            m_themeChanging = true;
+            QTimer::singleShot(0, this, [this] {
+                m_themeChanging = false;
+                fallBackInClassFonts();
+            });
+        }
         if (watched == qApp && event->type() == QEvent::ApplicationFontChange && !m_applying) {
             m_applying = true;
             applyCorvalenTheme(*qApp);
@@ -558,6 +600,7 @@ protected:
 
 private:
     bool m_applying = false;
+    bool m_themeChanging = false;
 };
 
 } // namespace
@@ -578,6 +621,15 @@ QFont withSansSerifFallback(QFont font) {
     }
     font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif, font.styleStrategy());
+    // A name that is not a face of its own (an alias, or one whose face is missing, as Wine's
+    // "MS Shell Dlg") is drawn by whatever the system substitutes, which may be serif: it gives
+    // way to the face the list above resolves to.
+    const QString first = families.front();
+    if (QFontInfo(QFont(first)).family().compare(first, Qt::CaseInsensitive) != 0) {
+        families.front() = QFontInfo(font).family();
+        families.removeDuplicates();
+        font.setFamilies(families);
+    }
     return font;
 }
 
@@ -585,8 +637,7 @@ void applyCorvalenTheme(QApplication& app) {
     ensureResources();
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const QFont font = withSansSerifFallback(QApplication::font());
-    if (font.families() != QApplication::font().families() ||
-        font.styleHint() != QApplication::font().styleHint()) {
+    if (font != QApplication::font()) {
         QApplication::setFont(font); // before the follower below: no second pass at start
     }
     if (!g_themeApplied) {
@@ -596,6 +647,8 @@ void applyCorvalenTheme(QApplication& app) {
     const Theme& theme = corvalenTheme();
     app.setPalette(theme.palette);
     app.setStyleSheet(theme.styleSheet);
+    // A new style (the style sheet's too) takes the system's class fonts afresh.
+    fallBackInClassFonts();
 }
 
 void setHighContrast(bool on) {
