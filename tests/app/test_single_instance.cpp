@@ -1,5 +1,7 @@
-// One running copy per user and session: a later start hands its file over a local socket, a
-// copy that does not answer is taken over, and a bad message harms nothing.
+// One running copy per user and session: a later start hands its file over a local socket (a
+// named pipe on Windows), a copy that does not answer is taken over, and a bad message harms
+// nothing.
+#include "instance_channel.h"
 #include "services/file_service.h"
 #include "single_instance.h"
 #include "support/app_fixtures.h"
@@ -7,8 +9,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
@@ -17,44 +17,105 @@
 #include <QThread>
 #include <QtEndian>
 #include <atomic>
+#include <functional>
 #include <memory>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <QLocalServer>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 #endif
 
 using corvalen::SingleInstance;
+using corvalen::instance_channel::Connection;
 
 namespace {
 
 constexpr int kWaitMs = 30000; // waits end as soon as the event comes; this only bounds a failure
 
-// A later start: a guard in a thread of its own, since the running copy answers from this
-// thread's event loop.
+// Work in a thread of its own, since the running copy answers from this thread's event loop.
+class Aside {
+public:
+    explicit Aside(std::function<void()> work) : m_thread(QThread::create(std::move(work))) { m_thread->start(); }
+    ~Aside() { m_thread->wait(); }
+    // Runs the event loop until the work is done.
+    bool done() {
+        return QTest::qWaitFor([this] { return m_thread->isFinished(); }, kWaitMs);
+    }
+
+private:
+    std::unique_ptr<QThread> m_thread;
+};
+
+// A later start: a guard of its own, aside.
 class LaterStart {
 public:
-    LaterStart(const QString& name, const QString& path) {
-        m_thread.reset(QThread::create([this, name, path] {
-            SingleInstance guard(name);
-            m_outcome = int(guard.start(path));
-        }));
-        m_thread->start();
-    }
-    ~LaterStart() { m_thread->wait(); }
-    // Runs the event loop until the start decided.
+    LaterStart(const QString& name, const QString& path)
+        : m_start([this, name, path] {
+              SingleInstance guard(name);
+              m_outcome = int(guard.start(path));
+          }) {}
     std::optional<SingleInstance::Outcome> outcome() {
-        if (!QTest::qWaitFor([this] { return m_thread->isFinished(); }, kWaitMs)) {
+        if (!m_start.done()) {
             return std::nullopt;
         }
         return SingleInstance::Outcome(m_outcome.load());
     }
 
 private:
-    std::unique_ptr<QThread> m_thread;
     std::atomic<int> m_outcome{-1};
+    Aside m_start; // after m_outcome, which it writes
 };
+
+// A copy that hangs: it takes a connection and never reads or answers.
+#ifdef Q_OS_WIN
+class HungCopy {
+public:
+    HungCopy() { m_overlapped.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr); }
+    ~HungCopy() {
+        if (m_pipe != INVALID_HANDLE_VALUE) {
+            CancelIoEx(m_pipe, &m_overlapped);
+            DWORD unused = 0;
+            GetOverlappedResult(m_pipe, &m_overlapped, &unused, TRUE);
+            CloseHandle(m_pipe);
+        }
+        CloseHandle(m_overlapped.hEvent);
+    }
+    // A pipe instance of its own under `name`, waiting for a start.
+    bool listen(const QString& name) {
+        const std::wstring path = (QStringLiteral("\\\\.\\pipe\\") + name).toStdWString();
+        m_pipe = CreateNamedPipeW(path.c_str(), PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED, PIPE_TYPE_BYTE,
+                                  PIPE_UNLIMITED_INSTANCES, 0, 0, 0, nullptr);
+        if (m_pipe == INVALID_HANDLE_VALUE || ConnectNamedPipe(m_pipe, &m_overlapped)) {
+            return false;
+        }
+        m_connectedAtOnce = GetLastError() == ERROR_PIPE_CONNECTED;
+        return m_connectedAtOnce || GetLastError() == ERROR_IO_PENDING;
+    }
+    bool asked() const {
+        return m_connectedAtOnce ||
+               (m_pipe != INVALID_HANDLE_VALUE && WaitForSingleObject(m_overlapped.hEvent, 0) == WAIT_OBJECT_0);
+    }
+
+private:
+    HANDLE m_pipe = INVALID_HANDLE_VALUE;
+    OVERLAPPED m_overlapped{};
+    bool m_connectedAtOnce = false;
+};
+#else
+class HungCopy {
+public:
+    bool listen(const QString& name) { return m_server.listen(name); } // never accepts
+    bool asked() const { return !m_connected.isEmpty(); }
+
+private:
+    QLocalServer m_server;
+    QSignalSpy m_connected{&m_server, &QLocalServer::newConnection};
+};
+#endif
 
 QByteArray header(quint8 version, quint32 length) {
     QByteArray bytes("CRVL");
@@ -87,6 +148,40 @@ public:
 private:
     QMap<QByteArray, std::optional<QByteArray>> m_saved;
 };
+
+#ifdef Q_OS_WIN
+// The program's own settings, set for a test; the user's come back after.
+class ScopedProgramSettings {
+public:
+    // An invalid value removes the key.
+    void set(const QString& key, const QVariant& value) {
+        QSettings settings = program();
+        if (!m_saved.contains(key)) {
+            m_saved.insert(key, settings.value(key));
+        }
+        put(settings, key, value);
+    }
+    QVariant value(const QString& key) const { return program().value(key); }
+    ~ScopedProgramSettings() {
+        QSettings settings = program();
+        for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it) {
+            put(settings, it.key(), it.value());
+        }
+    }
+
+private:
+    static QSettings program() { return QSettings(QStringLiteral("Corvalen"), QStringLiteral("Recipe Manager")); }
+    static void put(QSettings& settings, const QString& key, const QVariant& value) {
+        if (value.isValid()) {
+            settings.setValue(key, value);
+        } else {
+            settings.remove(key);
+        }
+        settings.sync();
+    }
+    QMap<QString, QVariant> m_saved;
+};
+#endif
 
 } // namespace
 
@@ -172,9 +267,9 @@ private slots:
         QFETCH(QString, left);
         QTemporaryDir home;
         const QString name = SingleInstance::serverNameFor({home.path()});
-        QLocalServer hung;
+        HungCopy hung;
         if (left == QLatin1String("hung")) {
-            QVERIFY(hung.listen(name)); // accepts connections, never reads or answers
+            QVERIFY(hung.listen(name));
         }
 #ifndef Q_OS_WIN
         if (left == QLatin1String("stale")) {
@@ -190,10 +285,9 @@ private slots:
             QVERIFY(QFile::exists(name));
         }
 #endif
-        QSignalSpy connected(&hung, &QLocalServer::newConnection);
         LaterStart taking(name, QStringLiteral("/ignored.FA1"));
         QCOMPARE(taking.outcome(), SingleInstance::Outcome::running);
-        QCOMPARE(connected.isEmpty(), left != QLatin1String("hung")); // the hung copy was asked first
+        QCOMPARE(hung.asked(), left == QLatin1String("hung")); // the hung copy was asked first
     }
 
     // Anything but a well-formed request is dropped unanswered, and the copy goes on answering.
@@ -211,6 +305,7 @@ private slots:
         QTest::newRow("relative path") << header(1, 11) + QByteArray("Recipes.FA1") << false;
         QTest::newRow("NUL inside") << header(1, 4) + QByteArray("/a\0b", 4) << false;
         QTest::newRow("cut short, sender gone") << header(1, 100) + QByteArray("/abc") << true;
+        QTest::newRow("cut short, sender stalls") << header(1, 100) + QByteArray("/abc") << false;
         QTest::newRow("nothing sent") << QByteArray() << true;
     }
     void badMessageIsDropped() {
@@ -221,15 +316,28 @@ private slots:
         QCOMPARE(running.start(QString()), SingleInstance::Outcome::running);
         QSignalSpy opened(&running, &SingleInstance::openRequested);
 
-        QLocalSocket sender;
-        sender.connectToServer(running.name());
-        QVERIFY(sender.waitForConnected(kWaitMs));
-        sender.write(message);
-        if (senderCloses) {
-            sender.disconnectFromServer();
+        bool connected = false;
+        std::optional<QByteArray> answer; // until the copy closed the connection
+        {
+            Aside sending([&] {
+                const QDeadlineTimer deadline(kWaitMs);
+                Connection sender;
+                connected = sender.connectTo(running.name(), deadline);
+                sender.write(message, deadline); // may find the copy gone already
+                if (senderCloses) {
+                    return;
+                }
+                const QByteArray bytes = sender.read(1, deadline);
+                if (sender.closedByPeer()) {
+                    answer = bytes;
+                }
+            });
+            QVERIFY(sending.done());
         }
-        QVERIFY(QTest::qWaitFor([&] { return sender.state() == QLocalSocket::UnconnectedState; }, kWaitMs));
-        QCOMPARE(sender.bytesAvailable(), 0); // no answer
+        QVERIFY(connected);
+        if (!senderCloses) {
+            QCOMPARE(answer, QByteArray()); // dropped, unanswered
+        }
         QVERIFY(opened.isEmpty());
 
         const QString path = QDir(home.path()).filePath(QStringLiteral("Recipes.FA1"));
@@ -286,8 +394,21 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(corvalen::FileService::buildFileData(makeRecipes({QStringLiteral("Soup")})));
         }
+        const QString onboarded = QStringLiteral("onboarding_completed");
+        const QString recentKey = QStringLiteral("recent_files");
+#ifdef Q_OS_WIN
+        // The program's settings are in the registry, not in this test's home.
+        ScopedProgramSettings settings;
+        settings.set(onboarded, true);
+        settings.set(recentKey, QVariant());
+        const auto recentFiles = [&] { return settings.value(recentKey).toStringList(); };
+#else
         const QString configFile = folders.filePath(QStringLiteral("config/Corvalen/Recipe Manager.conf"));
-        QSettings(configFile, QSettings::IniFormat).setValue(QStringLiteral("onboarding_completed"), true);
+        QSettings(configFile, QSettings::IniFormat).setValue(onboarded, true);
+        const auto recentFiles = [&] {
+            return QSettings(configFile, QSettings::IniFormat).value(recentKey).toStringList();
+        };
+#endif
 
         // The program's environment, in this process too, for the name its guard takes.
         ScopedEnvironment environment;
@@ -313,11 +434,7 @@ private slots:
         QProcess first;
         first.setProcessEnvironment(env);
         first.start(QStringLiteral(CORVALEN_APP_PATH), {});
-        const auto listening = [&] {
-            QLocalSocket probe;
-            probe.connectToServer(name);
-            return probe.waitForConnected(100);
-        };
+        const auto listening = [&] { return Connection().connectTo(name, QDeadlineTimer(100)); };
         QVERIFY2(QTest::qWaitFor(listening, 120000), qPrintable(first.readAllStandardError()));
 
         // From the stick's folder, as a file manager starts it: the path is made absolute.
@@ -330,18 +447,13 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(first.state(), QProcess::Running);
 
-#ifndef Q_OS_WIN
-        // The first window opened it: it heads the recent files. (On Windows the settings are in
-        // the registry, not in this test's home.)
-        const auto opened = [&] {
-            return QSettings(configFile, QSettings::IniFormat)
-                       .value(QStringLiteral("recent_files"))
-                       .toStringList() == QStringList{QFileInfo(recipes).absoluteFilePath()};
-        };
-        QVERIFY(QTest::qWaitFor(opened, 60000));
-        first.terminate();
-#else
+        // The first window opened it: it is the one recent file.
+        const auto opened = [&] { return recentFiles() == QStringList{QFileInfo(recipes).absoluteFilePath()}; };
+        QVERIFY2(QTest::qWaitFor(opened, 60000), qPrintable(recentFiles().join(QChar(u'\n'))));
+#ifdef Q_OS_WIN
         first.kill(); // offscreen windows have no native window that a close message could reach
+#else
+        first.terminate();
 #endif
         QVERIFY(first.waitForFinished(30000));
     }
