@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -39,7 +41,9 @@ constexpr int kWaitMs = 30000; // waits end as soon as the event comes; this onl
 // Work in a thread of its own, since the running copy answers from this thread's event loop.
 class Aside {
 public:
-    explicit Aside(std::function<void()> work) : m_thread(QThread::create(std::move(work))) { m_thread->start(); }
+    explicit Aside(std::function<void()> work) : m_thread(QThread::create(std::move(work))) {
+        m_thread->start();
+    }
     ~Aside() { m_thread->wait(); }
     // Runs the event loop until the work is done.
     bool done() {
@@ -96,8 +100,8 @@ public:
         return m_connectedAtOnce || GetLastError() == ERROR_IO_PENDING;
     }
     bool asked() const {
-        return m_connectedAtOnce ||
-               (m_pipe != INVALID_HANDLE_VALUE && WaitForSingleObject(m_overlapped.hEvent, 0) == WAIT_OBJECT_0);
+        return m_connectedAtOnce || (m_pipe != INVALID_HANDLE_VALUE &&
+                                     WaitForSingleObject(m_overlapped.hEvent, 0) == WAIT_OBJECT_0);
     }
 
 private:
@@ -170,7 +174,9 @@ public:
     }
 
 private:
-    static QSettings program() { return QSettings(QStringLiteral("Corvalen"), QStringLiteral("Recipe Manager")); }
+    static QSettings program() {
+        return QSettings(QStringLiteral("Corvalen"), QStringLiteral("Recipe Manager"));
+    }
     static void put(QSettings& settings, const QString& key, const QVariant& value) {
         if (value.isValid()) {
             settings.setValue(key, value);
@@ -262,6 +268,8 @@ private slots:
         QTest::newRow("socket file left by a crash") << QStringLiteral("stale");
 #endif
         QTest::newRow("a copy that never answers") << QStringLiteral("hung");
+        // Its listening end must not answer for it from another thread.
+        QTest::newRow("a running copy whose thread is stuck") << QStringLiteral("stuck");
     }
     void silentNameIsTakenOver() {
         QFETCH(QString, left);
@@ -270,6 +278,20 @@ private slots:
         HungCopy hung;
         if (left == QLatin1String("hung")) {
             QVERIFY(hung.listen(name));
+        }
+        QSemaphore listening;
+        QSemaphore unstuck;
+        std::optional<Aside> stuck;
+        const auto unstick = qScopeGuard([&] { unstuck.release(); }); // before `stuck` waits for it
+        if (left == QLatin1String("stuck")) {
+            stuck.emplace([&] {
+                SingleInstance copy(name);
+                if (copy.start(QString()) == SingleInstance::Outcome::running) {
+                    listening.release();
+                }
+                unstuck.acquire(); // no event loop runs in this thread meanwhile
+            });
+            QVERIFY(listening.tryAcquire(1, kWaitMs));
         }
 #ifndef Q_OS_WIN
         if (left == QLatin1String("stale")) {
@@ -448,7 +470,9 @@ private slots:
         QCOMPARE(first.state(), QProcess::Running);
 
         // The first window opened it: it is the one recent file.
-        const auto opened = [&] { return recentFiles() == QStringList{QFileInfo(recipes).absoluteFilePath()}; };
+        const auto opened = [&] {
+            return recentFiles() == QStringList{QFileInfo(recipes).absoluteFilePath()};
+        };
         QVERIFY2(QTest::qWaitFor(opened, 60000), qPrintable(recentFiles().join(QChar(u'\n'))));
 #ifdef Q_OS_WIN
         first.kill(); // offscreen windows have no native window that a close message could reach

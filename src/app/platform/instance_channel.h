@@ -61,7 +61,6 @@ public:
 
 // Listens as `name`, ahead of a copy that holds the name and did not answer. Nothing, and the
 // reason in `error`, when it cannot.
-std::unique_ptr<Server> listen(const QString& name, std::function<void(const QString&)> take,
-                               QString* error);
+std::unique_ptr<Server> listen(const QString& name, std::function<void(const QString&)> take, QString* error);
 
 } // namespace corvalen::instance_channel

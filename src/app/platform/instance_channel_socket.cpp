@@ -112,7 +112,8 @@ void Connection::close() {
     d->socket.abort();
 }
 
-std::unique_ptr<Server> listen(const QString& name, std::function<void(const QString&)> take, QString* error) {
+std::unique_ptr<Server> listen(const QString& name, std::function<void(const QString&)> take,
+                               QString* error) {
     auto server = std::make_unique<SocketServer>(std::move(take));
     if (!server->listen(name, error)) {
         return nullptr;

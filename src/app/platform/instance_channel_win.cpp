@@ -170,7 +170,8 @@ private:
         // Answered before the path is taken, which may take longer than the sender waits.
         m_answered = true;
         m_answer = acceptedAnswer();
-        m_write.started(WriteFile(m_pipe, m_answer.constData(), DWORD(m_answer.size()), nullptr, m_write.next()));
+        m_write.started(
+            WriteFile(m_pipe, m_answer.constData(), DWORD(m_answer.size()), nullptr, m_write.next()));
         readMore();
         m_take(reading.path);
     }
@@ -226,9 +227,10 @@ public:
 private:
     bool waitForNext(QString* error) {
         // Another instance beside those of a copy that did not answer (PIPE_UNLIMITED_INSTANCES).
-        m_waiting = CreateNamedPipeW(m_path.c_str(), PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED,
-                                     PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS,
-                                     PIPE_UNLIMITED_INSTANCES, kChunkBytes, kChunkBytes, 0, m_access.attributes());
+        m_waiting =
+            CreateNamedPipeW(m_path.c_str(), PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED,
+                             PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS,
+                             PIPE_UNLIMITED_INSTANCES, kChunkBytes, kChunkBytes, 0, m_access.attributes());
         if (m_waiting == INVALID_HANDLE_VALUE) {
             *error = qt_error_string();
             return false;
@@ -325,8 +327,9 @@ bool Connection::connectTo(const QString& name, QDeadlineTimer deadline) {
     const std::wstring path = pipePath(name);
     for (;;) {
         // At the identification level only: the running copy may not act as this user.
-        d->pipe = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                              FILE_FLAG_OVERLAPPED | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION, nullptr);
+        d->pipe =
+            CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                        FILE_FLAG_OVERLAPPED | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION, nullptr);
         if (d->pipe != INVALID_HANDLE_VALUE) {
             return true;
         }
@@ -381,7 +384,8 @@ void Connection::close() {
     }
 }
 
-std::unique_ptr<Server> listen(const QString& name, std::function<void(const QString&)> take, QString* error) {
+std::unique_ptr<Server> listen(const QString& name, std::function<void(const QString&)> take,
+                               QString* error) {
     auto server = std::make_unique<PipeServer>(name, std::move(take));
     if (!server->listen(error)) {
         return nullptr;

@@ -141,7 +141,8 @@ bool SingleInstance::handOver(const QByteArray& message) {
 
 bool SingleInstance::listen() {
     QString error;
-    m_server = instance_channel::listen(m_name, [this](const QString& path) { take(path); }, &error);
+    const auto taken = [this](const QString& path) { take(path); };
+    m_server = instance_channel::listen(m_name, taken, &error);
     if (!m_server) {
         qWarning("Later starts of the program open their own window: %s", qPrintable(error));
     }
