@@ -24,6 +24,10 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+
+#include <aclapi.h>
+#include <sddl.h>
+#include <vector>
 #else
 #include <QLocalServer>
 #include <sys/socket.h>
@@ -187,6 +191,58 @@ private:
     }
     QMap<QString, QVariant> m_saved;
 };
+
+QString sidText(PSID sid) {
+    wchar_t* text = nullptr;
+    if (!ConvertSidToStringSidW(sid, &text)) {
+        return QStringLiteral("(no SID)");
+    }
+    const QString result = QString::fromWCharArray(text);
+    LocalFree(text);
+    return result;
+}
+
+QString thisAccount() {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) {
+        return {};
+    }
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    std::vector<BYTE> user(size);
+    const bool known = size > 0 && GetTokenInformation(token, TokenUser, user.data(), size, &size);
+    CloseHandle(token);
+    return known ? sidText(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid) : QString();
+}
+
+// The accounts that the access list of the pipe `name` lets in, and how.
+QStringList pipeAccess(const QString& name) {
+    const std::wstring path = (QStringLiteral("\\\\.\\pipe\\") + name).toStdWString();
+    const HANDLE pipe = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (pipe == INVALID_HANDLE_VALUE) {
+        return {QStringLiteral("(cannot open the pipe)")};
+    }
+    PACL dacl = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    const DWORD read = GetSecurityInfo(pipe, SE_KERNEL_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                                       &dacl, nullptr, &descriptor);
+    CloseHandle(pipe);
+    if (read != ERROR_SUCCESS || dacl == nullptr) {
+        return {QStringLiteral("(no access list)")};
+    }
+    QStringList entries;
+    for (DWORD i = 0; i < dacl->AceCount; ++i) {
+        void* ace = nullptr;
+        if (GetAce(dacl, i, &ace) && static_cast<ACE_HEADER*>(ace)->AceType == ACCESS_ALLOWED_ACE_TYPE) {
+            auto* allowed = static_cast<ACCESS_ALLOWED_ACE*>(ace);
+            entries << sidText(&allowed->SidStart) + QStringLiteral(" %1").arg(allowed->Mask, 0, 16);
+        } else {
+            entries << QStringLiteral("(another kind of entry)");
+        }
+    }
+    LocalFree(descriptor);
+    return entries;
+}
 #endif
 
 } // namespace
@@ -367,6 +423,24 @@ private slots:
         QCOMPARE(later.outcome(), SingleInstance::Outcome::handedOver);
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened.constFirst().constFirst().toString(), path);
+    }
+
+    // Only this user may hand over files: the socket file's mode on Unix, the pipe's access list
+    // on Windows (read, write, and add an instance to take over).
+    void onlyThisUserReachesTheRunningCopy() {
+        QTemporaryDir home;
+        SingleInstance running(SingleInstance::serverNameFor({home.path()}));
+        QCOMPARE(running.start(QString()), SingleInstance::Outcome::running);
+#ifdef Q_OS_WIN
+        const QString readWrite = QString::number(FILE_GENERIC_READ | FILE_GENERIC_WRITE, 16);
+        QCOMPARE(pipeAccess(running.name()), QStringList{thisAccount() + QLatin1Char(' ') + readWrite});
+#else
+        const QFileDevice::Permissions mode = QFile::permissions(running.name());
+        QVERIFY(mode.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(mode & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                         QFileDevice::WriteOther),
+                 QFileDevice::Permissions());
+#endif
     }
 
     // Separate homes (and test homes) never share a running copy; one home always finds it.
