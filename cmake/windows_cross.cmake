@@ -27,10 +27,8 @@ endforeach()
 # The Qt libraries and plugins the programs load. An explicit list, each required: a
 # Windows build or installer without them cannot be made by accident.
 get_filename_component(CORVALEN_QT_PREFIX "${Qt6_DIR}/../../.." ABSOLUTE)
+# No Qt6Network.dll: a later start reaches the running copy over a named pipe (QtCore and Win32).
 set(CORVALEN_QT_DLLS Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll)
-if(TARGET Qt6::Network)
-  list(APPEND CORVALEN_QT_DLLS Qt6Network.dll)
-endif()
 set(CORVALEN_QT_PLUGINS platforms/qwindows.dll platforms/qoffscreen.dll styles/qwindowsvistastyle.dll
                         imageformats/qico.dll)
 foreach(dll ${CORVALEN_QT_DLLS} Qt6Test.dll)

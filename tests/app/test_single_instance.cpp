@@ -1,5 +1,7 @@
-// One running copy per user and session: a later start hands its file over a local socket, a
-// copy that does not answer is taken over, and a bad message harms nothing.
+// One running copy per user and session: a later start hands its file over a local socket (a
+// named pipe on Windows), a copy that does not answer is taken over, and a bad message harms
+// nothing.
+#include "instance_channel.h"
 #include "services/file_service.h"
 #include "single_instance.h"
 #include "support/app_fixtures.h"
@@ -7,9 +9,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -17,44 +19,111 @@
 #include <QThread>
 #include <QtEndian>
 #include <atomic>
+#include <functional>
 #include <memory>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <aclapi.h>
+#include <sddl.h>
+#include <vector>
+#else
+#include <QLocalServer>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 #endif
 
 using corvalen::SingleInstance;
+using corvalen::instance_channel::Connection;
 
 namespace {
 
 constexpr int kWaitMs = 30000; // waits end as soon as the event comes; this only bounds a failure
 
-// A later start: a guard in a thread of its own, since the running copy answers from this
-// thread's event loop.
-class LaterStart {
+// Work in a thread of its own, since the running copy answers from this thread's event loop.
+class Aside {
 public:
-    LaterStart(const QString& name, const QString& path) {
-        m_thread.reset(QThread::create([this, name, path] {
-            SingleInstance guard(name);
-            m_outcome = int(guard.start(path));
-        }));
+    explicit Aside(std::function<void()> work) : m_thread(QThread::create(std::move(work))) {
         m_thread->start();
     }
-    ~LaterStart() { m_thread->wait(); }
-    // Runs the event loop until the start decided.
+    ~Aside() { m_thread->wait(); }
+    // Runs the event loop until the work is done.
+    bool done() {
+        return QTest::qWaitFor([this] { return m_thread->isFinished(); }, kWaitMs);
+    }
+
+private:
+    std::unique_ptr<QThread> m_thread;
+};
+
+// A later start: a guard of its own, aside.
+class LaterStart {
+public:
+    LaterStart(const QString& name, const QString& path)
+        : m_start([this, name, path] {
+              SingleInstance guard(name);
+              m_outcome = int(guard.start(path));
+          }) {}
     std::optional<SingleInstance::Outcome> outcome() {
-        if (!QTest::qWaitFor([this] { return m_thread->isFinished(); }, kWaitMs)) {
+        if (!m_start.done()) {
             return std::nullopt;
         }
         return SingleInstance::Outcome(m_outcome.load());
     }
 
 private:
-    std::unique_ptr<QThread> m_thread;
     std::atomic<int> m_outcome{-1};
+    Aside m_start; // after m_outcome, which it writes
 };
+
+// A copy that hangs: it takes a connection and never reads or answers.
+#ifdef Q_OS_WIN
+class HungCopy {
+public:
+    HungCopy() { m_overlapped.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr); }
+    ~HungCopy() {
+        if (m_pipe != INVALID_HANDLE_VALUE) {
+            CancelIoEx(m_pipe, &m_overlapped);
+            DWORD unused = 0;
+            GetOverlappedResult(m_pipe, &m_overlapped, &unused, TRUE);
+            CloseHandle(m_pipe);
+        }
+        CloseHandle(m_overlapped.hEvent);
+    }
+    // A pipe instance of its own under `name`, waiting for a start.
+    bool listen(const QString& name) {
+        const std::wstring path = (QStringLiteral("\\\\.\\pipe\\") + name).toStdWString();
+        m_pipe = CreateNamedPipeW(path.c_str(), PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED, PIPE_TYPE_BYTE,
+                                  PIPE_UNLIMITED_INSTANCES, 0, 0, 0, nullptr);
+        if (m_pipe == INVALID_HANDLE_VALUE || ConnectNamedPipe(m_pipe, &m_overlapped)) {
+            return false;
+        }
+        m_connectedAtOnce = GetLastError() == ERROR_PIPE_CONNECTED;
+        return m_connectedAtOnce || GetLastError() == ERROR_IO_PENDING;
+    }
+    bool asked() const {
+        return m_connectedAtOnce || (m_pipe != INVALID_HANDLE_VALUE &&
+                                     WaitForSingleObject(m_overlapped.hEvent, 0) == WAIT_OBJECT_0);
+    }
+
+private:
+    HANDLE m_pipe = INVALID_HANDLE_VALUE;
+    OVERLAPPED m_overlapped{};
+    bool m_connectedAtOnce = false;
+};
+#else
+class HungCopy {
+public:
+    bool listen(const QString& name) { return m_server.listen(name); } // never accepts
+    bool asked() const { return !m_connected.isEmpty(); }
+
+private:
+    QLocalServer m_server;
+    QSignalSpy m_connected{&m_server, &QLocalServer::newConnection};
+};
+#endif
 
 QByteArray header(quint8 version, quint32 length) {
     QByteArray bytes("CRVL");
@@ -87,6 +156,94 @@ public:
 private:
     QMap<QByteArray, std::optional<QByteArray>> m_saved;
 };
+
+#ifdef Q_OS_WIN
+// The program's own settings, set for a test; the user's come back after.
+class ScopedProgramSettings {
+public:
+    // An invalid value removes the key.
+    void set(const QString& key, const QVariant& value) {
+        QSettings settings = program();
+        if (!m_saved.contains(key)) {
+            m_saved.insert(key, settings.value(key));
+        }
+        put(settings, key, value);
+    }
+    QVariant value(const QString& key) const { return program().value(key); }
+    ~ScopedProgramSettings() {
+        QSettings settings = program();
+        for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it) {
+            put(settings, it.key(), it.value());
+        }
+    }
+
+private:
+    static QSettings program() {
+        return QSettings(QStringLiteral("Corvalen"), QStringLiteral("Recipe Manager"));
+    }
+    static void put(QSettings& settings, const QString& key, const QVariant& value) {
+        if (value.isValid()) {
+            settings.setValue(key, value);
+        } else {
+            settings.remove(key);
+        }
+        settings.sync();
+    }
+    QMap<QString, QVariant> m_saved;
+};
+
+QString sidText(PSID sid) {
+    wchar_t* text = nullptr;
+    if (!ConvertSidToStringSidW(sid, &text)) {
+        return QStringLiteral("(no SID)");
+    }
+    const QString result = QString::fromWCharArray(text);
+    LocalFree(text);
+    return result;
+}
+
+QString thisAccount() {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) {
+        return {};
+    }
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    std::vector<BYTE> user(size);
+    const bool known = size > 0 && GetTokenInformation(token, TokenUser, user.data(), size, &size);
+    CloseHandle(token);
+    return known ? sidText(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid) : QString();
+}
+
+// The accounts that the access list of the pipe `name` lets in, and how.
+QStringList pipeAccess(const QString& name) {
+    const std::wstring path = (QStringLiteral("\\\\.\\pipe\\") + name).toStdWString();
+    const HANDLE pipe = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (pipe == INVALID_HANDLE_VALUE) {
+        return {QStringLiteral("(cannot open the pipe)")};
+    }
+    PACL dacl = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    const DWORD read = GetSecurityInfo(pipe, SE_KERNEL_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                                       &dacl, nullptr, &descriptor);
+    CloseHandle(pipe);
+    if (read != ERROR_SUCCESS || dacl == nullptr) {
+        return {QStringLiteral("(no access list)")};
+    }
+    QStringList entries;
+    for (DWORD i = 0; i < dacl->AceCount; ++i) {
+        void* ace = nullptr;
+        if (GetAce(dacl, i, &ace) && static_cast<ACE_HEADER*>(ace)->AceType == ACCESS_ALLOWED_ACE_TYPE) {
+            auto* allowed = static_cast<ACCESS_ALLOWED_ACE*>(ace);
+            entries << sidText(&allowed->SidStart) + QStringLiteral(" %1").arg(allowed->Mask, 0, 16);
+        } else {
+            entries << QStringLiteral("(another kind of entry)");
+        }
+    }
+    LocalFree(descriptor);
+    return entries;
+}
+#endif
 
 } // namespace
 
@@ -167,14 +324,30 @@ private slots:
         QTest::newRow("socket file left by a crash") << QStringLiteral("stale");
 #endif
         QTest::newRow("a copy that never answers") << QStringLiteral("hung");
+        // Its listening end must not answer for it from another thread.
+        QTest::newRow("a running copy whose thread is stuck") << QStringLiteral("stuck");
     }
     void silentNameIsTakenOver() {
         QFETCH(QString, left);
         QTemporaryDir home;
         const QString name = SingleInstance::serverNameFor({home.path()});
-        QLocalServer hung;
+        HungCopy hung;
         if (left == QLatin1String("hung")) {
-            QVERIFY(hung.listen(name)); // accepts connections, never reads or answers
+            QVERIFY(hung.listen(name));
+        }
+        QSemaphore listening;
+        QSemaphore unstuck;
+        std::optional<Aside> stuck;
+        const auto unstick = qScopeGuard([&] { unstuck.release(); }); // before `stuck` waits for it
+        if (left == QLatin1String("stuck")) {
+            stuck.emplace([&] {
+                SingleInstance copy(name);
+                if (copy.start(QString()) == SingleInstance::Outcome::running) {
+                    listening.release();
+                }
+                unstuck.acquire(); // no event loop runs in this thread meanwhile
+            });
+            QVERIFY(listening.tryAcquire(1, kWaitMs));
         }
 #ifndef Q_OS_WIN
         if (left == QLatin1String("stale")) {
@@ -190,10 +363,9 @@ private slots:
             QVERIFY(QFile::exists(name));
         }
 #endif
-        QSignalSpy connected(&hung, &QLocalServer::newConnection);
         LaterStart taking(name, QStringLiteral("/ignored.FA1"));
         QCOMPARE(taking.outcome(), SingleInstance::Outcome::running);
-        QCOMPARE(connected.isEmpty(), left != QLatin1String("hung")); // the hung copy was asked first
+        QCOMPARE(hung.asked(), left == QLatin1String("hung")); // the hung copy was asked first
     }
 
     // Anything but a well-formed request is dropped unanswered, and the copy goes on answering.
@@ -211,6 +383,7 @@ private slots:
         QTest::newRow("relative path") << header(1, 11) + QByteArray("Recipes.FA1") << false;
         QTest::newRow("NUL inside") << header(1, 4) + QByteArray("/a\0b", 4) << false;
         QTest::newRow("cut short, sender gone") << header(1, 100) + QByteArray("/abc") << true;
+        QTest::newRow("cut short, sender stalls") << header(1, 100) + QByteArray("/abc") << false;
         QTest::newRow("nothing sent") << QByteArray() << true;
     }
     void badMessageIsDropped() {
@@ -221,15 +394,28 @@ private slots:
         QCOMPARE(running.start(QString()), SingleInstance::Outcome::running);
         QSignalSpy opened(&running, &SingleInstance::openRequested);
 
-        QLocalSocket sender;
-        sender.connectToServer(running.name());
-        QVERIFY(sender.waitForConnected(kWaitMs));
-        sender.write(message);
-        if (senderCloses) {
-            sender.disconnectFromServer();
+        bool connected = false;
+        std::optional<QByteArray> answer; // until the copy closed the connection
+        {
+            Aside sending([&] {
+                const QDeadlineTimer deadline(kWaitMs);
+                Connection sender;
+                connected = sender.connectTo(running.name(), deadline);
+                sender.write(message, deadline); // may find the copy gone already
+                if (senderCloses) {
+                    return;
+                }
+                const QByteArray bytes = sender.read(1, deadline);
+                if (sender.closedByPeer()) {
+                    answer = bytes;
+                }
+            });
+            QVERIFY(sending.done());
         }
-        QVERIFY(QTest::qWaitFor([&] { return sender.state() == QLocalSocket::UnconnectedState; }, kWaitMs));
-        QCOMPARE(sender.bytesAvailable(), 0); // no answer
+        QVERIFY(connected);
+        if (!senderCloses) {
+            QCOMPARE(answer, QByteArray()); // dropped, unanswered
+        }
         QVERIFY(opened.isEmpty());
 
         const QString path = QDir(home.path()).filePath(QStringLiteral("Recipes.FA1"));
@@ -237,6 +423,24 @@ private slots:
         QCOMPARE(later.outcome(), SingleInstance::Outcome::handedOver);
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened.constFirst().constFirst().toString(), path);
+    }
+
+    // Only this user may hand over files: the socket file's mode on Unix, the pipe's access list
+    // on Windows (read, write, and add an instance to take over).
+    void onlyThisUserReachesTheRunningCopy() {
+        QTemporaryDir home;
+        SingleInstance running(SingleInstance::serverNameFor({home.path()}));
+        QCOMPARE(running.start(QString()), SingleInstance::Outcome::running);
+#ifdef Q_OS_WIN
+        const QString readWrite = QString::number(FILE_GENERIC_READ | FILE_GENERIC_WRITE, 16);
+        QCOMPARE(pipeAccess(running.name()), QStringList{thisAccount() + QLatin1Char(' ') + readWrite});
+#else
+        const QFileDevice::Permissions mode = QFile::permissions(running.name());
+        QVERIFY(mode.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(mode & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                         QFileDevice::WriteOther),
+                 QFileDevice::Permissions());
+#endif
     }
 
     // Separate homes (and test homes) never share a running copy; one home always finds it.
@@ -286,8 +490,21 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(corvalen::FileService::buildFileData(makeRecipes({QStringLiteral("Soup")})));
         }
+        const QString onboarded = QStringLiteral("onboarding_completed");
+        const QString recentKey = QStringLiteral("recent_files");
+#ifdef Q_OS_WIN
+        // The program's settings are in the registry, not in this test's home.
+        ScopedProgramSettings settings;
+        settings.set(onboarded, true);
+        settings.set(recentKey, QVariant());
+        const auto recentFiles = [&] { return settings.value(recentKey).toStringList(); };
+#else
         const QString configFile = folders.filePath(QStringLiteral("config/Corvalen/Recipe Manager.conf"));
-        QSettings(configFile, QSettings::IniFormat).setValue(QStringLiteral("onboarding_completed"), true);
+        QSettings(configFile, QSettings::IniFormat).setValue(onboarded, true);
+        const auto recentFiles = [&] {
+            return QSettings(configFile, QSettings::IniFormat).value(recentKey).toStringList();
+        };
+#endif
 
         // The program's environment, in this process too, for the name its guard takes.
         ScopedEnvironment environment;
@@ -313,11 +530,7 @@ private slots:
         QProcess first;
         first.setProcessEnvironment(env);
         first.start(QStringLiteral(CORVALEN_APP_PATH), {});
-        const auto listening = [&] {
-            QLocalSocket probe;
-            probe.connectToServer(name);
-            return probe.waitForConnected(100);
-        };
+        const auto listening = [&] { return Connection().connectTo(name, QDeadlineTimer(100)); };
         QVERIFY2(QTest::qWaitFor(listening, 120000), qPrintable(first.readAllStandardError()));
 
         // From the stick's folder, as a file manager starts it: the path is made absolute.
@@ -330,18 +543,15 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(first.state(), QProcess::Running);
 
-#ifndef Q_OS_WIN
-        // The first window opened it: it heads the recent files. (On Windows the settings are in
-        // the registry, not in this test's home.)
+        // The first window opened it: it is the one recent file.
         const auto opened = [&] {
-            return QSettings(configFile, QSettings::IniFormat)
-                       .value(QStringLiteral("recent_files"))
-                       .toStringList() == QStringList{QFileInfo(recipes).absoluteFilePath()};
+            return recentFiles() == QStringList{QFileInfo(recipes).absoluteFilePath()};
         };
-        QVERIFY(QTest::qWaitFor(opened, 60000));
-        first.terminate();
-#else
+        QVERIFY2(QTest::qWaitFor(opened, 60000), qPrintable(recentFiles().join(QChar(u'\n'))));
+#ifdef Q_OS_WIN
         first.kill(); // offscreen windows have no native window that a close message could reach
+#else
+        first.terminate();
 #endif
         QVERIFY(first.waitForFinished(30000));
     }

@@ -1,17 +1,14 @@
 #include "single_instance.h"
 
+#include "instance_channel.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
-#if CORVALEN_LOCAL_SOCKET
-#include <QLocalServer>
-#include <QLocalSocket>
-#endif
 #include <QLockFile>
 #include <QMetaMethod>
 #include <QStandardPaths>
 #include <QStringDecoder>
-#include <QTimer>
 #include <QtEndian>
 #include <utility>
 
@@ -25,7 +22,6 @@ namespace {
 
 constexpr char kMagic[] = "CRVL";
 constexpr qint64 kMagicBytes = 4;
-constexpr qint64 kHeaderBytes = kMagicBytes + 1 + 4; // magic, version, length
 constexpr char kAccepted = 1;
 // A socket path must fit sockaddr_un (108 bytes on Linux, 104 on macOS).
 constexpr qsizetype kMaxSocketPathBytes = 100;
@@ -57,14 +53,6 @@ QStringList sessionParts() {
     return {socketFolder(), qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY")};
 #endif
 }
-
-#if CORVALEN_LOCAL_SOCKET
-// Drops a connection that sent something other than a request.
-void drop(QLocalSocket* socket) {
-    socket->abort();
-    socket->deleteLater();
-}
-#endif
 
 } // namespace
 
@@ -114,12 +102,7 @@ QStringList SingleInstance::takeWaiting() {
     return std::exchange(m_waiting, {});
 }
 
-#if CORVALEN_LOCAL_SOCKET
-SingleInstance::~SingleInstance() {
-    if (m_server) {
-        m_server->close();
-    }
-}
+SingleInstance::~SingleInstance() = default;
 
 SingleInstance::Outcome SingleInstance::start(const QString& absolutePath) {
     const std::optional<QByteArray> message = request(absolutePath);
@@ -143,113 +126,67 @@ SingleInstance::Outcome SingleInstance::start(const QString& absolutePath) {
 
 bool SingleInstance::handOver(const QByteArray& message) {
     const QDeadlineTimer deadline(kAnswerTimeoutMs);
-    QLocalSocket socket;
-    socket.connectToServer(m_name);
-    if (!socket.waitForConnected(int(deadline.remainingTime()))) {
+    instance_channel::Connection connection;
+    if (!connection.connectTo(m_name, deadline)) {
         return false; // nobody listens: none runs, or the name is left from a crash
     }
 #ifdef Q_OS_WIN
     // The running copy may come to the front: the user just started this one.
     AllowSetForegroundWindow(ASFW_ANY);
 #endif
-    socket.write(message);
-    const QByteArray accepted = QByteArray(kMagic, kMagicBytes) + kAccepted;
-    while (socket.bytesToWrite() > 0 || socket.bytesAvailable() < accepted.size()) {
-        const int left = int(deadline.remainingTime());
-        if (left <= 0) {
-            return false;
-        }
-        const bool progressed =
-            socket.bytesToWrite() > 0 ? socket.waitForBytesWritten(left) : socket.waitForReadyRead(left);
-        if (!progressed) {
-            return false; // it hangs, or dropped the message
-        }
-    }
-    return socket.read(accepted.size()) == accepted;
+    const QByteArray accepted = instance_channel::acceptedAnswer();
+    // A copy that hangs, or dropped the message, does not answer in time.
+    return connection.write(message, deadline) && connection.read(accepted.size(), deadline) == accepted;
 }
 
 bool SingleInstance::listen() {
-    m_server = new QLocalServer(this);
-    // Only this user may hand over files (file mode on Unix, the pipe's access list on Windows).
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
-    // A copy that did not answer in time has lost the name: left over from a crash, or hung.
-    QLocalServer::removeServer(m_name);
-    if (m_server->listen(m_name)) {
-        return true;
+    QString error;
+    const auto taken = [this](const QString& path) { take(path); };
+    m_server = instance_channel::listen(m_name, taken, &error);
+    if (!m_server) {
+        qWarning("Later starts of the program open their own window: %s", qPrintable(error));
     }
-    qWarning("Later starts of the program open their own window: %s", qPrintable(m_server->errorString()));
-    delete m_server;
-    m_server = nullptr;
-    return false;
+    return m_server != nullptr;
 }
 
-void SingleInstance::acceptConnections() {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        // One message at most is kept, and a sender that stalls is dropped.
-        socket->setReadBufferSize(kHeaderBytes + kMaxPathBytes + 1);
-        QTimer::singleShot(2 * kAnswerTimeoutMs, socket, [socket] { drop(socket); });
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequest(socket); });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (socket->bytesAvailable() > 0) {
-            readRequest(socket);
-        }
-    }
-}
-
-void SingleInstance::readRequest(QLocalSocket* socket) {
-    const QByteArray head = socket->peek(kHeaderBytes);
-    if (!QByteArray(kMagic, kMagicBytes).startsWith(head.left(kMagicBytes)) ||
-        (head.size() > kMagicBytes && quint8(head.at(kMagicBytes)) != kVersion)) {
-        drop(socket);
-        return;
-    }
-    if (head.size() < kHeaderBytes) {
-        return; // more to come
-    }
-    const quint32 length = qFromBigEndian<quint32>(head.constData() + kMagicBytes + 1);
-    if (length > kMaxPathBytes || socket->bytesAvailable() > kHeaderBytes + qint64(length)) {
-        drop(socket);
-        return;
-    }
-    if (socket->bytesAvailable() < kHeaderBytes + qint64(length)) {
-        return;
-    }
-    socket->skip(kHeaderBytes);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString path = utf8.decode(socket->read(length));
-    if (utf8.hasError() || path.contains(QChar(u'\0')) || (!path.isEmpty() && !QDir::isAbsolutePath(path))) {
-        drop(socket);
-        return;
-    }
+void SingleInstance::take(const QString& path) {
     if (isSignalConnected(QMetaMethod::fromSignal(&SingleInstance::openRequested))) {
         emit openRequested(path);
     } else {
         m_waiting << path;
     }
-    socket->write(QByteArray(kMagic, kMagicBytes) + kAccepted);
-    socket->disconnectFromServer(); // after the answer is written
 }
 
-#else
-// A Qt without local sockets (a cross build without its network module): every start is alone.
-SingleInstance::~SingleInstance() = default;
+namespace instance_channel {
 
-SingleInstance::Outcome SingleInstance::start(const QString&) {
-    return Outcome::alone;
+Reading readRequest(QByteArrayView received) {
+    const QByteArrayView magic(kMagic, kMagicBytes);
+    if (!magic.startsWith(received.first(qMin(received.size(), kMagicBytes))) ||
+        (received.size() > kMagicBytes && quint8(received.at(kMagicBytes)) != SingleInstance::kVersion)) {
+        return {Reading::bad, {}};
+    }
+    if (received.size() < kHeaderBytes) {
+        return {}; // more to come
+    }
+    const quint32 length = qFromBigEndian<quint32>(received.data() + kMagicBytes + 1);
+    if (length > SingleInstance::kMaxPathBytes || received.size() > kHeaderBytes + qint64(length)) {
+        return {Reading::bad, {}};
+    }
+    if (received.size() < kHeaderBytes + qint64(length)) {
+        return {};
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString path = utf8.decode(received.sliced(kHeaderBytes));
+    if (utf8.hasError() || path.contains(QChar(u'\0')) || (!path.isEmpty() && !QDir::isAbsolutePath(path))) {
+        return {Reading::bad, {}};
+    }
+    return {Reading::request, path};
 }
 
-bool SingleInstance::handOver(const QByteArray&) {
-    return false;
+QByteArray acceptedAnswer() {
+    return QByteArray(kMagic, kMagicBytes) + kAccepted;
 }
 
-bool SingleInstance::listen() {
-    return false;
-}
-
-void SingleInstance::acceptConnections() {}
-
-void SingleInstance::readRequest(QLocalSocket*) {}
-#endif
+} // namespace instance_channel
 
 } // namespace corvalen

@@ -4,17 +4,19 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
-
-class QLocalServer;
-class QLocalSocket;
 
 namespace corvalen {
 
+namespace instance_channel {
+class Server;
+}
+
 // One running copy of the program per user, desktop session and settings folder. A later start
 // hands its file (or nothing, to bring the window to the front) to the running copy over a local
-// socket and ends; when no copy answers in time (none runs, it hangs, or its name is left over
-// from a crash), the later start becomes the running copy.
+// socket (a named pipe on Windows) and ends; when no copy answers in time (none runs, it hangs,
+// or its name is left over from a crash), the later start becomes the running copy.
 //
 // The message: "CRVL", a version byte, the path's length in UTF-8 (4 bytes, big-endian) and the
 // absolute path in UTF-8 (empty: only come to the front). The running copy answers "CRVL" and a
@@ -64,11 +66,11 @@ signals:
 private:
     bool handOver(const QByteArray& message);
     bool listen();
-    void acceptConnections();
-    void readRequest(QLocalSocket* socket);
+    // A later start's path, from a well-formed request.
+    void take(const QString& path);
 
     QString m_name;
-    QLocalServer* m_server = nullptr;
+    std::unique_ptr<instance_channel::Server> m_server;
     QStringList m_waiting;
 };
 
