@@ -98,6 +98,7 @@ private slots:
         QTest::newRow("Japan") << QLocale(QLocale::Japanese, QLocale::Japan) << true;
         QTest::newRow("United Kingdom (imperial)")
             << QLocale(QLocale::English, QLocale::UnitedKingdom) << false;
+        QTest::newRow("C (no LANG): the US formats") << QLocale::c() << false;
     }
     // The window starts in the locale's unit until the user chooses one; then the choice stays.
     void defaultByLocale() {

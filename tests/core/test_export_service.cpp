@@ -423,8 +423,9 @@ private slots:
         QCOMPARE(actual, names);
     }
 
-    // The importer trims each line, so a name with white space at either end is
-    // quoted; other names are written as before.
+    // The importer trims each line, so a name with white space at either end is quoted; a name
+    // a spreadsheet would run as a formula gets a leading ', which the importer takes off again;
+    // other names are written as they are. Each comes back exactly.
     void csvEdgeSpaces_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("field");
@@ -433,7 +434,7 @@ private slots:
         QTest::newRow("trailing space") << "Tea "
                                         << "\"Tea \"";
         QTest::newRow("leading tab") << "\tTea"
-                                     << "\"\tTea\"";
+                                     << "'\tTea";
         QTest::newRow("no-break space") << "\u00A0Tea"
                                         << "\"\u00A0Tea\"";
         QTest::newRow("only spaces") << "  "
@@ -446,6 +447,22 @@ private slots:
                                      << "Green Tea";
         QTest::newRow("inner tab") << "Tab\there"
                                    << "Tab\there";
+        QTest::newRow("formula =") << "=cmd|' /C calc'!A0"
+                                   << "'=cmd|' /C calc'!A0";
+        QTest::newRow("formula +") << "+SUM(1+1)"
+                                   << "'+SUM(1+1)";
+        QTest::newRow("formula -") << "-2+3"
+                                   << "'-2+3";
+        QTest::newRow("formula @") << "@SUM(A1)"
+                                   << "'@SUM(A1)";
+        QTest::newRow("formula with a comma") << "=A1,B1"
+                                              << "\"'=A1,B1\"";
+        QTest::newRow("already guarded") << "'=A1"
+                                         << "''=A1";
+        QTest::newRow("quote, no formula") << "'Tis the season"
+                                           << "'Tis the season";
+        QTest::newRow("minus inside") << "Tea - Green"
+                                      << "Tea - Green";
     }
     void csvEdgeSpaces() {
         QFETCH(QString, name);
@@ -574,6 +591,10 @@ private slots:
             << 7 << 3 << QList<int>{4, 7, 9} << 3 << QList<int>{2, 3, 5}
             << "3 rows were skipped (lines 4, 7, 9); 3 values were adjusted (lines 2, 3, 5).";
 
+        // A quote inside a field that is not quoted is dropped, and said.
+        QTest::newRow("stray quotes")
+            << h + "Mo\"m\"s" + row + "B,3\"5\"0,0,1,0,Low,Immediate,Off\n" + "\"Fine\"" + row << 3 << 0
+            << QList<int>{} << 2 << QList<int>{2, 3} << "2 values were adjusted (lines 2, 3).";
         QTest::newRow("several values of one line")
             << h + "A,9x,0,x,y,Medium,soon,stop\n"
             << 1 << 0 << QList<int>{} << 6 << QList<int>{2} << "6 values were adjusted (line 2).";

@@ -14,6 +14,10 @@ TemperatureUnit g_unit = TemperatureUnit::fahrenheit;
 } // namespace
 
 TemperatureUnit defaultTemperatureUnit(const QLocale& locale) {
+    // Qt calls the C locale (no LANG) metric, but it keeps the US formats: so does the unit.
+    if (locale.language() == QLocale::C) {
+        return TemperatureUnit::fahrenheit;
+    }
     return locale.measurementSystem() == QLocale::MetricSystem ? TemperatureUnit::celsius
                                                                : TemperatureUnit::fahrenheit;
 }

@@ -3,6 +3,7 @@
 #include "models/control_byte.h"
 #include "services/import_fields.h"
 #include <QVarLengthArray>
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -13,6 +14,29 @@ namespace corvalen::ExportService {
 using namespace detail;
 
 namespace {
+
+// A spreadsheet runs a field that begins with one of these as a formula.
+bool startsLikeFormula(QStringView text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u'\'') {
+        ++i; // quotes already put before such a field (a name that had one) are guarded again
+    }
+    return i < text.size() && (text[i] == u'=' || text[i] == u'+' || text[i] == u'-' || text[i] == u'@' ||
+                               text[i] == u'\t' || text[i] == u'\r');
+}
+
+// Text a spreadsheet would run as a formula is written with a leading ', the usual guard; the
+// importer takes that one ' off again, so a list comes back exactly.
+QString guardFormula(const QString& text) {
+    return startsLikeFormula(text) ? QLatin1Char('\'') + text : text;
+}
+
+QString unguardFormula(QString text) {
+    if (text.startsWith(QLatin1Char('\'')) && startsLikeFormula(QStringView(text).sliced(1))) {
+        text.remove(0, 1);
+    }
+    return text;
+}
 
 QString escapeCSV(const QString& text) {
     // The importer trims each line, so white space at either end survives only in quotes.
@@ -27,20 +51,22 @@ QString escapeCSV(const QString& text) {
 }
 
 // The fields of one CSV line. A quote toggles quoting wherever it stands; "" inside
-// quotes is one quote; an unclosed quote runs to the end of the line. Fields without
-// quotes stay views into the line, so a plain line costs no allocation.
+// quotes is one quote; an unclosed quote runs to the end of the line. A quote that neither opens
+// a field nor closes it before its comma is stray: it is dropped, and the field says so. Fields
+// without quotes stay views into the line, so a plain line costs no allocation.
 class CsvFields {
 public:
     explicit CsvFields(QStringView line) {
         QString field;
         bool quoted = false; // this field holds a quote, so `field` carries its text
         bool inQuotes = false;
+        bool stray = false;
         qsizetype fieldStart = 0;
         qsizetype runStart = 0;
         for (qsizetype i = 0; i < line.size(); ++i) {
             const QChar c = line[i];
             if (c == u',' && !inQuotes) {
-                finish(line, fieldStart, runStart, i, quoted, field);
+                finish(line, fieldStart, runStart, i, quoted, field, stray);
                 fieldStart = runStart = i + 1;
             } else if (c == u'"') {
                 field += line.sliced(runStart, i - runStart);
@@ -49,20 +75,26 @@ public:
                     field += u'"';
                     ++i;
                 } else {
+                    const bool opens = !inQuotes && i == fieldStart;
+                    const bool closes = inQuotes && (i + 1 == line.size() || line[i + 1] == u',');
+                    stray = stray || !(opens || closes);
                     inQuotes = !inQuotes;
                 }
                 runStart = i + 1;
             }
         }
-        finish(line, fieldStart, runStart, line.size(), quoted, field);
+        finish(line, fieldStart, runStart, line.size(), quoted, field, stray);
     }
 
     qsizetype size() const { return m_fields.size(); }
     QStringView operator[](qsizetype i) const { return m_fields[i]; }
+    // Whether field i held a stray quote, dropped from its text.
+    bool hadStrayQuote(qsizetype i) const { return m_stray.value(i); }
 
 private:
     void finish(QStringView line, qsizetype fieldStart, qsizetype runStart, qsizetype end, bool& quoted,
-                QString& field) {
+                QString& field, bool& stray) {
+        m_stray.append(std::exchange(stray, false));
         if (!quoted) {
             m_fields.append(line.sliced(fieldStart, end - fieldStart));
             return;
@@ -75,6 +107,7 @@ private:
     }
 
     QVarLengthArray<QStringView, 10> m_fields;
+    QVarLengthArray<bool, 10> m_stray;
     std::vector<QString> m_unquoted;
 };
 
@@ -120,10 +153,10 @@ std::vector<Recipe> parseCSV(const QString& text, ImportReport* report) {
         const NumberField minutes = numberField(fields[3]);
         const NumberField seconds = numberField(fields[4]);
         try {
-            recipes.push_back(createRecipe(fields[0].toString(), temperature.value.value_or(350),
-                                           hours.value.value_or(0), minutes.value.value_or(0),
-                                           seconds.value.value_or(0), parseIntensity(fields[5]),
-                                           parseTimerStart(fields[6]), parseTimerEnd(fields[7])));
+            recipes.push_back(createRecipe(
+                unguardFormula(fields[0].toString()), temperature.value.value_or(350),
+                hours.value.value_or(0), minutes.value.value_or(0), seconds.value.value_or(0),
+                parseIntensity(fields[5]), parseTimerStart(fields[6]), parseTimerEnd(fields[7])));
         } catch (const CorvalenError&) {
             // A timer the record cannot hold: this line is skipped.
             if (report) {
@@ -132,11 +165,20 @@ std::vector<Recipe> parseCSV(const QString& text, ImportReport* report) {
             return;
         }
         if (report) {
-            const int adjusted =
-                int(temperature.unreadable || (temperature.value && outOfRange(*temperature.value))) +
-                int(hours.unreadable) + int(minutes.unreadable) + int(seconds.unreadable) +
-                int(unknownWord(fields[5], knownIntensity)) + int(unknownWord(fields[6], knownTimerStart)) +
-                int(unknownWord(fields[7], knownTimerEnd));
+            // Each field counts once, a stray quote as much as a value that could not be taken.
+            const std::array<bool, 8> changed{fields.hadStrayQuote(0),
+                                              temperature.unreadable ||
+                                                  (temperature.value && outOfRange(*temperature.value)),
+                                              hours.unreadable,
+                                              minutes.unreadable,
+                                              seconds.unreadable,
+                                              unknownWord(fields[5], knownIntensity),
+                                              unknownWord(fields[6], knownTimerStart),
+                                              unknownWord(fields[7], knownTimerEnd)};
+            int adjusted = 0;
+            for (qsizetype i = 0; i < 8; ++i) {
+                adjusted += int(changed[std::size_t(i)] || fields.hadStrayQuote(i));
+            }
             noteAdjusted(report, adjusted, lineNumber);
         }
     };
@@ -168,7 +210,7 @@ QString toCSV(const std::vector<Recipe>& recipes) {
     for (const Recipe& r : recipes) {
         const auto total = r.timer().count();
         const ControlInfo info = r.controlInfo();
-        csv += escapeCSV(r.name());
+        csv += escapeCSV(guardFormula(r.name()));
         csv += comma;
         csv += QString::number(r.temperature());
         csv += comma;
