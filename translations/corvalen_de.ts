@@ -216,6 +216,10 @@
         <translation>Datei nicht gefunden</translation>
     </message>
     <message>
+        <source>Is a folder</source>
+        <translation>Ist ein Ordner</translation>
+    </message>
+    <message>
         <source>Invalid file size: expected %1, got %2</source>
         <translation>Ungültige Dateigröße: erwartet %1, gefunden %2</translation>
     </message>
@@ -680,8 +684,16 @@
         <translation>Schließen</translation>
     </message>
     <message>
+        <source>Import 1 Recipe</source>
+        <translation>1 Rezept importieren</translation>
+    </message>
+    <message>
         <source>Import %1 Recipes</source>
         <translation>%1 Rezepte importieren</translation>
+    </message>
+    <message>
+        <source>Found 1 recipe to import.</source>
+        <translation>1 Rezept zum Importieren gefunden.</translation>
     </message>
     <message>
         <source>Found %1 recipes to import.</source>
@@ -1515,6 +1527,10 @@ Keine Verbindung zu Velmora.</translation>
     <message>
         <source>Not everything fits in the cooktop file.</source>
         <translation>Nicht alles passt in die Kochfelddatei.</translation>
+    </message>
+    <message>
+        <source>Data the program could not read will not be kept.</source>
+        <translation>Daten, die das Programm nicht lesen konnte, werden nicht behalten.</translation>
     </message>
     <message>
         <source>Saved %1 of %2 recipes; 1 was left out and is only in this window.</source>

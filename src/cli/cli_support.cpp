@@ -52,8 +52,11 @@ QByteArray readRecipeBytes(const QString& path, QIODevice& in) {
     }
     // The same checks, in the same order, as FileService::loadFile.
     const QFileInfo info(path);
-    if (!info.exists() || info.isDir()) {
+    if (!info.exists()) {
         throw FileSystemError(QStringLiteral("File not found"), path);
+    }
+    if (info.isDir()) {
+        throw FileSystemError(QStringLiteral("Is a folder"), path);
     }
     if (info.size() != kRecipeFileSize) {
         wrongSize(QString::number(info.size()));

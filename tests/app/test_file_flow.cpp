@@ -449,6 +449,9 @@ private slots:
         QCOMPARE(m_prompts->askedIds().last(), QStringLiteral("dataLossDialog"));
         QVERIFY2(m_prompts->asked.last().detail.contains(check.summary()),
                  qPrintable(m_prompts->asked.last().detail));
+        // Every recipe fits: the question says only what is lost.
+        QCOMPARE(m_prompts->asked.last().title, QStringLiteral("Some Data Will Not Be Kept"));
+        QCOMPARE(m_prompts->asked.last().text, QStringLiteral("Data the program could not read will not be kept."));
         QCOMPARE(readFile(path), image);
         // Saved anyway, the file holds only the list: the next save asks nothing.
         m_prompts->setNextAnswer(Answer::saveAnyway);

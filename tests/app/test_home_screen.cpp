@@ -431,11 +431,11 @@ private slots:
         QVERIFY(badgeShown());
     }
 
-    void openFolderIsNotFound() {
+    void openFolderIsSaid() {
         openRecipes({"Tea"});
         m_dialogs->openAnswers.push_back(m_home.path());
         window().openFile();
-        QCOMPARE(screen().noticeText(), QStringLiteral("Error loading file: File not found"));
+        QCOMPARE(screen().noticeText(), QStringLiteral("Error loading file: Is a folder"));
         QCOMPARE(names(), QStringList{"Tea"});
     }
 

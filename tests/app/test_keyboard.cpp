@@ -254,6 +254,8 @@ private slots:
                                                  << "dialog" << int(Qt::Key_Return) << "none";
         QTest::newRow("import: Enter elsewhere adds") << "import"
                                                       << "dialog" << int(Qt::Key_Return) << "add";
+        QTest::newRow("import: Enter as it opens adds") << "import"
+                                                        << "as opened" << int(Qt::Key_Return) << "add";
         QTest::newRow("wizard: Enter on Next") << "wizard"
                                                << "Next" << int(Qt::Key_Return) << "Timer Settings";
         QTest::newRow("wizard: Enter on the slider") << "wizard"
@@ -275,11 +277,15 @@ private slots:
                 target = d->findChild<QLineEdit*>();
             } else if (focus == "slider") {
                 target = d->findChild<QSlider*>();
+            } else if (focus == "as opened") {
+                target = QApplication::focusWidget();
             } else if (focus != "dialog") {
                 target = buttonNamed(d, focus);
             }
             QVERIFY(target != nullptr);
-            target->setFocus(Qt::TabFocusReason);
+            if (focus != "as opened") {
+                target->setFocus(Qt::TabFocusReason);
+            }
             QTest::keyClick(target, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
             open = d->isVisible();
             if (kind == "wizard") {

@@ -68,6 +68,35 @@ private slots:
                  QStringLiteral("Simmer Sauce"));
     }
 
+    // A name wider than the panel is cut at its end, never on both sides; the full name stays
+    // its tooltip and what a screen reader reads. Names with spaces wrap between words.
+    void longNameIsCutAtItsEnd_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("one long word") << QString(27, QLatin1Char('W')) << true;
+        QTest::newRow("a long word after a short one") << "Big " + QString(23, QLatin1Char('W')) << true;
+        QTest::newRow("words that wrap") << "Slow Poached Chicken Breast" << false;
+    }
+    void longNameIsCutAtItsEnd() {
+        QFETCH(QString, name);
+        QFETCH(bool, cut);
+        RecipeDetail panel(makeRecipe(name, 180, 0s));
+        panel.resize(420, 600);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        auto* title = panel.findChild<QLabel*>(QStringLiteral("recipeName"));
+        QCOMPARE(title->accessibleName(), name);
+        QCOMPARE(title->text().endsWith(QChar(0x2026)), cut);
+        QCOMPARE(title->toolTip(), cut ? name : QString());
+        const QString firstWord = name.section(QLatin1Char(' '), 0, 0);
+        QVERIFY(title->text().startsWith(firstWord.left(3))); // the start is never cut
+        for (const QString& word : title->text().split(QLatin1Char(' '))) {
+            QVERIFY2(title->fontMetrics().horizontalAdvance(word) <= title->contentsRect().width(),
+                     qPrintable(word));
+        }
+        QVERIFY(title->width() <= panel.width());
+    }
+
     void withTimer_data() {
         QTest::addColumn<int>("seconds");
         QTest::addColumn<TimerStart>("start");

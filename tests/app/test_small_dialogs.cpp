@@ -231,13 +231,24 @@ private slots:
     void promptsAskHowToImport_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<Answer>("answer");
-        QTest::newRow("add") << "Add to Existing" << Answer::add;
-        QTest::newRow("replace") << "Replace All" << Answer::replace;
-        QTest::newRow("cancel") << "Cancel" << Answer::cancel;
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("expectedTitle");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("add") << "Add to Existing" << Answer::add << 3 << "Import 3 Recipes"
+                             << "Found 3 recipes to import.";
+        QTest::newRow("replace") << "Replace All" << Answer::replace << 3 << "Import 3 Recipes"
+                                 << "Found 3 recipes to import.";
+        QTest::newRow("cancel") << "Cancel" << Answer::cancel << 3 << "Import 3 Recipes"
+                                << "Found 3 recipes to import.";
+        QTest::newRow("one recipe") << "Add to Existing" << Answer::add << 1 << "Import 1 Recipe"
+                                    << "Found 1 recipe to import.";
     }
     void promptsAskHowToImport() {
         QFETCH(QString, button);
         QFETCH(Answer, answer);
+        QFETCH(int, count);
+        QFETCH(QString, expectedTitle);
+        QFETCH(QString, found);
         QString title;
         QString body;
         bool pressed = false;
@@ -246,11 +257,10 @@ private slots:
             body = labelTexts(dialog).join('|');
             pressed = clickButton(dialog, button);
         });
-        QCOMPARE(createQtPrompts()->askImport(nullptr, 3), answer);
+        QCOMPARE(createQtPrompts()->askImport(nullptr, count), answer);
         QVERIFY(pressed);
-        QCOMPARE(title, QStringLiteral("Import 3 Recipes"));
-        QVERIFY2(body.contains("Found 3 recipes to import.|How would you like to import them?"),
-                 qPrintable(body));
+        QCOMPARE(title, expectedTitle);
+        QVERIFY2(body.contains(found + "|How would you like to import them?"), qPrintable(body));
     }
 
     // The confirmation after a save names the path; a backup that could not be made is said

@@ -224,6 +224,8 @@ private slots:
             << "corvalen-recipes: missing.FA1: File not found\n";
         QTest::newRow("missing file to check") << QStringList{"check", "sub/missing.FA1"} << QByteArray()
                                                << "corvalen-recipes: sub/missing.FA1: File not found\n";
+        QTest::newRow("a folder") << QStringList{"list", "folder"} << QByteArray()
+                                  << "corvalen-recipes: folder: Is a folder\n";
         QTest::newRow("stdin too long")
             << QStringList{"list", "-"} << QByteArray(8193, char(0xFF))
             << "corvalen-recipes: standard input: Invalid file size: expected 8192, got more than 8192\n";
@@ -251,6 +253,7 @@ private slots:
         QFETCH(QByteArray, input);
         QFETCH(QString, message);
         writeBytes(path("short.FA1"), QByteArray(4096, char(0xFF)));
+        QVERIFY(QDir(m_folder->path()).mkpath(QStringLiteral("folder")));
         writeBytes(path("broken.json"), "{\"recipes\": [");
         writeBytes(path("empty.csv"), QByteArray(ExportService::kCsvHeader) + "\n");
         writeRecipes("empty.FA1", {});

@@ -211,18 +211,22 @@ private slots:
 
     void loadMissingFile_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("missing") << "nope.FA1";
-        QTest::newRow("a folder") << "folder.FA1";
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << "nope.FA1"
+                                 << "File not found";
+        QTest::newRow("a folder") << "folder.FA1"
+                                  << "Is a folder";
     }
     void loadMissingFile() {
         QFETCH(QString, name);
+        QFETCH(QString, message);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.FA1")));
         try {
             FileService::loadFile(dir.filePath(name));
             QFAIL("expected a file-system error");
         } catch (const FileSystemError& e) {
-            QCOMPARE(e.message(), QStringLiteral("File not found"));
+            QCOMPARE(e.message(), message);
             QCOMPARE(e.path(), dir.filePath(name));
         }
     }

@@ -10,7 +10,8 @@
 namespace corvalen {
 
 std::optional<ImportChoice> getImportChoice(QWidget* parent, int count) {
-    const QString title = QObject::tr("Import %1 Recipes").arg(count);
+    const QString title =
+        count == 1 ? QObject::tr("Import 1 Recipe") : QObject::tr("Import %1 Recipes").arg(count);
     ThemedDialog dialog(parent, title, ThemedDialog::ClickOutside::closes);
     dialog.setObjectName(QStringLiteral("importDialog"));
     dialog.setMinimumWidth(420);
@@ -21,7 +22,9 @@ std::optional<ImportChoice> getImportChoice(QWidget* parent, int count) {
     auto* heading = new QLabel(title, &dialog);
     heading->setProperty("role", "dialogTitle");
     layout->addWidget(heading);
-    auto* found = new QLabel(QObject::tr("Found %1 recipes to import.").arg(count), &dialog);
+    auto* found = new QLabel(count == 1 ? QObject::tr("Found 1 recipe to import.")
+                                        : QObject::tr("Found %1 recipes to import.").arg(count),
+                             &dialog);
     auto* question = new QLabel(QObject::tr("How would you like to import them?"), &dialog);
     question->setProperty("role", "dialogMessage");
     layout->addWidget(found);
@@ -53,7 +56,8 @@ std::optional<ImportChoice> getImportChoice(QWidget* parent, int count) {
         choice = ImportChoice::replace;
         dialog.accept();
     });
-    cancel->setFocus();
+    // The keyboard starts on the default, as in every question.
+    add->setFocus();
     dialog.run();
     return choice;
 }

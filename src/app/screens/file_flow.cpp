@@ -225,9 +225,11 @@ bool FileFlow::confirmDataLoss() {
             lines << tr("  … and %1 more").arg(changed.size() - kListed);
         }
     }
+    // Every recipe may fit while the file's unreadable data still goes: say only what is true.
     const Question question{QStringLiteral("dataLossDialog"),
-                            tr("Some Recipes Will Change"),
-                            tr("Not everything fits in the cooktop file."),
+                            fit.exact() ? tr("Some Data Will Not Be Kept") : tr("Some Recipes Will Change"),
+                            fit.exact() ? tr("Data the program could not read will not be kept.")
+                                        : tr("Not everything fits in the cooktop file."),
                             lines.join(QLatin1Char('\n')),
                             {Answer::cancel, Answer::saveAnyway},
                             Answer::cancel};

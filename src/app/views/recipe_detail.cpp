@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -20,6 +21,56 @@
 namespace corvalen {
 
 namespace {
+
+// The recipe's name as the title: it wraps between words, and a word wider than the panel is
+// cut at its end with "…" (never on both sides); the full name is its tooltip and what screen
+// readers read.
+class NameTitle final : public QLabel {
+public:
+    using QLabel::QLabel;
+    void setName(const QString& name) {
+        m_name = name;
+        setAccessibleName(name);
+        refit();
+    }
+    // As wide as the panel gives, however long a word: the words are fitted to it.
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+    QSize sizeHint() const override { return {0, QLabel::sizeHint().height()}; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        refit();
+    }
+    void showEvent(QShowEvent* event) override {
+        QLabel::showEvent(event);
+        refit();
+    }
+    void changeEvent(QEvent* event) override {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange) {
+            refit();
+        }
+    }
+
+private:
+    void refit() {
+        // Not laid out before it shows: the whole name until then.
+        const int width = isVisible() ? contentsRect().width() : QWIDGETSIZE_MAX;
+        QStringList words = m_name.split(QLatin1Char(' '));
+        for (QString& word : words) {
+            word = fontMetrics().elidedText(word, Qt::ElideRight, width);
+        }
+        const QString shown = words.join(QLatin1Char(' '));
+        if (shown != text()) {
+            setText(shown);
+        }
+        setToolTip(shown == m_name ? QString() : m_name);
+    }
+
+    QString m_name;
+};
+
 
 constexpr int kDialSide = 140;
 
@@ -95,7 +146,7 @@ RecipeDetail::RecipeDetail(QWidget* parent) : QWidget(parent) {
 }
 
 void RecipeDetail::addName(QVBoxLayout* column) {
-    m_name = new QLabel(this);
+    m_name = new NameTitle(this);
     m_name->setObjectName(QStringLiteral("recipeName"));
     m_name->setProperty("textStyle", "headline");
     m_name->setAlignment(Qt::AlignCenter);
@@ -189,7 +240,7 @@ void RecipeDetail::setRecipe(const Recipe& recipe) {
     const int temperature = recipe.temperature();
     const ControlInfo control = recipe.controlInfo();
 
-    m_name->setText(recipe.name());
+    static_cast<NameTitle*>(m_name)->setName(recipe.name());
     m_dial->setTemperature(temperature);
     m_dial->setRecipeName(recipe.name());
     m_timer->setTimer(recipe.timer());

@@ -24,9 +24,12 @@ std::vector<Recipe> loadFile(const QString& path) {
 
 QByteArray readImage(const QString& path) {
     const QFileInfo info(path);
-    // A folder exists too, but is no file to open.
-    if (!info.exists() || info.isDir()) {
+    if (!info.exists()) {
         throw FileSystemError(QCoreApplication::translate("Errors", "File not found"), path);
+    }
+    // A folder exists too, but is no file to open.
+    if (info.isDir()) {
+        throw FileSystemError(QCoreApplication::translate("Errors", "Is a folder"), path);
     }
     // Refuse a wrong size before reading a single byte.
     if (info.size() != kFileSize) {

@@ -18,7 +18,7 @@ inline constexpr int kRecordsPerBlock = 7;
 inline constexpr int kMarkerSize = 4;
 inline constexpr int kMaxRecipes = 224;
 
-// Reads and parses a recipe file. FileSystemError "File not found" (also for a folder) / read failures,
+// Reads and parses a recipe file. FileSystemError "File not found", "Is a folder" / read failures,
 // FormatError "Invalid file size: expected 8192, got N" (checked before reading).
 std::vector<Recipe> loadFile(const QString& path);
 
