@@ -184,6 +184,51 @@ private slots:
         QVERIFY(badgeShown());
     }
 
+    // After a list comes in (opened, restored, imported) the keyboard is on the list, where
+    // Ctrl+Z takes the change back; from the search field too while it has nothing to undo.
+    void keyboardGoesToTheListThatCameIn_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("open") << "open";
+        QTest::newRow("restore") << "restore";
+        QTest::newRow("import") << "import";
+    }
+    void keyboardGoesToTheListThatCameIn() {
+        QFETCH(QString, how);
+        openRecipes({"A", "B"});
+        showActive();
+        auto* search = m_window->findChild<QLineEdit*>(QStringLiteral("searchField"));
+        auto* list = m_window->findChild<QWidget*>(QStringLiteral("recipeList"));
+        search->setFocus(Qt::ShortcutFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), search);
+        if (how == "open") {
+            m_dialogs->openAnswers.push_back(writeRecipes("Other.FA1", {"C"}));
+            window().fileFlow().openFile();
+        } else if (how == "restore") {
+            window().fileFlow().restoreBackup(writeRecipes("old/Recipes.FA1", {"C", "D"}));
+        } else {
+            m_dialogs->openAnswers.push_back(
+                writeFile(m_home.filePath("more.csv"), ExportService::toCSV(makeRecipes({"C"})).toUtf8()));
+            m_prompts->setNextAnswer(Answer::add);
+            trigger(window(), "importCsv");
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+        if (how == "open") {
+            return; // nothing to undo
+        }
+        const QStringList changed = names();
+        search->setFocus(Qt::ShortcutFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), search);
+        QTest::keyClick(search, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(names(), (QStringList{"A", "B"}));
+        QTest::keyClick(search, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(names(), changed);
+        // Text of its own to undo: the field takes the key.
+        QTest::keyClicks(search, QStringLiteral("zz"));
+        QTest::keyClick(search, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(names(), changed);
+        QCOMPARE(search->text(), QString());
+    }
+
     // Saving is the new clean state; undoing past it shows the badge again.
     void badgeFollowsTheSavedState() {
         openRecipes({"A", "B"});

@@ -116,6 +116,7 @@ protected:
         if (document().filePath() != std::optional<QString>(path)) {
             qFatal("cannot open %s", qPrintable(path));
         }
+        QCoreApplication::processEvents(); // the keyboard goes to the list, as a user finds it
         return path;
     }
 };

@@ -166,6 +166,7 @@ bool FileFlow::loadFile(const QString& path) {
     watchCurrentFile();
     rememberRecent(path);
     tellWhatIsNotKept(path, image);
+    emit listTaken();
     return true;
 }
 
@@ -602,9 +603,11 @@ void FileFlow::importFrom(ExchangeFormat format) {
     if (choice == Answer::add) {
         m_document->importRecipes(std::move(imported));
         emit notice(withReport(tr("Added %1 recipes").arg(count)));
+        emit listTaken();
     } else if (choice == Answer::replace && confirmDiscardChanges()) {
         m_document->replaceRecipes(std::move(imported), tr("Replace All"));
         emit notice(withReport(tr("Replaced with %1 recipes").arg(count)));
+        emit listTaken();
     }
 }
 
@@ -715,6 +718,7 @@ void FileFlow::restoreBackup(const QString& backupPath) {
     // A restored list belongs to no file: the next save asks for a name.
     m_document->restoreRecipes(std::move(recipes));
     emit notice(tr("Backup restored. Save to keep changes."));
+    emit listTaken();
 }
 
 void FileFlow::takeRecovered(JournalContent content) {

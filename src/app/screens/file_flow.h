@@ -76,6 +76,8 @@ signals:
     void recentFilesChanged();
     // The user chose to throw the unsaved changes away.
     void changesDiscarded();
+    // A list came in: a file opened, a backup restored or recipes imported.
+    void listTaken();
 
 private:
     template <typename Run> auto withDialog(Run run);

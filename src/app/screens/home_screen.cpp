@@ -187,6 +187,12 @@ void HomeScreen::restoreFocus(QWidget* previous) {
     }
 }
 
+void HomeScreen::focusList() {
+    if (QApplication::activeModalWidget() == nullptr && isVisible()) {
+        m_listPanel->focusList();
+    }
+}
+
 // ---- State and refresh ---------------------------------------------------
 
 RecipeList HomeScreen::filteredRecipes() const {

@@ -44,6 +44,9 @@ public:
     // After a command: the keyboard goes back to `previous` when it still shows, else to the
     // list's selected row (or the empty page's Open button).
     void restoreFocus(QWidget* previous);
+    // A list came in (opened, restored or imported): the keyboard goes to it, unless a dialog
+    // holds it.
+    void focusList();
     // Shows every temperature again in the window's unit.
     void temperatureUnitChanged();
 

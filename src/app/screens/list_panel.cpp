@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QItemSelection>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +28,31 @@
 #include <algorithm>
 
 namespace corvalen {
+
+namespace {
+
+// In the search field, Undo and Redo go to the list's while the field has nothing of its own to
+// undo or redo: a line edit takes those keys even then, and they would do nothing.
+class ListUndoInField final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto* field = static_cast<QLineEdit*>(watched);
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->matches(QKeySequence::Undo) && !field->isUndoAvailable()) ||
+                (key->matches(QKeySequence::Redo) && !field->isRedoAvailable())) {
+                event->ignore();
+                return true; // the window's Undo or Redo takes the key
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 namespace {
 enum ListPage { EmptyPage, ListPageIndex };
@@ -113,6 +139,7 @@ void ListPanel::addSearchField(QWidget* page, QVBoxLayout* column) {
     m_searchField->setPlaceholderText(tr("Search recipes..."));
     m_searchField->setAccessibleName(tr("Search recipes"));
     setArrowKeysStepList(m_searchField);
+    m_searchField->installEventFilter(new ListUndoInField(m_searchField));
     m_searchField->addAction(glyphIcon(icons::search, colors().secondaryText), QLineEdit::LeadingPosition);
     m_clearSearchAction = m_searchField->addAction(glyphIcon(icons::close, colors().secondaryText, 16),
                                                    QLineEdit::TrailingPosition);
@@ -314,6 +341,12 @@ QWidget* ListPanel::focusTarget() const {
         return m_emptyOpenButton;
     default:
         return nullptr;
+    }
+}
+
+void ListPanel::focusList() {
+    if (m_pages->currentIndex() == ListPageIndex) {
+        m_listView->setFocus(Qt::OtherFocusReason);
     }
 }
 

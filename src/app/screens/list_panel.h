@@ -38,6 +38,8 @@ public:
     // Where the keyboard belongs on this panel: the list, else the empty page's Open button.
     QWidget* focusTarget() const;
     void focusSearch();
+    // The keyboard to the list, when it shows.
+    void focusList();
     void clearFilters();
     // Paints the cards again (their temperatures follow the window's unit).
     void repaintCards();

@@ -63,6 +63,9 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
     connect(m_flow, &FileFlow::dialogClosed, this, &MainWindow::dialogClosed);
     connect(m_flow, &FileFlow::notice, m_home, &HomeScreen::showNotice);
     connect(m_flow, &FileFlow::recentFilesChanged, this, &MainWindow::rebuildRecentMenu);
+    // Once the command that brought the list in has given the keyboard back.
+    connect(m_flow, &FileFlow::listTaken, m_home,
+            [home = m_home] { QTimer::singleShot(0, home, &HomeScreen::focusList); });
     m_journal = new JournalKeeper(m_document, m_platform.recoveryFolder, this);
     connect(m_flow, &FileFlow::changesDiscarded, m_journal, &JournalKeeper::discard);
     connect(m_journal, &JournalKeeper::failed, m_home, [this](const QString& reason) {

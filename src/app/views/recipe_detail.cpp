@@ -9,9 +9,9 @@
 #include "timer_display.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -70,7 +70,6 @@ private:
 
     QString m_name;
 };
-
 
 constexpr int kDialSide = 140;
 
