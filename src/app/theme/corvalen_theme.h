@@ -75,8 +75,10 @@ struct ThemeColors {
     QRgb surface;
     QRgb border;
     QRgb fieldBorder;
-    QRgb selection;     // the selected row's fill
-    QRgb selectionHint; // dim text on the selected row
+    QRgb selection;        // the selected row's fill
+    QRgb selectionHint;    // dim text on the selected row
+    QRgb selectedBarLit;   // the intensity bars of the selected row, lit
+    QRgb selectedBarUnlit; // and unlit
     QRgb accent;
     QRgb onAccent; // text on accent and error fills
     QRgb secondaryAccent;

@@ -40,14 +40,17 @@ int intensityLevels(Intensity intensity) {
     return value(intensity) + 1;
 }
 
-void paintIntensityBadge(QPainter& painter, QPoint topLeft, Intensity intensity) {
+void paintIntensityBadge(QPainter& painter, QPoint topLeft, Intensity intensity, bool selected) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     const int lit = intensityLevels(intensity);
+    const ThemeColors& c = colors();
     for (int i = 0; i < 4; ++i) {
-        // Unlit bars are the border colour on every card, the selected one too.
-        painter.setBrush(QColor::fromRgba(i < lit ? colors().accent : colors().border));
+        // Unlit bars are the border colour; the selected row has bars of its own that read on it.
+        const QRgb color =
+            selected ? (i < lit ? c.selectedBarLit : c.selectedBarUnlit) : (i < lit ? c.accent : c.border);
+        painter.setBrush(QColor::fromRgba(color));
         painter.drawRoundedRect(QRectF(topLeft.x() + i * 6, topLeft.y(), 4, 10), 1, 1);
     }
     painter.restore();
@@ -120,7 +123,7 @@ void RecipeCard::paint(QPainter& painter, const QRect& rowRect, const Recipe& re
                      nameMetrics.elidedText(recipe.name(), Qt::ElideRight, textWidth));
 
     const int detailTop = midY + 4;
-    paintIntensityBadge(painter, QPoint(textLeft, detailTop + 2), recipe.controlInfo().intensity);
+    paintIntensityBadge(painter, QPoint(textLeft, detailTop + 2), recipe.controlInfo().intensity, selected);
     if (recipe.hasTimer()) {
         int x = textLeft + kIntensityBadgeWidth + 8;
         painter.setPen(QColor::fromRgba(selected ? colors().selectionHint : colors().hintText));

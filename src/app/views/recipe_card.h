@@ -28,7 +28,7 @@ void paint(QPainter& painter, const QRect& rowRect, const Recipe& recipe, bool s
 int intensityLevels(Intensity intensity);
 // Four bars, each 4 x 10 with a gap of 2, the first `intensityLevels` lit; unlit bars are
 // the border colour on every row.
-void paintIntensityBadge(QPainter& painter, QPoint topLeft, Intensity intensity);
+void paintIntensityBadge(QPainter& painter, QPoint topLeft, Intensity intensity, bool selected = false);
 inline constexpr int kIntensityBadgeWidth = 4 * 6;
 
 // The coloured temperature label ("350°F").
