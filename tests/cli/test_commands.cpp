@@ -16,6 +16,10 @@
 #include <QTest>
 #include <memory>
 
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
 using namespace corvalen;
 using namespace std::chrono_literals;
 
@@ -729,7 +733,9 @@ private slots:
 
     void outputCannotBeTheInput_data() {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("link"); // made as a symbolic link to Recipes.FA1 first
+        // Made as a symbolic link to Recipes.FA1 first; "hard:" makes a hard link (the same file
+        // under a second name, which no resolving of paths finds).
+        QTest::addColumn<QString>("link");
         QTest::newRow("export onto itself")
             << QStringList{"export", "Recipes.FA1", "--format", "json", "-o", "Recipes.FA1"} << QString();
         QTest::newRow("export, another spelling")
@@ -746,6 +752,12 @@ private slots:
 #ifndef Q_OS_WIN
         QTest::newRow("import through a link")
             << QStringList{"import", "link.csv", "-o", "Recipes.FA1", "--append", "--force"} << "link.csv";
+        QTest::newRow("export through a hard link")
+            << QStringList{"export", "Recipes.FA1", "--format", "json", "-o", "hard.json"}
+            << "hard:hard.json";
+        QTest::newRow("import through a hard link")
+            << QStringList{"import", "hard.csv", "-o", "Recipes.FA1", "--append", "--force"}
+            << "hard:hard.csv";
 #endif
     }
     void outputCannotBeTheInput() {
@@ -754,7 +766,14 @@ private slots:
         const QString file = writeRecipes("Recipes.FA1", quirkyRecipes());
         const QByteArray before = readBytes(file);
         QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("sub")));
-        if (!link.isEmpty()) {
+        const bool hard = link.startsWith(QLatin1String("hard:"));
+        if (hard) {
+            link = link.mid(5);
+#ifndef Q_OS_WIN
+            QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(path(link)).constData()),
+                     0);
+#endif
+        } else if (!link.isEmpty()) {
             QVERIFY(QFile::link(file, path(link)));
         }
         if (arguments.contains(QStringLiteral("link.FA1"))) {
@@ -775,7 +794,7 @@ private slots:
                 QCOMPARE(readBytes(path(name)), before);
             }
         }
-        QVERIFY(QFileInfo(path(link)).isSymLink() || link.isEmpty());
+        QVERIFY(QFileInfo(path(link)).isSymLink() || link.isEmpty() || hard);
         QVERIFY(!QDir(m_homeDir->filePath(".corvalen/backups")).exists());
     }
 
