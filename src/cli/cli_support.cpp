@@ -223,8 +223,8 @@ std::vector<Recipe> loadRecipeList(const QString& path, ListFormat format, Io& i
     ImportReport report;
     std::vector<Recipe> recipes = attempt(path, [&] {
         const QString text = readExchangeText(path, io.in);
-        return format == ListFormat::json ? ExportService::fromJSON(text, &report)
-                                          : ExportService::fromCSV(text, &report);
+        return ExportService::fromText(
+            format == ListFormat::json ? ExchangeFormat::json : ExchangeFormat::csv, text, &report);
     });
     if (!report.isClean()) {
         write(io.err, diagnosticPrefix(path) + report.summary() + QLatin1Char('\n'));
@@ -260,20 +260,19 @@ void refuseSameFile(const QString& input, const QString& output) {
 
 ExchangeFormat exchangeFormat(const QCommandLineParser& parser, const QCommandLineOption& option,
                               const QString& path) {
-    QString name = parser.value(option).toLower();
     if (!parser.isSet(option)) {
-        name = QFileInfo(path).suffix().toLower();
-        if (name != QLatin1String("json") && name != QLatin1String("csv")) {
-            throw UsageError(QStringLiteral("Cannot tell the format from \"%1\": give --format json or "
-                                            "--format csv")
-                                 .arg(path));
+        if (const std::optional<ExchangeFormat> format = ExportService::formatOfPath(path)) {
+            return *format;
         }
+        throw UsageError(QStringLiteral("Cannot tell the format from \"%1\": give --format json or "
+                                        "--format csv")
+                             .arg(path));
     }
-    if (name == QLatin1String("json")) {
-        return ExchangeFormat::json;
-    }
-    if (name == QLatin1String("csv")) {
-        return ExchangeFormat::csv;
+    const QString name = parser.value(option).toLower();
+    for (const ExchangeFormat format : {ExchangeFormat::json, ExchangeFormat::csv}) {
+        if (name == ExportService::formatExtension(format)) {
+            return format;
+        }
     }
     throw UsageError(QStringLiteral("Unknown format \"%1\": use json or csv").arg(parser.value(option)));
 }

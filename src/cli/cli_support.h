@@ -4,6 +4,7 @@
 #include "errors.h"
 #include "models/recipe.h"
 #include "services/backup_service.h"
+#include "services/export_service.h"
 #include "services/file_check.h"
 
 #include <QByteArray>
@@ -71,8 +72,6 @@ void write(QIODevice& device, const QString& text);
 // UsageError when `output` names the file `input` names, also through symbolic or hard
 // links: writing it would replace what is being read.
 void refuseSameFile(const QString& input, const QString& output);
-
-enum class ExchangeFormat { json, csv };
 
 // The --format value, else the extension of `path`; UsageError when neither names one.
 ExchangeFormat exchangeFormat(const QCommandLineParser& parser, const QCommandLineOption& option,

@@ -43,9 +43,7 @@ int exportCommand(const QStringList& arguments, Io& io) {
     if (recipes.empty()) {
         throw Failure(path, QStringLiteral("No recipes to export"));
     }
-    const bool json = chosen == ExchangeFormat::json;
-    const QString text =
-        attempt(path, [&] { return json ? ExportService::toJSON(recipes) : ExportService::toCSV(recipes); });
+    const QString text = attempt(path, [&] { return ExportService::toText(chosen, recipes); });
     if (toStdout) {
         write(io.out, text);
         return kSuccess;
@@ -53,7 +51,7 @@ int exportCommand(const QStringList& arguments, Io& io) {
     attempt(outPath, [&] { ExportService::writeFile(outPath, text); });
     write(io.out, QStringLiteral("Exported %1 recipes to %2\n")
                       .arg(recipes.size())
-                      .arg(json ? QStringLiteral("JSON") : QStringLiteral("CSV")));
+                      .arg(ExportService::formatName(chosen)));
     return kSuccess;
 }
 

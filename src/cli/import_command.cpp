@@ -103,13 +103,13 @@ int importCommand(const QStringList& arguments, Io& io) {
     if (isStdio(outPath)) {
         throw UsageError(QStringLiteral("A recipe file cannot be written to standard output"));
     }
-    const bool json = exchangeFormat(parser, options.format, inPath) == ExchangeFormat::json;
+    const ExchangeFormat format = exchangeFormat(parser, options.format, inPath);
     refuseSameFile(inPath, outPath);
 
     ImportReport report;
     std::vector<Recipe> imported = attempt(inPath, [&] {
         const QString text = readExchangeText(inPath, io.in);
-        return json ? ExportService::fromJSON(text, &report) : ExportService::fromCSV(text, &report);
+        return ExportService::fromText(format, text, &report);
     });
     if (!report.isClean()) {
         write(io.err, diagnosticPrefix(inPath) + report.summary() + QLatin1Char('\n'));

@@ -665,6 +665,35 @@ private slots:
 
     // ---- Both formats
 
+    // A file's extension names its format in any letter case; others name none.
+    void formatOfPath_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("format"); // -1: none
+        QTest::newRow("json") << "/a/recipes.json" << int(ExchangeFormat::json);
+        QTest::newRow("CSV") << "C:/Recipes.CSV" << int(ExchangeFormat::csv);
+        QTest::newRow("cooktop file") << "Recipes.FA1" << -1;
+        QTest::newRow("none") << "recipes" << -1;
+        QTest::newRow("json in the folder only") << "/a.json/recipes.txt" << -1;
+    }
+    void formatOfPath() {
+        QFETCH(QString, path);
+        QFETCH(int, format);
+        const std::optional<ExchangeFormat> found = ExportService::formatOfPath(path);
+        QCOMPARE(found ? int(*found) : -1, format);
+        if (found) {
+            // Written and read back in that format (a name with a line break splits a CSV row).
+            std::vector<Recipe> recipes = fixtureRecipes();
+            recipes.pop_back();
+            const QString text = ExportService::toText(*found, recipes);
+            QCOMPARE(text.startsWith(QLatin1Char('{')), *found == ExchangeFormat::json);
+            const std::vector<Recipe> back = ExportService::fromText(*found, text);
+            QCOMPARE(back.size(), recipes.size());
+            for (std::size_t i = 0; i < back.size(); ++i) {
+                compareRecipe(back[i], recipes[i]);
+            }
+        }
+    }
+
     void roundTrip() {
         std::vector<Recipe> recipes;
         const QStringList names{"Plain", "With, comma", "\"Quoted\"", "", "Café au lait", "spaced  out "};

@@ -529,8 +529,7 @@ void FileFlow::checkDisk() {
 // ---- Import, export and restore ------------------------------------------------
 
 void FileFlow::exportTo(ExchangeFormat format) {
-    const QString name = format == ExchangeFormat::json ? QStringLiteral("JSON") : QStringLiteral("CSV");
-    exportRecipes(format, m_document->snapshot(), tr("Export to %1").arg(name));
+    exportRecipes(format, m_document->snapshot(), tr("Export to %1").arg(ExportService::formatName(format)));
 }
 
 void FileFlow::exportSelected(ExchangeFormat format, const RecipeList& recipes) {
@@ -539,19 +538,16 @@ void FileFlow::exportSelected(ExchangeFormat format, const RecipeList& recipes) 
     for (const RecipePtr& r : recipes) {
         copies.push_back(*r);
     }
-    const QString name = format == ExchangeFormat::json ? QStringLiteral("JSON") : QStringLiteral("CSV");
-    exportRecipes(format, copies, tr("Export Selected to %1").arg(name));
+    exportRecipes(format, copies, tr("Export Selected to %1").arg(ExportService::formatName(format)));
 }
 
 void FileFlow::exportRecipes(ExchangeFormat format, const std::vector<Recipe>& recipes,
                              const QString& title) {
-    const bool json = format == ExchangeFormat::json;
-    const QString name = json ? QStringLiteral("JSON") : QStringLiteral("CSV");
     if (recipes.empty()) {
         emit notice(tr("No recipes to export"));
         return;
     }
-    const QString extension = json ? QStringLiteral("json") : QStringLiteral("csv");
+    const QString extension = ExportService::formatExtension(format);
     const std::optional<QString> path = withDialog([&] {
         return m_platform.fileDialogs->saveFile(
             m_window, title, extension,
@@ -561,21 +557,19 @@ void FileFlow::exportRecipes(ExchangeFormat format, const std::vector<Recipe>& r
         return;
     }
     try {
-        ExportService::writeFile(*path,
-                                 json ? ExportService::toJSON(recipes) : ExportService::toCSV(recipes));
+        ExportService::writeFile(*path, ExportService::toText(format, recipes));
     } catch (...) {
         emit notice(tr("Error exporting: ") + currentErrorText());
         return;
     }
-    emit notice(tr("Exported %1 recipes to %2").arg(recipes.size()).arg(name));
+    emit notice(tr("Exported %1 recipes to %2").arg(recipes.size()).arg(ExportService::formatName(format)));
 }
 
 void FileFlow::importFrom(ExchangeFormat format) {
-    const bool json = format == ExchangeFormat::json;
-    const QString extension = json ? QStringLiteral("json") : QStringLiteral("csv");
     const std::optional<QString> path = withDialog([&] {
         return m_platform.fileDialogs->openFile(
-            m_window, json ? tr("Import from JSON") : tr("Import from CSV"), {extension});
+            m_window, format == ExchangeFormat::json ? tr("Import from JSON") : tr("Import from CSV"),
+            {ExportService::formatExtension(format)});
     });
     if (!path) {
         return;
@@ -584,7 +578,7 @@ void FileFlow::importFrom(ExchangeFormat format) {
     ImportReport report;
     try {
         const QString text = ExportService::readFile(*path);
-        imported = json ? ExportService::fromJSON(text, &report) : ExportService::fromCSV(text, &report);
+        imported = ExportService::fromText(format, text, &report);
     } catch (...) {
         emit notice(tr("Error importing: ") + currentErrorText());
         return;
@@ -612,14 +606,10 @@ void FileFlow::importFrom(ExchangeFormat format) {
 }
 
 std::vector<Recipe> FileFlow::readRecipesToMerge(const QString& path, ImportReport* report) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("json")) {
-        return ExportService::fromJSON(ExportService::readFile(path), report);
+    if (const std::optional<ExchangeFormat> format = ExportService::formatOfPath(path)) {
+        return ExportService::fromText(*format, ExportService::readFile(path), report);
     }
-    if (suffix == QLatin1String("csv")) {
-        return ExportService::fromCSV(ExportService::readFile(path), report);
-    }
-    if (suffix == QLatin1String("fa1")) {
+    if (QFileInfo(path).suffix().compare(QLatin1String("fa1"), Qt::CaseInsensitive) == 0) {
         return FileService::loadFile(path);
     }
     throw FormatError(tr("%1 is not a .FA1, .json or .csv file").arg(QFileInfo(path).fileName()));

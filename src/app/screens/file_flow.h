@@ -23,8 +23,6 @@ class FileFlow : public QObject {
 public:
     static constexpr int kRecentLimit = 8;
 
-    enum class ExchangeFormat { json, csv };
-
     // `window` is the parent of every dialog.
     FileFlow(RecipeDocument* document, Platform platform, QWidget* window);
 

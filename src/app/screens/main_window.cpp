@@ -136,7 +136,7 @@ void MainWindow::connectActions() {
     bind(m_actions->undo, [this] { m_document->undoStack()->undo(); });
     bind(m_actions->redo, [this] { m_document->undoStack()->redo(); });
     bind(m_actions->backupHistory, [this] { m_flow->showBackupHistory(); });
-    using Format = FileFlow::ExchangeFormat;
+    using Format = ExchangeFormat;
     bind(m_actions->exportCsv, [this] { m_flow->exportTo(Format::csv); });
     bind(m_actions->exportJson, [this] { m_flow->exportTo(Format::json); });
     bind(m_actions->exportSelectedCsv,

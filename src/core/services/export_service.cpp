@@ -36,6 +36,32 @@ QString readText(const QString& path) {
 
 } // namespace
 
+QString formatName(ExchangeFormat format) {
+    return format == ExchangeFormat::json ? QStringLiteral("JSON") : QStringLiteral("CSV");
+}
+
+QString formatExtension(ExchangeFormat format) {
+    return format == ExchangeFormat::json ? QStringLiteral("json") : QStringLiteral("csv");
+}
+
+std::optional<ExchangeFormat> formatOfPath(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    for (const ExchangeFormat format : {ExchangeFormat::json, ExchangeFormat::csv}) {
+        if (suffix == formatExtension(format)) {
+            return format;
+        }
+    }
+    return std::nullopt;
+}
+
+QString toText(ExchangeFormat format, const std::vector<Recipe>& recipes) {
+    return format == ExchangeFormat::json ? toJSON(recipes) : toCSV(recipes);
+}
+
+std::vector<Recipe> fromText(ExchangeFormat format, const QString& text, ImportReport* report) {
+    return format == ExchangeFormat::json ? fromJSON(text, report) : fromCSV(text, report);
+}
+
 QString readFile(const QString& path) {
     return detail::guarded([&] { return readText(path); });
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace corvalen {
@@ -25,8 +26,22 @@ struct ImportReport {
     QString summary() const;
 };
 
+// The exchange formats: the eight readable facts of each recipe, as JSON or as CSV.
+enum class ExchangeFormat { json, csv };
+
 // The JSON and CSV exchange formats: the eight readable facts of each recipe.
 namespace ExportService {
+
+// "JSON" and "CSV", as menus and messages name them.
+QString formatName(ExchangeFormat format);
+// "json" and "csv", the file name extension without its point.
+QString formatExtension(ExchangeFormat format);
+// The format a file name's extension names (in any letter case); nothing for any other.
+std::optional<ExchangeFormat> formatOfPath(const QString& path);
+// toJSON or toCSV.
+QString toText(ExchangeFormat format, const std::vector<Recipe>& recipes);
+// fromJSON or fromCSV, with their errors.
+std::vector<Recipe> fromText(ExchangeFormat format, const QString& text, ImportReport* report = nullptr);
 
 inline constexpr auto kCsvHeader = "Name,Temperature,Timer Hours,Timer Minutes,Timer Seconds,Intensity,"
                                    "Timer Start,Timer End";
