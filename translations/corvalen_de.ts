@@ -225,6 +225,29 @@
     </message>
 </context>
 <context>
+    <name>FileFit</name>
+    <message>
+        <source>The cooktop file holds at most %1 recipes: the last %2 will be left out.</source>
+        <translation>Die Kochfelddatei fasst höchstens %1 Rezepte: Die letzten %2 werden weggelassen.</translation>
+    </message>
+    <message>
+        <source>1 recipe has an empty name and will not be kept.</source>
+        <translation>1 Rezept hat einen leeren Namen und wird nicht behalten.</translation>
+    </message>
+    <message>
+        <source>%1 recipes have empty names and will not be kept.</source>
+        <translation>%1 Rezepte haben leere Namen und werden nicht behalten.</translation>
+    </message>
+    <message>
+        <source>These names are too long or hold characters the cooktop cannot store, and will be cut or changed:</source>
+        <translation>Diese Namen sind zu lang oder enthalten Zeichen, die das Kochfeld nicht speichern kann, und werden gekürzt oder geändert:</translation>
+    </message>
+    <message>
+        <source>  … and %1 more</source>
+        <translation>  … und %1 weitere</translation>
+    </message>
+</context>
+<context>
     <name>FileCheck</name>
     <message>
         <source>%1 after a damaged block marker (byte %2)</source>
@@ -1499,26 +1522,6 @@ Keine Verbindung zu Velmora.</translation>
     <message>
         <source>Some Data Will Not Be Kept</source>
         <translation>Einige Daten werden nicht behalten</translation>
-    </message>
-    <message>
-        <source>The cooktop file holds at most %1 recipes: the last %2 will be left out.</source>
-        <translation>Die Kochfelddatei fasst höchstens %1 Rezepte: Die letzten %2 werden weggelassen.</translation>
-    </message>
-    <message>
-        <source>1 recipe has an empty name and will not be kept.</source>
-        <translation>1 Rezept hat einen leeren Namen und wird nicht behalten.</translation>
-    </message>
-    <message>
-        <source>%1 recipes have empty names and will not be kept.</source>
-        <translation>%1 Rezepte haben leere Namen und werden nicht behalten.</translation>
-    </message>
-    <message>
-        <source>These names are too long or hold characters the cooktop cannot store, and will be cut or changed:</source>
-        <translation>Diese Namen sind zu lang oder enthalten Zeichen, die das Kochfeld nicht speichern kann, und werden gekürzt oder geändert:</translation>
-    </message>
-    <message>
-        <source>  … and %1 more</source>
-        <translation>  … und %1 weitere</translation>
     </message>
     <message>
         <source>Some Recipes Will Change</source>

@@ -1,5 +1,7 @@
 #include "cli_support.h"
 
+#include "services/file_fit.h"
+
 #include "errors.h"
 #include "services/export_service.h"
 #include "services/file_service.h"
@@ -100,48 +102,8 @@ QString readExchangeText(const QString& path, QIODevice& in) {
 
 // What saving would lose, in the words of the app's warning before a save; empty when
 // every recipe comes back from the file as it is.
-QStringList dataLoss(const std::vector<Recipe>& recipes) {
-    const int leftOut = std::max(0, int(recipes.size()) - FileService::kMaxRecipes);
-    QStringList changed;
-    int dropped = 0;
-    const std::size_t stored = std::min<std::size_t>(recipes.size(), FileService::kMaxRecipes);
-    for (std::size_t i = 0; i < stored; ++i) {
-        const QString& name = recipes[i].name();
-        const QString back = recipes[i].storedName();
-        if (back.isEmpty()) {
-            ++dropped;
-        } else if (back != name) {
-            changed << QStringLiteral("  • %1  →  %2").arg(printableName(name), printableName(back));
-        }
-    }
-    QStringList lines;
-    if (leftOut > 0) {
-        lines << QStringLiteral("The cooktop file holds at most %1 recipes: the last %2 will be left out.")
-                     .arg(FileService::kMaxRecipes)
-                     .arg(leftOut);
-    }
-    if (dropped > 0) {
-        lines << (dropped == 1
-                      ? QStringLiteral("1 recipe has an empty name and will not be kept.")
-                      : QStringLiteral("%1 recipes have empty names and will not be kept.").arg(dropped));
-    }
-    if (!changed.isEmpty()) {
-        lines << QStringLiteral("These names are too long or hold characters the cooktop cannot store, "
-                                "and will be cut or changed:");
-        lines << changed;
-    }
-    return lines;
-}
-
-// Recipes the written file will hold: the first 224, less those whose name comes back empty.
-int storedCount(const std::vector<Recipe>& recipes) {
-    const auto stored = recipes.begin() + std::min<std::size_t>(recipes.size(), FileService::kMaxRecipes);
-    return int(
-        std::count_if(recipes.begin(), stored, [](const Recipe& r) { return !r.storedName().isEmpty(); }));
-}
-
 bool refusedForLoss(const std::vector<Recipe>& recipes, const QString& path, bool force, Io& io) {
-    const QStringList loss = dataLoss(recipes);
+    const QStringList loss = fitInFile(recipes).description(printableName);
     if (loss.isEmpty()) {
         return false;
     }
@@ -174,7 +136,7 @@ std::optional<BackupOutcome> saveReplacing(const QString& outPath, const std::op
         write(io.err, diagnosticPrefix(outPath) +
                           QStringLiteral("No backup could be made: %1\n").arg(outcome.failure));
     }
-    const int saved = storedCount(recipes);
+    const int saved = fitInFile(recipes).stored();
     write(io.out, QStringLiteral("Saved %1 %2 to %3\n")
                       .arg(saved)
                       .arg(saved == 1 ? QStringLiteral("recipe") : QStringLiteral("recipes"), outPath));

@@ -77,13 +77,6 @@ void refuseSameFile(const QString& input, const QString& output);
 ExchangeFormat exchangeFormat(const QCommandLineParser& parser, const QCommandLineOption& option,
                               const QString& path);
 
-// What a save of `recipes` would lose, in the words of the app's warning before a save: recipes
-// past 224, names that come back empty, cut or changed. Empty when every recipe comes back as it is.
-QStringList dataLoss(const std::vector<Recipe>& recipes);
-
-// Recipes the written file will hold: the first 224, less those whose name comes back empty.
-int storedCount(const std::vector<Recipe>& recipes);
-
 // Tells on io.err what a save of `recipes` to `path` would lose; true (refused, nothing to be
 // written) unless `force`.
 bool refusedForLoss(const std::vector<Recipe>& recipes, const QString& path, bool force, Io& io);

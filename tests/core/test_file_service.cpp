@@ -1,4 +1,5 @@
 #include "errors.h"
+#include "services/file_fit.h"
 #include "services/file_service.h"
 #include "services/write_faults.h"
 #include "support/readonly_folder.h"
@@ -207,6 +208,43 @@ private slots:
         } catch (const FormatError& e) {
             QCOMPARE(e.message(), QStringLiteral("Invalid file size: expected 8192, got %1").arg(size));
         }
+    }
+
+    // What a save keeps: 224 recipes, names as the file stores them; the sentences say the rest,
+    // listing only the first changed names when asked to.
+    void fitInTheFile() {
+        std::vector<Recipe> recipes;
+        recipes.emplace_back(QString(30, QLatin1Char('L'))); // cut to 28
+        recipes.emplace_back(QString());                     // never read back
+        recipes.emplace_back(QStringLiteral("Tea \u2615"));  // a character the file cannot hold
+        recipes.emplace_back(QStringLiteral("Plain"));
+        for (int i = int(recipes.size()); i < FileService::kMaxRecipes + 2; ++i) {
+            recipes.emplace_back(QStringLiteral("R%1").arg(i));
+        }
+        const FileFit fit = fitInFile(recipes);
+        QCOMPARE(fit.total, 226);
+        QCOMPARE(fit.leftOut, 2);
+        QCOMPARE(fit.emptyNames, 1);
+        QCOMPARE(fit.stored(), 223);
+        QVERIFY(!fit.exact());
+        QCOMPARE(fit.changedNames.size(), 2);
+        QCOMPARE(fit.changedNames[0].second, QString(28, QLatin1Char('L')));
+        const auto asGiven = [](const QString& name) { return name; };
+        QCOMPARE(
+            fit.description(asGiven, 1),
+            (QStringList{"The cooktop file holds at most 224 recipes: the last 2 will be left out.",
+                         "1 recipe has an empty name and will not be kept.",
+                         "These names are too long or hold characters the cooktop cannot store, and will be "
+                         "cut or changed:",
+                         "  \u2022 " + QString(30, QLatin1Char('L')) + "  \u2192  " +
+                             QString(28, QLatin1Char('L')),
+                         "  \u2026 and 1 more"}));
+        QCOMPARE(fit.description(asGiven).size(), 5); // both names, no line for the rest
+
+        const FileFit exact = fitInFile(makeRecipes(2));
+        QVERIFY(exact.exact());
+        QCOMPARE(exact.stored(), 2);
+        QVERIFY(exact.description(asGiven).isEmpty());
     }
 
     void loadMissingFile_data() {

@@ -7,6 +7,7 @@
 #include "services/backup_service.h"
 #include "services/export_service.h"
 #include "services/file_check.h"
+#include "services/file_fit.h"
 #include "services/file_service.h"
 #include "services/recipe_diff.h"
 #include "themed_prompts.h"
@@ -52,34 +53,6 @@ bool sameFile(const QString& a, const QString& b) {
 #else
     return left == right;
 #endif
-}
-
-// How the list fits in the cooktop file.
-struct Fit {
-    int total = 0;
-    int leftOut = 0;     // past the file's last slot
-    int emptyNames = 0;  // stored without a name, so never read back
-    QStringList changed; // "old  →  stored" for names cut or changed to fit
-
-    int lost() const { return leftOut + emptyNames; }
-    bool exact() const { return lost() == 0 && changed.isEmpty(); }
-};
-
-Fit fitOf(const RecipeList& recipes) {
-    Fit fit;
-    fit.total = int(recipes.size());
-    fit.leftOut = std::max(0, fit.total - FileService::kMaxRecipes);
-    const std::size_t stored = std::min<std::size_t>(recipes.size(), FileService::kMaxRecipes);
-    for (std::size_t i = 0; i < stored; ++i) {
-        const QString& name = recipes[i]->name();
-        const QString back = recipes[i]->storedName();
-        if (back.isEmpty()) {
-            ++fit.emptyNames;
-        } else if (back != name) {
-            fit.changed << QStringLiteral("  • %1  →  %2").arg(shortName(name), shortName(back));
-        }
-    }
-    return fit;
 }
 
 } // namespace
@@ -193,10 +166,7 @@ void FileFlow::tellWhatIsNotKept(const QString& path, const QByteArray& image) {
 }
 
 bool FileFlow::confirmDataLoss() {
-    const Fit fit = fitOf(m_document->recipes());
-    const int leftOut = fit.leftOut;
-    const int dropped = fit.emptyNames;
-    const QStringList& changed = fit.changed;
+    const FileFit fit = fitInFile(m_document->snapshot());
     // The opened file's unreadable data goes with a save over it; said again before each one.
     const std::optional<QString>& current = m_document->filePath();
     const bool losesFileData = !m_notKept.isEmpty() && current && sameFile(*current, m_checkedPath);
@@ -207,25 +177,8 @@ bool FileFlow::confirmDataLoss() {
     if (losesFileData) {
         lines << QFileInfo(m_checkedPath).fileName() + QLatin1String(": ") + m_notKept.join(QLatin1Char(' '));
     }
-    if (leftOut > 0) {
-        lines << tr("The cooktop file holds at most %1 recipes: the last %2 will be left out.")
-                     .arg(FileService::kMaxRecipes)
-                     .arg(leftOut);
-    }
-    if (dropped > 0) {
-        lines << (dropped == 1 ? tr("1 recipe has an empty name and will not be kept.")
-                               : tr("%1 recipes have empty names and will not be kept.").arg(dropped));
-    }
-    if (!changed.isEmpty()) {
-        lines << tr(
-            "These names are too long or hold characters the cooktop cannot store, and will be cut or "
-            "changed:");
-        constexpr int kListed = 5; // the dialog must fit on a small screen
-        lines << changed.mid(0, kListed);
-        if (changed.size() > kListed) {
-            lines << tr("  … and %1 more").arg(changed.size() - kListed);
-        }
-    }
+    constexpr int kListed = 5; // the dialog must fit on a small screen
+    lines << fit.description(shortName, kListed);
     // Every recipe may fit while the file's unreadable data still goes: say only what is true.
     const Question question{QStringLiteral("dataLossDialog"),
                             fit.exact() ? tr("Some Data Will Not Be Kept") : tr("Some Recipes Will Change"),
@@ -240,7 +193,7 @@ bool FileFlow::confirmDataLoss() {
 namespace {
 
 // The save confirmation's note on a file that could not hold the list exactly.
-QString fitNote(const Fit& fit) {
+QString fitNote(const FileFit& fit) {
     QStringList lines;
     if (fit.lost() > 0) {
         lines << (fit.lost() == 1
@@ -252,13 +205,13 @@ QString fitNote(const Fit& fit) {
                             .arg(fit.total)
                             .arg(fit.lost()));
     }
-    if (!fit.changed.isEmpty()) {
-        lines << (fit.changed.size() == 1
+    if (!fit.changedNames.isEmpty()) {
+        lines << (fit.changedNames.size() == 1
                       ? FileFlow::tr(
                             "1 name was cut or changed to fit; the full name is only in this window.")
                       : FileFlow::tr("%1 names were cut or changed to fit; the full names are only in this "
                                      "window.")
-                            .arg(fit.changed.size()));
+                            .arg(fit.changedNames.size()));
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -366,15 +319,16 @@ bool FileFlow::saveFileAs() {
         }
         suggested = *path;
     }
-    const Fit fit = fitOf(m_document->recipes());
     const std::vector<Recipe> recipes = m_document->snapshot();
+    const FileFit fit = fitInFile(recipes);
+    QByteArray written; // the image the file now holds
     BackupService::BackupOutcome outcome;
     try {
         // The file about to be replaced is backed up first, under its own name, and the loaded
         // file too when the list goes elsewhere (as it always was). When the replaced file
         // cannot be backed up, the user decides before anything is written; a failed backup of
         // the loaded file, which stays as it is, is told after the save.
-        const auto write = [&] { FileService::saveFile(*path, recipes); };
+        const auto write = [&] { written = FileService::saveFile(*path, recipes); };
         const auto withoutBackup = [&](const QString& reason) {
             return ask(Question{QStringLiteral("noBackupDialog"),
                                 tr("No Backup"),
@@ -409,7 +363,7 @@ bool FileFlow::saveFileAs() {
         m_checkedPath.clear();
         m_notKept.clear(); // that file now holds only what the list wrote
     }
-    m_document->setDiskStamp(FileStamp::of(*path, FileService::buildFileData(recipes)));
+    m_document->setDiskStamp(FileStamp::of(*path, written));
     m_noticed.reset();
     // A file that lacks part of the list is no saved state of it.
     m_document->markSaved(*path, fit.exact());

@@ -103,9 +103,10 @@ QByteArray buildFileData(const std::vector<Recipe>& recipes) {
     return image;
 }
 
-void saveFile(const QString& path, const std::vector<Recipe>& recipes) {
+QByteArray saveFile(const QString& path, const std::vector<Recipe>& recipes) {
     const QByteArray image = buildFileData(recipes);
     writeFileAtomically(path, image);
+    return image;
 }
 
 } // namespace corvalen::FileService

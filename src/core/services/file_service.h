@@ -28,9 +28,9 @@ QByteArray readImage(const QString& path);
 // Parses any byte array; records that fail or have an empty name are skipped.
 std::vector<Recipe> parseRecipes(const QByteArray& bytes);
 
-// Builds the image and replaces the file atomically; on failure the previous
-// file is untouched and a FileSystemError carries the system's text.
-void saveFile(const QString& path, const std::vector<Recipe>& recipes);
+// Builds the image and replaces the file atomically, returning the image written; on failure the
+// previous file is untouched and a FileSystemError carries the system's text.
+QByteArray saveFile(const QString& path, const std::vector<Recipe>& recipes);
 
 // The 8192-byte image of the first 224 recipes.
 QByteArray buildFileData(const std::vector<Recipe>& recipes);
