@@ -2,6 +2,7 @@
 #include "commands.h"
 #include "diff_text.h"
 #include "services/backup_service.h"
+#include "services/file_fit.h"
 #include "services/file_service.h"
 #include "services/recipe_diff.h"
 
@@ -104,7 +105,7 @@ int mergeCommand(const QStringList& arguments, Io& io) {
     }
 
     const QString target = outPath.isEmpty() ? pathA : outPath;
-    const int surplus = int(merged.size()) - FileService::kMaxRecipes;
+    const int surplus = fitInFile(merged).leftOut;
     if (surplus > 0) {
         throw Failure(target,
                       QStringLiteral("The merged list would hold %1 recipes; the cooktop file holds at most "
