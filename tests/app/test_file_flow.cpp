@@ -428,6 +428,24 @@ private slots:
         QCOMPARE(m_prompts->importCounts, QList<int>{1});
         QCOMPARE(names(), namesAfter);
     }
+    // A backup is a file like any other: what restoring it will not keep is told as on open.
+    void restoredBackupTellsWhatIsNotKept() {
+        openRecipes({"A", "B"});
+        QByteArray image = imageOf(numbered(20));
+        image[252] = 0; // the first block marker
+        const QString backup = writeFile(m_home.filePath("backup.FA1"), image);
+        m_prompts->setNextAnswer(Answer::ok);
+        flow().restoreBackup(backup);
+        QCOMPARE(m_prompts->askedIds(), QStringList{"notKeptDialog"});
+        QCOMPARE(m_prompts->asked[0].text,
+                 QStringLiteral("backup.FA1: ") + checkRecipeImage(image).summary());
+        QStringList readable;
+        for (const Recipe& r : FileService::parseRecipes(image)) {
+            readable << r.name();
+        }
+        QCOMPARE(names(), readable); // what can be read is restored all the same
+    }
+
     // Data the program cannot read is told on open, and again before a save over that file.
     void dataNotKeptIsToldOnOpenAndBeforeSaving() {
         QByteArray image = imageOf(numbered(20));
@@ -451,7 +469,8 @@ private slots:
                  qPrintable(m_prompts->asked.last().detail));
         // Every recipe fits: the question says only what is lost.
         QCOMPARE(m_prompts->asked.last().title, QStringLiteral("Some Data Will Not Be Kept"));
-        QCOMPARE(m_prompts->asked.last().text, QStringLiteral("Data the program could not read will not be kept."));
+        QCOMPARE(m_prompts->asked.last().text,
+                 QStringLiteral("Data the program could not read will not be kept."));
         QCOMPARE(readFile(path), image);
         // Saved anyway, the file holds only the list: the next save asks nothing.
         m_prompts->setNextAnswer(Answer::saveAnyway);

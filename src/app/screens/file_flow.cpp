@@ -144,14 +144,20 @@ bool FileFlow::loadFile(const QString& path) {
 }
 
 void FileFlow::tellWhatIsNotKept(const QString& path, const QByteArray& image) {
-    const FileCheck check = checkRecipeImage(image);
+    const FileCheck check = askAboutWhatIsNotKept(path, image);
     m_checkedPath.clear();
     m_notKept.clear();
-    if (!check.losesData()) {
-        return;
+    if (check.losesData()) {
+        m_checkedPath = path;
+        m_notKept << check.summary();
     }
-    m_checkedPath = path;
-    m_notKept << check.summary();
+}
+
+FileCheck FileFlow::askAboutWhatIsNotKept(const QString& path, const QByteArray& image) {
+    const FileCheck check = checkRecipeImage(image);
+    if (!check.losesData()) {
+        return check;
+    }
     constexpr int kListed = 5; // the dialog must fit on a small screen
     QStringList detail = check.findings.mid(0, kListed);
     if (check.findings.size() > kListed) {
@@ -163,6 +169,7 @@ void FileFlow::tellWhatIsNotKept(const QString& path, const QByteArray& image) {
                  detail.join(QLatin1Char('\n')),
                  {Answer::ok},
                  Answer::ok});
+    return check;
 }
 
 bool FileFlow::confirmDataLoss() {
@@ -652,15 +659,20 @@ void FileFlow::restoreBackup(const QString& backupPath) {
     if (!confirmDiscardChanges()) {
         return;
     }
+    // A backup comes in as any file does: its bytes read and checked, and what will not be
+    // kept of it told.
+    QByteArray image;
     std::vector<Recipe> recipes;
     try {
-        recipes = FileService::loadFile(backupPath);
+        image = FileService::readImage(backupPath);
+        recipes = FileService::parseRecipes(image);
     } catch (...) {
         emit notice(tr("Error loading backup: ") + currentErrorText());
         return;
     }
     // A restored list belongs to no file: the next save asks for a name.
     m_document->restoreRecipes(std::move(recipes));
+    askAboutWhatIsNotKept(backupPath, image);
     emit notice(tr("Backup restored. Save to keep changes."));
     emit listTaken();
 }

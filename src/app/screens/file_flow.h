@@ -4,6 +4,7 @@
 #include "recipe_document.h"
 #include "recovery_journal.h"
 #include "services/export_service.h"
+#include "services/file_check.h"
 
 #include <QObject>
 #include <QStringList>
@@ -84,6 +85,8 @@ private:
     bool loadFile(const QString& path);
     // Tells what the opened file holds that this program will not keep.
     void tellWhatIsNotKept(const QString& path, const QByteArray& image);
+    // Asks about it, and only asks: for a file the list does not come to belong to (a backup).
+    FileCheck askAboutWhatIsNotKept(const QString& path, const QByteArray& image);
     bool confirmDataLoss();
     // Where to save when the loaded file's folder is gone: a suggested path, or nothing.
     std::optional<QString> askWhenFolderIsGone(const QString& loaded);
