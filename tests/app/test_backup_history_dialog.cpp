@@ -2,6 +2,7 @@
 #include "corvalen_theme.h"
 #include "services/backup_service.h"
 #include "support/app_fixtures.h"
+#include "support/dialog_fixtures.h"
 #include "support/readonly_folder.h"
 
 #include <QDir>
@@ -356,9 +357,8 @@ private slots:
         QFETCH(QString, answer);
         addBackup(QStringLiteral("Recipes.FA1"), 8192, 180min);
         const QString newest = addBackup(QStringLiteral("QV7305.FA1"), 8192, 5min);
-        QWidget window;
-        window.resize(900, 700);
-        window.show();
+        WindowBehind behind;
+        QWidget& window = behind.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         QStringList asked;
@@ -403,9 +403,8 @@ private slots:
         QFETCH(QString, how);
         QFETCH(bool, closes);
         addBackup(QStringLiteral("QV7305.FA1"), 8192, 5min);
-        QWidget window;
-        window.resize(900, 700);
-        window.show();
+        WindowBehind behind;
+        QWidget& window = behind.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         QSize covered;

@@ -1,6 +1,7 @@
 #include "corvalen_theme.h"
 #include "onboarding_dialog.h"
 #include "support/app_fixtures.h"
+#include "support/dialog_fixtures.h"
 #include "support/gestures.h"
 #include "support/shortcut_rows.h"
 #include "themed_prompts.h"
@@ -196,9 +197,8 @@ private slots:
         QFETCH(QString, finalButton);
         FakePreferences prefs(false);
         prefs.values[kFlag] = false;
-        QWidget window;
-        window.resize(900, 700);
-        window.show();
+        WindowBehind behind;
+        QWidget& window = behind.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         bool storedEarly = true;
@@ -225,9 +225,8 @@ private slots:
 
     void staysOpenOnClickOutsideAndEscape() {
         FakePreferences prefs(false);
-        QWidget window;
-        window.resize(900, 700);
-        window.show();
+        WindowBehind behind;
+        QWidget& window = behind.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         OnboardingDialog dialog(prefs, windowShortcuts(), &window);
         dialog.open();
@@ -241,9 +240,8 @@ private slots:
 
     void clickOutsideKeepsTheFocusedButton() {
         FakePreferences prefs(false);
-        QWidget window;
-        window.resize(900, 700);
-        window.show();
+        WindowBehind behind;
+        QWidget& window = behind.window;
         QApplication::setActiveWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
         OnboardingDialog dialog(prefs, windowShortcuts(), &window);
@@ -260,9 +258,8 @@ private slots:
     // The window activated after the sheet opened hands the keyboard to the sheet itself.
     void focusOnTheSheetGoesToTheMainButton() {
         FakePreferences prefs(false);
-        QWidget window;
-        window.resize(900, 700);
-        window.show();
+        WindowBehind behind;
+        QWidget& window = behind.window;
         QApplication::setActiveWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
         OnboardingDialog dialog(prefs, windowShortcuts(), &window);

@@ -124,9 +124,9 @@ private slots:
     void donationButtonOpensAddress() {
         FakeUrlLauncher launcher;
         QWidget parent;
-        QVERIFY(createDonationButton(&launcher, &parent, QString(), QStringLiteral("Support")) == nullptr);
+        QVERIFY(createDonationButton(launcher, &parent, QString(), QStringLiteral("Support")) == nullptr);
         QPushButton* button =
-            createDonationButton(&launcher, &parent, QStringLiteral("https://example.org/give"),
+            createDonationButton(launcher, &parent, QStringLiteral("https://example.org/give"),
                                  QStringLiteral("Support development"));
         QVERIFY(button != nullptr);
         QCOMPARE(button->text(), QStringLiteral("Support development"));

@@ -107,7 +107,7 @@ AboutDialog::AboutDialog(QWidget* parent, UrlLauncher* launcher, const QList<Sho
     layout->addWidget(shortcutSection(shortcuts, this));
     layout->addSpacing(14);
 
-    if (QPushButton* donate = createDonationButton(launcher, this)) {
+    if (QPushButton* donate = createDonationButton(*launcher, this)) {
         layout->addWidget(donate, 0, Qt::AlignHCenter);
         layout->addSpacing(6);
     }

@@ -172,19 +172,19 @@ OnboardingDialog::OnboardingDialog(PreferenceStore& prefs, const QList<ShortcutR
     layout->setSpacing(20);
 
     const std::vector<Page> table = pages(shortcuts);
-    m_pageView = new SlidingPages(card());
-    m_pageView->setObjectName(QStringLiteral("pageView"));
-    m_pageView->setSwipeEnabled(true);
+    m_pages = new SlidingPages(card());
+    m_pages->setObjectName(QStringLiteral("pageView"));
+    m_pages->setSwipeEnabled(true);
     for (const Page& page : table) {
-        m_pageView->addPage([this, page] { return buildPage(page, m_pageView); });
+        m_pages->addPage([this, page] { return buildPage(page, m_pages); });
     }
-    connect(m_pageView, &SlidingPages::settled, this, [this, table](int page) {
+    connect(m_pages, &SlidingPages::settled, this, [this, table](int page) {
         m_currentPage = page;
         refresh();
         announce(this,
                  tr("Page %1 of %2: %3").arg(page + 1).arg(table.size()).arg(table[std::size_t(page)].title));
     });
-    layout->addWidget(m_pageView, 1);
+    layout->addWidget(m_pages, 1);
 
     auto* indicator = new QWidget(card());
     indicator->setObjectName(QStringLiteral("pageIndicator"));
@@ -239,14 +239,14 @@ QWidget* OnboardingDialog::firstFocus() const {
 }
 
 int OnboardingDialog::targetPage() const {
-    return m_pageView->currentIndex();
+    return m_pages->currentIndex();
 }
 
 void OnboardingDialog::nextPage() {
     const int last = int(m_indicator.size()) - 1;
     if (m_currentPage < last) {
         // Pressed again while sliding: go one further than the slide's end.
-        m_pageView->setCurrentIndex(std::min(m_pageView->currentIndex() + 1, last));
+        m_pages->setCurrentIndex(std::min(m_pages->currentIndex() + 1, last));
     } else {
         complete();
     }

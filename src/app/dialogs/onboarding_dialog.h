@@ -57,7 +57,7 @@ private:
 
     PreferenceStore& m_prefs;
     int m_currentPage = 0;
-    SlidingPages* m_pageView = nullptr;
+    SlidingPages* m_pages = nullptr;
     std::vector<QFrame*> m_indicator;
     QPushButton* m_skipButton = nullptr;
     QPushButton* m_mainButton = nullptr;

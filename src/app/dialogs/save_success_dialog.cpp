@@ -1,5 +1,7 @@
 #include "save_success_dialog.h"
 
+#include "dialog_layout.h"
+
 #include "corvalen_theme.h"
 #include "donation_button.h"
 #include "icons.h"
@@ -35,37 +37,29 @@ SaveSuccessDialog::SaveSuccessDialog(QWidget* parent, UrlLauncher* launcher, con
     layout->addWidget(title);
 
     // The full path: a save must never land somewhere the user does not know of.
-    auto* where = new QLabel(QDir::toNativeSeparators(report.path), this);
-    where->setObjectName(QStringLiteral("savedPath"));
-    where->setTextFormat(Qt::PlainText);
-    where->setWordWrap(true);
-    where->setAlignment(Qt::AlignCenter);
+    // Plain text as given, wrapped and centred.
+    const auto paragraph = [this, layout](const QString& text, const char* role, const char* name) {
+        QLabel* label = makeRoleLabel(text, role, this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignCenter);
+        layout->addWidget(label);
+        return label;
+    };
+    QLabel* where = paragraph(QDir::toNativeSeparators(report.path), "dialogMessage", "savedPath");
     where->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    where->setProperty("role", "dialogMessage");
-    layout->addWidget(where);
     QStringList description{tr("Saved to %1").arg(where->text())};
 
     if (!report.note.isEmpty()) {
-        auto* note = new QLabel(report.note, this);
-        note->setObjectName(QStringLiteral("saveNote"));
-        note->setTextFormat(Qt::PlainText);
-        note->setWordWrap(true);
-        note->setAlignment(Qt::AlignCenter);
-        note->setProperty("role", "dialogWarning");
-        layout->addWidget(note);
-        description << note->text();
+        description << paragraph(report.note, "dialogWarning", "saveNote")->text();
     }
 
     if (!report.backupFailure.isEmpty()) {
         // The save went ahead; the user must know the old version was not kept.
-        auto* warning = new QLabel(tr("No backup could be made: %1").arg(report.backupFailure), this);
-        warning->setObjectName(QStringLiteral("backupWarning"));
-        warning->setTextFormat(Qt::PlainText);
-        warning->setWordWrap(true);
-        warning->setAlignment(Qt::AlignCenter);
-        warning->setProperty("role", "dialogWarning");
-        layout->addWidget(warning);
-        description << warning->text();
+        description << paragraph(tr("No backup could be made: %1").arg(report.backupFailure), "dialogWarning",
+                                 "backupWarning")
+                           ->text();
         layout->addSpacing(8);
     } else {
         auto* question = new QLabel(tr("Enjoying Recipe Manager?"), this);
@@ -73,7 +67,7 @@ SaveSuccessDialog::SaveSuccessDialog(QWidget* parent, UrlLauncher* launcher, con
         question->setAlignment(Qt::AlignCenter);
         layout->addWidget(question);
         layout->addSpacing(8);
-        if (QPushButton* donate = createDonationButton(launcher, this)) {
+        if (QPushButton* donate = createDonationButton(*launcher, this)) {
             layout->addWidget(donate, 0, Qt::AlignHCenter);
         }
     }

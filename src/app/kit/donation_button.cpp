@@ -22,7 +22,7 @@ QString donationLabel() {
     return QCoreApplication::translate("DonationButton", build::kDonationLabel);
 }
 
-QPushButton* createDonationButton(UrlLauncher* launcher, QWidget* parent, const QString& address,
+QPushButton* createDonationButton(UrlLauncher& launcher, QWidget* parent, const QString& address,
                                   const QString& label) {
     const QUrl url(address);
     if (url.isEmpty() || !url.isValid()) {
@@ -31,10 +31,8 @@ QPushButton* createDonationButton(UrlLauncher* launcher, QWidget* parent, const 
     auto* button = new QPushButton(glyphIcon(icons::coffee, colors().donation), label, parent);
     button->setObjectName(QStringLiteral("donationButton"));
     button->setProperty("variant", "donation");
-    QObject::connect(button, &QPushButton::clicked, button, [launcher, url] {
-        if (launcher != nullptr) {
-            launcher->openUrl(url); // the result is not shown to the user
-        }
+    QObject::connect(button, &QPushButton::clicked, button, [target = &launcher, url] {
+        target->openUrl(url); // the result is not shown to the user
     });
     return button;
 }

@@ -15,7 +15,7 @@ QString donationLabel();
 
 // The yellow outlined donation button of the save confirmation and the about dialog.
 // Address and label default to the build settings; returns nullptr when there is no address.
-QPushButton* createDonationButton(UrlLauncher* launcher, QWidget* parent, const QString& url = donationUrl(),
+QPushButton* createDonationButton(UrlLauncher& launcher, QWidget* parent, const QString& url = donationUrl(),
                                   const QString& label = donationLabel());
 
 } // namespace corvalen

@@ -162,6 +162,7 @@ bool systemAsksForHighContrast() {
 }
 
 Platform createPlatform(std::shared_ptr<Prompts> prompts) {
+    Q_ASSERT_X(prompts != nullptr, "createPlatform", "the program's prompts are a seam like the others");
     Platform platform{std::make_shared<QtFileDialogs>(), nullptr, std::make_shared<QtUrlLauncher>(),
                       std::make_shared<QtDriveScanner>(), std::move(prompts)};
     // %LOCALAPPDATA% on Windows, ~/.local/share on Linux: never on the cooktop's drive.
@@ -177,6 +178,7 @@ Platform createPlatform(std::shared_ptr<Prompts> prompts) {
                int(store->status()));
         platform.preferences = std::make_shared<InertPreferenceStore>();
     }
+    Q_ASSERT(platform.isComplete());
     return platform;
 }
 

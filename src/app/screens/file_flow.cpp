@@ -10,7 +10,6 @@
 #include "services/file_fit.h"
 #include "services/file_service.h"
 #include "services/recipe_diff.h"
-#include "themed_prompts.h"
 
 #include <QDir>
 #include <QFileInfo>
