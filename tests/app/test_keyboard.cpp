@@ -252,6 +252,13 @@ private slots:
                                                  << "Delete" << int(Qt::Key_Return) << "result";
         QTest::newRow("delete: Enter elsewhere") << "delete"
                                                  << "dialog" << int(Qt::Key_Return) << "none";
+        // Return presses the focused button, not the default one.
+        QTest::newRow("delete: Enter on Cancel") << "delete"
+                                                 << "Cancel" << int(Qt::Key_Return) << "none";
+        QTest::newRow("import: Enter on Cancel") << "import"
+                                                 << "Cancel" << int(Qt::Key_Return) << "none";
+        QTest::newRow("import: Enter on Replace All") << "import"
+                                                      << "Replace All" << int(Qt::Key_Return) << "replace";
         QTest::newRow("import: Enter elsewhere adds") << "import"
                                                       << "dialog" << int(Qt::Key_Return) << "add";
         QTest::newRow("import: Enter as it opens adds") << "import"
