@@ -8,6 +8,9 @@
 # and a Linux build of corvalen-recipes to compare with.
 #
 #   scripts/prove-windows-installer.sh INSTALLER.exe NEWER_INSTALLER.exe LINUX_CLI RECIPES.FA1 [SCREENSHOT.png]
+#
+# With PREVIOUS_INSTALLER=<an installer made with CPack's own NSIS template, as 1.0.2 was>, it
+# also proves the update from that one.
 set -uo pipefail
 
 if [ $# -lt 4 ]; then
@@ -218,8 +221,11 @@ settle
 
 step "the same version over it"
 seed_user_data
+# A value the new entry does not have: gone when the old uninstaller ran first.
+wine reg add "$HKLM_KEY" /v ProofLeftover /t REG_SZ /d old /f >/dev/null 2>&1
 install "same version again" "$INSTALLER"
 check "same version again exits 0" equals "$RC" 0
+check "the installed copy's uninstaller ran first (its entry was taken away)" equals "$(value "$HKLM_KEY" ProofLeftover)" ""
 check "still one folder, one uninstall entry, one Start-menu entry" one_of_each
 check "the same folder" program_installed "$ALL_DIR"
 check "settings, recent files and backups kept" user_data_kept
@@ -315,6 +321,20 @@ uninstall "$ALL_DIR"
 path_of "$SYSTEM_ENV" > "$WORK/now.txt"
 check "uninstall: the system PATH byte for byte as before" same_file "$WORK/system-path.txt" "$WORK/now.txt"
 check "everything it added is gone" everything_gone "$ALL_DIR" HKLM "$ALL_MENU"
+
+if [ -n "${PREVIOUS_INSTALLER:-}" ]; then
+  step "update from $(basename "$PREVIOUS_INSTALLER"), made with CPack's own template"
+  install "previous installer" "$(realpath "$PREVIOUS_INSTALLER")"
+  check "previous installer exits 0" equals "$RC" 0
+  install "this one over it" "$INSTALLER"
+  check "this one over it exits 0" equals "$RC" 0
+  check "one folder, one uninstall entry, one Start-menu entry (its folder in the Start menu gone)" one_of_each
+  check "its vendor key gone" no_key 'HKLM\Software\Quintrel'
+  check "Add/Remove Programs entry complete" entry_complete "$HKLM_KEY" "$ALL_DIR" "$VERSION_OLD"
+  check "settings, recent files and backups kept" user_data_kept
+  uninstall "$ALL_DIR"
+  check "everything it added is gone" everything_gone "$ALL_DIR" HKLM "$ALL_MENU"
+fi
 
 step "administrator rights"
 # Wine gives every program administrator rights, so the installer never needs to ask for them

@@ -46,7 +46,7 @@ Function CorvalenPrepare
 FunctionEnd
 
 ; Runs the installed copy's uninstaller silently in its own folder (_?=, so it is not copied
-; away and ExecWait waits for it), then takes away the uninstaller itself, which it cannot.
+; away and ExecWait waits for it), then takes away what it cannot: itself and its folder.
 Function CorvalenRemovePrevious
   DetailPrint "Replacing ${PRODUCT} $CorvalenPreviousVersion in $CorvalenPreviousDir"
   ClearErrors
@@ -59,6 +59,8 @@ Function CorvalenRemovePrevious
   ${EndIf}
   Delete "$CorvalenPreviousUninstaller"
   RMDir "$CorvalenPreviousDir"
+  ; Versions made with CPack's own template leave their vendor key behind, empty.
+  DeleteRegKey /ifempty SHCTX "Software\${PUBLISHER}"
 FunctionEnd
 
 Function CorvalenWriteUninstallEntry
