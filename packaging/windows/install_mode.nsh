@@ -10,7 +10,9 @@
 Var CorvalenParams       ; the command line's switches
 Var CorvalenMode         ; AllUsers or CurrentUser
 Var CorvalenModeFixed    ; 1 when /AllUsers or /CurrentUser chose it
-Var CorvalenAddToPath    ; 1 with /AddToPath
+Var CorvalenAddToPathSwitch ; 1 with /AddToPath
+Var CorvalenPathSelected ; 1 when the PATH component starts selected
+Var CorvalenChoicesPending ; 1 until the components follow what CorvalenPrepare found
 Var CorvalenAllowDowngrade
 Var CorvalenGivenDir     ; /D=, else empty
 Var CorvalenAllUsersRadio
@@ -44,7 +46,7 @@ Function CorvalenReadSwitches
   ClearErrors
   ${GetOptions} $CorvalenParams "/AddToPath" $0
   ${IfNot} ${Errors}
-    StrCpy $CorvalenAddToPath 1
+    StrCpy $CorvalenAddToPathSwitch 1
   ${EndIf}
   ClearErrors
   ${GetOptions} $CorvalenParams "/AllowDowngrade" $0

@@ -12,6 +12,8 @@ Var CorvalenPreviousVersion
 Function CorvalenPrepare
   StrCpy $CorvalenPreviousUninstaller ""
   StrCpy $CorvalenPreviousDir ""
+  StrCpy $CorvalenPathSelected $CorvalenAddToPathSwitch
+  StrCpy $CorvalenChoicesPending 1
   ReadRegStr $0 SHCTX "${UNINSTALL_KEY}" "UninstallString"
   ; Older versions wrote it with quotes, as we do.
   ${WordReplace} $0 '"' "" "+" $0
@@ -40,7 +42,7 @@ Function CorvalenPrepare
   ; The PATH choice stays what it was; /AddToPath can only add it.
   ReadRegStr $1 SHCTX "${UNINSTALL_KEY}" "CorvalenPathSuffix"
   ${If} $1 != ""
-    StrCpy $CorvalenAddToPath 1
+    StrCpy $CorvalenPathSelected 1
   ${EndIf}
   Push "ok"
 FunctionEnd
