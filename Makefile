@@ -81,6 +81,9 @@ fuzz: deps
 # (scripts/build-qt-windows.sh, cached outside the tree); the tests run under Wine.
 QT_WINDOWS ?= $(shell ./scripts/build-qt-windows.sh --print)
 WINE_ENV := WINEPREFIX=$(CURDIR)/build-windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# `make windows-installer VERSION=1.0.3` makes an installer of another version than the
+# project's (to try an update); only from the command line, never from the environment.
+PACKAGE_VERSION := $(if $(filter command line,$(origin VERSION)),$(VERSION))
 
 windows-deps:
 	@./scripts/install-deps.sh --windows
@@ -92,7 +95,7 @@ windows: windows-qt
 	@cmake -S . -B build-windows -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake -DCMAKE_PREFIX_PATH=$(QT_WINDOWS) \
 	  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-	  -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
+	  -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DCORVALEN_PACKAGE_VERSION=$(PACKAGE_VERSION) >/dev/null
 	@cmake --build build-windows -j $(JOBS)
 
 # Every test program under Wine, headless, in a Wine prefix of the build's own.

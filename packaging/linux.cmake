@@ -5,8 +5,6 @@
 set(CORVALEN_PACKAGE_MAINTAINER "Quintrel <packages@quintrel.example>"
     CACHE STRING "Maintainer of the Debian packages, \"Name <address>\"")
 set(CORVALEN_APPSTREAM_ID "com.quintrel.corvalen_recipe_manager" CACHE STRING "AppStream component id")
-set(CORVALEN_HOMEPAGE "https://quintrel.example/corvalen-recipe-manager/" CACHE STRING
-    "Project home page, for the package and the AppStream metainfo")
 set(CORVALEN_SCREENSHOT_URL "${CORVALEN_HOMEPAGE}screenshots/" CACHE STRING
     "Address the README's screenshots (docs/screenshots/) are published under, ending in /")
 
@@ -64,6 +62,10 @@ string(STRIP "${debian_changelog}" debian_changelog)
 string(REGEX MATCH "^corvalen-recipe-manager \\(([^)]*)\\)" _ "${debian_changelog}")
 if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
   message(FATAL_ERROR "CHANGELOG.md starts with ${CMAKE_MATCH_1}; the project is ${PROJECT_VERSION}")
+endif()
+if(NOT CPACK_PACKAGE_VERSION STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "The Debian packages take their version from CHANGELOG.md (${PROJECT_VERSION}); "
+          "CORVALEN_PACKAGE_VERSION=${CPACK_PACKAGE_VERSION} is for the Windows installer")
 endif()
 file(CONFIGURE OUTPUT ${generated}/changelog CONTENT "${debian_changelog}\n" @ONLY)
 string(STRIP "${appstream_releases}" CORVALEN_APPSTREAM_RELEASES)

@@ -10,6 +10,9 @@
 #                                          by building from source
 #   scripts/build-qt-windows.sh --print    print the cache's Qt prefix (nothing is built)
 #   scripts/build-qt-windows.sh --stamp    print the stamp of this build's inputs
+#   scripts/build-qt-windows.sh --source-version
+#                                          print the version of Debian's qt6-base source it
+#                                          builds (the installer's QT-SOURCE.txt names it)
 #   scripts/build-qt-windows.sh --seed ARCHIVE.tar.xz
 #                                          fill the cache from that archive (its stamp must match)
 #   scripts/build-qt-windows.sh --pack ARCHIVE.tar.xz
@@ -39,14 +42,18 @@ if [ "${1:-}" = "--print" ]; then
 fi
 case "${1:-}" in
   --seed|--pack) [ -n "${2:-}" ] || { echo "usage: $0 $1 ARCHIVE.tar.xz" >&2; exit 2; } ;;
-  --stamp|"") ;;
-  *) echo "usage: $0 [--print | --stamp | --seed ARCHIVE | --pack ARCHIVE]" >&2; exit 2 ;;
+  --stamp|--source-version|"") ;;
+  *) echo "usage: $0 [--print | --stamp | --source-version | --seed ARCHIVE | --pack ARCHIVE]" >&2; exit 2 ;;
 esac
 
 QT_VERSION="$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)"
 if [ -z "$QT_VERSION" ]; then
   echo "build-qt-windows: the host Qt (qt6-base-dev) is not installed; run scripts/install-deps.sh --windows" >&2
   exit 1
+fi
+if [ "${1:-}" = "--source-version" ]; then
+  echo "$QT_VERSION"
+  exit 0
 fi
 
 # Everything that decides what gets built; a change to any of it rebuilds.
