@@ -79,6 +79,51 @@ private slots:
                  metrics.horizontalAdvance(QStringLiteral("8888")));
     }
 
+    // The style sheet as built for both colour sets at two text sizes is the one recorded in
+    // tests/app/style_sheets, one rule a line. On a change the sheet built is written in the
+    // working folder as <name>.actual, in the same form, to compare or to record.
+    void styleSheetMatchesRecordedSheets_data() {
+        QTest::addColumn<bool>("highContrast");
+        QTest::addColumn<qreal>("points");
+        QTest::newRow("default-9pt") << false << qreal(9);
+        QTest::newRow("default-10pt") << false << qreal(10);
+        QTest::newRow("high-contrast-9pt") << true << qreal(9);
+        QTest::newRow("high-contrast-10pt") << true << qreal(10);
+    }
+    void styleSheetMatchesRecordedSheets() {
+        QFETCH(bool, highContrast);
+        QFETCH(qreal, points);
+        const QFont systemFont = QApplication::font();
+        QFont font = systemFont;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        setHighContrast(highContrast);
+        const QString built = corvalenTheme().styleSheet;
+        setHighContrast(false);
+        QApplication::setFont(systemFont);
+
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
+        QFile recorded(QStringLiteral(CORVALEN_STYLE_SHEETS_DIR "/%1.qss").arg(name));
+        const QString expected = recorded.open(QIODevice::ReadOnly)
+                                     ? QString::fromUtf8(recorded.readAll()).remove(u'\n')
+                                     : QString();
+        if (built != expected) {
+            QFile actual(name + QStringLiteral(".actual"));
+            QVERIFY(actual.open(QIODevice::WriteOnly));
+            actual.write(QString(built).replace(u'}', QStringLiteral("}\n")).toUtf8());
+            // The first rule that differs, for the message.
+            const QStringList want = expected.split(u'}');
+            const QStringList got = built.split(u'}');
+            qsizetype i = 0;
+            while (i < want.size() && i < got.size() && want[i] == got[i]) {
+                ++i;
+            }
+            QFAIL(qPrintable(QStringLiteral("rule %1: expected \"%2\", built \"%3\"")
+                                 .arg(i)
+                                 .arg(want.value(i), got.value(i))));
+        }
+    }
+
     // A text font the system lacks falls back to a sans-serif face, as the application font does.
     void missingTextFontFallsBackToSansSerif() {
         applyCorvalenTheme(*qApp);
