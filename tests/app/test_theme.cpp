@@ -11,6 +11,7 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QResource>
+#include <QSet>
 #include <QStyle>
 #include <QTest>
 #include <cmath>
@@ -122,6 +123,33 @@ private slots:
                                  .arg(i)
                                  .arg(want.value(i), got.value(i))));
         }
+    }
+
+    // Every @name in the bundled sheet is a role both colour sets fill, so a misspelt one fails
+    // here rather than dropping its rule without a word.
+    void styleSheetNamesOnlyKnownRoles() {
+        const QString source = styleSheetSource();
+        QVERIFY(source.contains(QLatin1String("@accent;")));
+        const QHash<QString, QString> standard = styleSheetRoles(defaultColors());
+        const QHash<QString, QString> high = styleSheetRoles(highContrastColors());
+        QCOMPARE(QSet<QString>(standard.keyBegin(), standard.keyEnd()),
+                 QSet<QString>(high.keyBegin(), high.keyEnd()));
+        for (const auto* roles : {&standard, &high}) {
+            QStringList unknown;
+            const QString filled = fillStyleSheet(source, *roles, &unknown);
+            QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(u' ')));
+            QVERIFY(!filled.contains(u'@'));
+        }
+
+        // A name is taken whole: a role that begins another is not filled into it.
+        QStringList unknown;
+        const QString filled = fillStyleSheet(
+            QStringLiteral("QLabel { color: @eror; background: @errorTint; border-color: @error; }"),
+            standard, &unknown);
+        QCOMPARE(unknown, QStringList{QStringLiteral("eror")});
+        QCOMPARE(filled,
+                 QStringLiteral("QLabel { color: @eror; background: %1; border-color: %2; }")
+                     .arg(cssColor(withOpacity(palette::error, 15).rgba()), cssColor(palette::error)));
     }
 
     // A text font the system lacks falls back to a sans-serif face, as the application font does.

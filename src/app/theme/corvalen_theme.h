@@ -1,5 +1,8 @@
 #pragma once
 
+#include "style_sheet.h"
+#include "theme_resources.h"
+
 #include <QColor>
 #include <QFont>
 #include <QIcon>
@@ -144,9 +147,6 @@ struct Theme {
     QString styleSheet;
 };
 const Theme& corvalenTheme();
-
-// Registers the bundled resources (logo, fonts); safe to call more than once.
-void ensureResources();
 
 // Fusion style, dark palette, the style sheet and the bundled fonts.
 void applyCorvalenTheme(QApplication& app);
