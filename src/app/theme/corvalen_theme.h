@@ -1,11 +1,12 @@
 #pragma once
 
-#include "palette.h"
-#include "recipe_colors.h"
-#include "style_sheet.h"
+// The theme: what the other layers include. Its parts, by job:
+#include "fonts.h"         // bundled fonts, text sizes, the sans-serif fallback
+#include "palette.h"       // the colour sets and contrast arithmetic
+#include "recipe_colors.h" // temperature bands and recipes' colours
+#include "style_sheet.h"   // the style sheet, filled from the colour set in use
 #include "theme_resources.h"
 
-#include <QFont>
 #include <QIcon>
 #include <QImage>
 #include <QPalette>
@@ -26,25 +27,6 @@ const Theme& corvalenTheme();
 // Fusion style, dark palette, the style sheet and the bundled fonts.
 void applyCorvalenTheme(QApplication& app);
 
-// `font` with sans-serif faces behind its family and a sans-serif style hint: where the system's
-// text font is missing (Wine has no Segoe UI), text falls back to a sans-serif face, never serif.
-QFont withSansSerifFallback(QFont font);
-
-// Bundled font families (loaded once from resources); system fallbacks if loading failed.
-QString monoFamily();
-QString iconFamily();
-// Text sizes follow the system: a size the screens were designed at, in pixels at 96 dpi beside
-// a 9-point system font, becomes points of the application font's size (12 pixels is 9 points,
-// and 13.5 with a 13.5-point system font). Icons and the gauges' own digits keep their pixels.
-inline constexpr qreal kDesignPointSize = 9;
-qreal textScale();
-qreal textPoints(qreal designPixels);
-// The application font at a design size.
-QFont textFont(qreal designPixels, QFont::Weight weight = QFont::Normal);
-
-// The bundled monospaced font at a design size, as points (see textPoints()).
-QFont monoFont(int pixelSize, QFont::Weight weight = QFont::Normal);
-QFont iconFont(int pixelSize);
 // The bundled logo decoded at `side` × `devicePixelRatio` pixels (0: the screen's), once per size,
 // its corners cut round to `cornerRadius` (in the same units as `side`) when that is above 0.
 QPixmap logoPixmap(int side, qreal devicePixelRatio = 0, qreal cornerRadius = 0);
