@@ -1,6 +1,8 @@
 #include "style_sheet.h"
 
-#include "corvalen_theme.h"
+#include "fonts.h"
+#include "palette.h"
+#include "theme_resources.h"
 
 #include <QRegularExpression>
 #include <functional>
