@@ -3,7 +3,9 @@
 # each, twice (a text cursor blinks), so that two builds can be compared pixel by pixel:
 #   scripts/screen-tour.sh build/src/corvalen-recipe-manager before/     (then after/ from the other build)
 #   scripts/screen-tour.sh --compare before/ after/    # per screen the pixels that differ; exit 1 if any
+#   scripts/screen-tour.sh --high-contrast PROGRAM OUT [DISPLAY]   # the same with High Contrast on
 # Needs xvfb, openbox, xdotool and imagemagick. English, °F, a fresh home, a 1400x900 screen.
+# Compare runs made on the same display: the saved file's path, shown on one screen, names it.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -21,6 +23,8 @@ if [ "${1:-}" = "--compare" ]; then
     exit $status
 fi
 
+high_contrast=false
+if [ "${1:-}" = "--high-contrast" ]; then high_contrast=true; shift; fi
 program=$(realpath "$1"); out=$2; display=${3:-95}
 cli=$(dirname "$program")/corvalen-recipes
 mkdir -p "$out"; rm -f "$out"/*.png
@@ -33,6 +37,10 @@ home=/tmp/screen-tour-$display; rm -rf "$home"; mkdir -p "$home/data"
 touch -d '2025-03-04 10:00' "$home/data/Recipes.FA1"
 export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_CACHE_HOME=$home/.cache
 export LANG=en_US.UTF-8 LANGUAGE= ASAN_OPTIONS=detect_leaks=0
+if $high_contrast; then
+    mkdir -p "$home/.config/Corvalen"
+    printf '[General]\nhigh_contrast=true\n' >>"$home/.config/Corvalen/Recipe Manager.conf"
+fi
 "$program" >"$out/program.log" 2>&1 & app=$!
 xdotool mousemove 1399 899
 sleep 3
