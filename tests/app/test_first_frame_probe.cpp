@@ -1,5 +1,7 @@
 // The start-up measurement hook, through the real program: with the variable set it reports its
 // first painted frame and quits by itself.
+#include "settings.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -20,7 +22,7 @@ private slots:
         if (introductionSeen) {
             QSettings settings(config.filePath(QStringLiteral("Corvalen/Recipe Manager.conf")),
                                QSettings::IniFormat);
-            settings.setValue(QStringLiteral("onboarding_completed"), true);
+            settings.setValue(corvalen::Settings::keyOf(corvalen::Settings::Name::introductionSeen), true);
         }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("CORVALEN_FIRST_FRAME_EXIT"), QStringLiteral("1"));

@@ -4,6 +4,7 @@
 #include "recipe_list_view.h"
 #include "services/backup_service.h"
 #include "services/export_service.h"
+#include "settings.h"
 #include "support/home_fixtures.h"
 #include "support/readonly_folder.h"
 
@@ -926,7 +927,7 @@ private slots:
         QTRY_COMPARE(seen, QStringLiteral("Introduction"));
         qApp->removeEventFilter(&order);
         QCOMPARE(order.atShow, 0);
-        QTRY_VERIFY(prefs->values.value("onboarding_completed"));
+        QTRY_VERIFY(prefs->values.value(Settings::keyOf(Settings::Name::introductionSeen)));
         // Keys work again once the introduction is gone.
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
         first->activateWindow();

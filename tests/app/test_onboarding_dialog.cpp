@@ -1,5 +1,6 @@
 #include "corvalen_theme.h"
 #include "onboarding_dialog.h"
+#include "settings.h"
 #include "support/app_fixtures.h"
 #include "support/dialog_fixtures.h"
 #include "support/gestures.h"
@@ -18,7 +19,7 @@ using namespace corvalen;
 
 namespace {
 
-const QString kFlag = QStringLiteral("onboarding_completed");
+const QString kFlag = corvalen::Settings::keyOf(corvalen::Settings::Name::introductionSeen);
 
 QPushButton* button(const QWidget* dialog, const char* name) {
     return dialog->findChild<QPushButton*>(QString::fromLatin1(name));

@@ -1,9 +1,12 @@
 #include "platform.h"
 #include "services/backup_service.h"
+#include "settings.h"
+#include "support/app_fixtures.h"
 #include "themed_prompts.h"
 
 #include <QDir>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,6 +51,32 @@ private slots:
         Platform partial = createPlatform(createQtPrompts());
         partial.drives.reset();
         QVERIFY(!partial.isComplete());
+    }
+
+    // Each setting by its name: its default until written, what was written after, and a
+    // `changed` naming it.
+    void settingsByName() {
+        FakePreferences store(false);
+        store.values.clear();
+        Settings settings(store);
+        QSignalSpy changed(&settings, &Settings::changed);
+        QVERIFY(!settings.introductionSeen());
+        QVERIFY(settings.highContrast(true));
+        QVERIFY(!settings.highContrast(false));
+        QCOMPARE(settings.temperatureUnit(), defaultTemperatureUnit());
+        QVERIFY(settings.recentFiles().isEmpty());
+
+        settings.setIntroductionSeen(true);
+        settings.setHighContrast(false);
+        settings.setTemperatureUnit(TemperatureUnit::celsius);
+        settings.setRecentFiles({QStringLiteral("/a.FA1")});
+        QVERIFY(settings.introductionSeen());
+        QVERIFY(!settings.highContrast(true));
+        QCOMPARE(settings.temperatureUnit(), TemperatureUnit::celsius);
+        QCOMPARE(Settings(store).recentFiles(), QStringList{QStringLiteral("/a.FA1")}); // kept in the store
+        QCOMPARE(changed.size(), 4);
+        QCOMPARE(changed[2][0].value<Settings::Name>(), Settings::Name::temperatureUnit);
+        QCOMPARE(store.values.value(Settings::keyOf(Settings::Name::temperatureUnit)), true);
     }
 
     // The dark title bar is asked for under today's number, and under the older one only

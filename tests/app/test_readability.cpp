@@ -5,6 +5,7 @@
 #include "onboarding_dialog.h"
 #include "recipe_card.h"
 #include "recipe_wizard_dialog.h"
+#include "settings.h"
 #include "support/home_fixtures.h"
 #include "support/shortcut_rows.h"
 
@@ -100,7 +101,7 @@ private slots:
         QVERIFY(isHighContrast());
         QCOMPARE(QApplication::palette().color(QPalette::Window).rgba(), highContrastColors().background);
         QVERIFY(qApp->styleSheet().contains(cssColor(highContrastColors().accent)));
-        QVERIFY(m_prefs->boolValue(QString::fromLatin1(MainWindow::kHighContrastKey), false));
+        QVERIFY(m_prefs->boolValue(Settings::keyOf(Settings::Name::highContrast), false));
 
         // The next start takes the kept choice.
         m_window.reset();
@@ -113,7 +114,7 @@ private slots:
         choice->trigger();
         QVERIFY(!isHighContrast());
         QCOMPARE(QApplication::palette().color(QPalette::Window).rgba(), palette::background);
-        QVERIFY(!m_prefs->boolValue(QString::fromLatin1(MainWindow::kHighContrastKey), true));
+        QVERIFY(!m_prefs->boolValue(Settings::keyOf(Settings::Name::highContrast), true));
     }
 
     // Text sizes are points of the application font: a larger system font makes them larger.

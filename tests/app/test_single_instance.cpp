@@ -3,6 +3,7 @@
 // nothing.
 #include "instance_channel.h"
 #include "services/file_service.h"
+#include "settings.h"
 #include "single_instance.h"
 #include "support/app_fixtures.h"
 
@@ -490,8 +491,8 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(corvalen::FileService::buildFileData(makeRecipes({QStringLiteral("Soup")})));
         }
-        const QString onboarded = QStringLiteral("onboarding_completed");
-        const QString recentKey = QStringLiteral("recent_files");
+        const QString onboarded = corvalen::Settings::keyOf(corvalen::Settings::Name::introductionSeen);
+        const QString recentKey = corvalen::Settings::keyOf(corvalen::Settings::Name::recentFiles);
 #ifdef Q_OS_WIN
         // The program's settings are in the registry, not in this test's home.
         ScopedProgramSettings settings;

@@ -4,6 +4,7 @@
 #include "recipe_detail.h"
 #include "recipe_list_model.h"
 #include "recipe_wizard_dialog.h"
+#include "settings.h"
 #include "support/dialog_fixtures.h"
 #include "support/home_fixtures.h"
 #include "temperature_dial.h"
@@ -108,15 +109,16 @@ private slots:
 
         QLocale::setDefault(locale);
         auto prefs = std::make_shared<FakePreferences>();
-        prefs->values.remove(QString::fromLatin1(kCelsiusPreference));
+        prefs->values.remove(Settings::keyOf(Settings::Name::temperatureUnit));
         auto window = makeMainWindow(std::make_shared<FakeFileDialogs>(), prefs);
         QCOMPARE(temperatureUnit() == TemperatureUnit::celsius, celsius);
         QCOMPARE(window->findChild<QAction*>("celsiusAction")->isChecked(), celsius);
         QCOMPARE(window->findChild<QAction*>("fahrenheitAction")->isChecked(), !celsius);
-        QVERIFY(!prefs->values.contains(QString::fromLatin1(kCelsiusPreference))); // nothing chosen yet
+        QVERIFY(
+            !prefs->values.contains(Settings::keyOf(Settings::Name::temperatureUnit))); // nothing chosen yet
 
         // A stored choice wins over the locale.
-        prefs->values[QString::fromLatin1(kCelsiusPreference)] = !celsius;
+        prefs->values[Settings::keyOf(Settings::Name::temperatureUnit)] = !celsius;
         window = makeMainWindow(std::make_shared<FakeFileDialogs>(), prefs);
         QCOMPARE(temperatureUnit() == TemperatureUnit::celsius, !celsius);
     }
@@ -136,7 +138,7 @@ private slots:
         QCOMPARE(dial->accessibleName(), QStringLiteral("350°F"));
 
         trigger(*window, QStringLiteral("celsius"));
-        QCOMPARE(prefs->values.value(QString::fromLatin1(kCelsiusPreference)), true);
+        QCOMPARE(prefs->values.value(Settings::keyOf(Settings::Name::temperatureUnit)), true);
         dial = window->homeScreen().findChild<TemperatureDial*>(QStringLiteral("temperatureDial"));
         QCOMPARE(dial->accessibleName(), QStringLiteral("177°C"));
         QCOMPARE(dial->temperature(), 350); // the value stays in °F
@@ -149,7 +151,7 @@ private slots:
         QCOMPARE(readFile(path), FileService::buildFileData({oddRecipe(350), oddRecipe(181)}));
 
         trigger(*window, QStringLiteral("fahrenheit"));
-        QCOMPARE(prefs->values.value(QString::fromLatin1(kCelsiusPreference)), false);
+        QCOMPARE(prefs->values.value(Settings::keyOf(Settings::Name::temperatureUnit)), false);
         dial = window->homeScreen().findChild<TemperatureDial*>(QStringLiteral("temperatureDial"));
         QCOMPARE(dial->accessibleName(), QStringLiteral("350°F"));
     }

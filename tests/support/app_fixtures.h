@@ -2,6 +2,7 @@
 
 #include "platform.h"
 #include "services/file_service.h"
+#include "settings.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -59,9 +60,9 @@ class FakePreferences : public corvalen::PreferenceStore {
 public:
     explicit FakePreferences(bool introductionSeen = true) {
         if (introductionSeen) {
-            values[QStringLiteral("onboarding_completed")] = true;
+            values[corvalen::Settings::keyOf(corvalen::Settings::Name::introductionSeen)] = true;
         }
-        values[QStringLiteral("temperature_celsius")] = false;
+        values[corvalen::Settings::keyOf(corvalen::Settings::Name::temperatureUnit)] = false;
     }
     QMap<QString, bool> values;
     QMap<QString, QStringList> lists;

@@ -1,5 +1,7 @@
 #include "onboarding_dialog.h"
 
+#include "settings.h"
+
 #include "accessibility.h"
 #include "corvalen_theme.h"
 #include "dialog_layout.h"
@@ -270,9 +272,10 @@ void OnboardingDialog::refresh() {
     m_mainButton->setText(m_currentPage < last ? tr("Next") : tr("Get Started"));
 }
 
-bool OnboardingDialog::shouldShow(const PreferenceStore& prefs) {
+bool OnboardingDialog::shouldShow(PreferenceStore& prefs) {
     // Preferences that cannot be read must not bring the introduction back on every start.
-    return prefs.isReadable() && !prefs.boolValue(QString::fromLatin1(kCompletedKey), false);
+    const Settings settings(prefs);
+    return settings.isReadable() && !settings.introductionSeen();
 }
 
 void OnboardingDialog::introduce(QWidget* parent, PreferenceStore& prefs,
@@ -284,7 +287,7 @@ void OnboardingDialog::introduce(QWidget* parent, PreferenceStore& prefs,
 }
 
 void OnboardingDialog::markCompleted(PreferenceStore& prefs) {
-    prefs.setBoolValue(QString::fromLatin1(kCompletedKey), true);
+    Settings(prefs).setIntroductionSeen(true);
 }
 
 } // namespace corvalen

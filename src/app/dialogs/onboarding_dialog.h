@@ -16,7 +16,7 @@ class PreferenceStore;
 class SlidingPages;
 
 // The first-run introduction: six pages with an indicator, "Skip" and "Next" /
-// "Get Started". Skipping or finishing stores "onboarding_completed" so that it is
+// "Get Started". Skipping or finishing remembers that it was seen, so that it is
 // shown once per user. Only those two buttons close it: not a click outside, not Escape.
 class OnboardingDialog : public OverlayDialog {
     Q_OBJECT
@@ -28,10 +28,8 @@ public:
         QString description;
     };
 
-    static constexpr const char* kCompletedKey = "onboarding_completed";
-
     // True while the introduction has been neither skipped nor finished.
-    static bool shouldShow(const PreferenceStore& prefs);
+    static bool shouldShow(PreferenceStore& prefs);
     // Modal; returns when the user skips or finishes.
     static void introduce(QWidget* parent, PreferenceStore& prefs, const QList<ShortcutRow>& shortcuts);
     static void markCompleted(PreferenceStore& prefs);

@@ -11,9 +11,6 @@ namespace corvalen {
 // only a view of them, and a value the user did not move is stored as it was.
 enum class TemperatureUnit { fahrenheit, celsius };
 
-// The preference key; true means °C.
-inline constexpr const char* kCelsiusPreference = "temperature_celsius";
-
 // °C where the locale measures in metric, °F where it measures in US or imperial units.
 TemperatureUnit defaultTemperatureUnit(const QLocale& locale = QLocale());
 

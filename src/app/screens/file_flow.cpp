@@ -1,5 +1,7 @@
 #include "file_flow.h"
 
+#include "settings.h"
+
 #include "backup_history_dialog.h"
 #include "comparison_dialog.h"
 #include "errors.h"
@@ -22,7 +24,6 @@ namespace corvalen {
 namespace {
 
 const QString kDefaultFileName = QStringLiteral("Recipes.FA1");
-const QString kRecentKey = QStringLiteral("recent_files");
 
 // A name as one short line for a message: control characters made visible, long ones cut.
 QString shortName(const QString& name) {
@@ -691,7 +692,7 @@ void FileFlow::takeRecovered(JournalContent content) {
 // ---- Recent files ------------------------------------------------------------------
 
 QStringList FileFlow::recentFiles() const {
-    return m_platform.preferences->stringList(kRecentKey).mid(0, kRecentLimit);
+    return Settings(*m_platform.preferences).recentFiles().mid(0, kRecentLimit);
 }
 
 void FileFlow::rememberRecent(const QString& path) {
@@ -699,7 +700,7 @@ void FileFlow::rememberRecent(const QString& path) {
     QStringList recent = recentFiles();
     recent.removeIf([&](const QString& entry) { return sameFile(entry, absolute); });
     recent.prepend(absolute);
-    m_platform.preferences->setStringList(kRecentKey, recent.mid(0, kRecentLimit));
+    Settings(*m_platform.preferences).setRecentFiles(recent.mid(0, kRecentLimit));
     emit recentFilesChanged();
 }
 
@@ -708,7 +709,7 @@ void FileFlow::openRecent(const QString& path) {
         // Gone since it was opened: say so, and forget it.
         QStringList kept = recentFiles();
         kept.removeAll(path);
-        m_platform.preferences->setStringList(kRecentKey, kept);
+        Settings(*m_platform.preferences).setRecentFiles(kept);
         emit recentFilesChanged();
         emit notice(tr("File not found: %1").arg(QDir::toNativeSeparators(path)));
         return;
@@ -717,7 +718,7 @@ void FileFlow::openRecent(const QString& path) {
 }
 
 void FileFlow::clearRecent() {
-    m_platform.preferences->setStringList(kRecentKey, {});
+    Settings(*m_platform.preferences).setRecentFiles({});
     emit recentFilesChanged();
 }
 

@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include "settings.h"
+
 #include "about_dialog.h"
 #include "accessibility.h"
 #include "actions.h"
@@ -51,9 +53,9 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
     installKeyboardRules();
     // The unit comes first: every view shows temperatures in it.
     Q_ASSERT(m_platform.isComplete());
-    const bool celsius = m_platform.preferences->boolValue(
-        QString::fromLatin1(kCelsiusPreference), defaultTemperatureUnit() == TemperatureUnit::celsius);
-    setTemperatureUnit(celsius ? TemperatureUnit::celsius : TemperatureUnit::fahrenheit);
+    m_settings = new Settings(*m_platform.preferences, this);
+    const bool celsius = m_settings->temperatureUnit() == TemperatureUnit::celsius;
+    setTemperatureUnit(m_settings->temperatureUnit());
     (celsius ? m_actions->celsius : m_actions->fahrenheit)->setChecked(true);
     m_home = new HomeScreen(m_document, m_actions, this);
     setCentralWidget(m_home);
@@ -93,13 +95,18 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
 
 void MainWindow::followHighContrast() {
     // The user's choice when made, else what the system asks for.
-    const bool on =
-        m_platform.preferences->boolValue(QString::fromLatin1(kHighContrastKey), systemAsksForHighContrast());
+    const bool on = m_settings->highContrast(systemAsksForHighContrast());
     m_actions->highContrast->setChecked(on);
     setHighContrast(on);
-    connect(m_actions->highContrast, &QAction::toggled, this, [this](bool checked) {
-        setHighContrast(checked);
-        m_platform.preferences->setBoolValue(QString::fromLatin1(kHighContrastKey), checked);
+    connect(m_actions->highContrast, &QAction::toggled, m_settings, &Settings::setHighContrast);
+    // The theme and the views follow the settings, whoever changes them.
+    connect(m_settings, &Settings::changed, this, [this](Settings::Name name) {
+        if (name == Settings::Name::highContrast) {
+            setHighContrast(m_settings->highContrast(false));
+        } else if (name == Settings::Name::temperatureUnit) {
+            setTemperatureUnit(m_settings->temperatureUnit());
+            m_home->temperatureUnitChanged();
+        }
     });
 }
 
@@ -384,10 +391,7 @@ void MainWindow::showIntroductionIfNew() {
 }
 
 void MainWindow::chooseTemperatureUnit(TemperatureUnit unit) {
-    setTemperatureUnit(unit);
-    m_platform.preferences->setBoolValue(QString::fromLatin1(kCelsiusPreference),
-                                         unit == TemperatureUnit::celsius);
-    m_home->temperatureUnitChanged();
+    m_settings->setTemperatureUnit(unit);
 }
 
 void MainWindow::offerDriveFile() {

@@ -12,6 +12,8 @@ class QMimeData;
 
 namespace corvalen {
 
+class Settings;
+
 class Actions;
 class HomeScreen;
 class JournalKeeper;
@@ -25,7 +27,6 @@ class MainWindow : public QMainWindow {
 public:
     static constexpr int kRecentLimit = FileFlow::kRecentLimit;
     // The preference that keeps the High Contrast choice.
-    static constexpr const char* kHighContrastKey = "high_contrast";
 
     explicit MainWindow(Platform platform, QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -100,6 +101,7 @@ private:
     std::optional<QString> m_startFile;
     int m_dialogDepth = 0;
     bool m_shownOnce = false;
+    Settings* m_settings = nullptr;
     std::optional<CooktopDrive> m_drive;
     QStringList m_handedOver; // files of other starts, waiting for a dialog to close
 };
