@@ -80,7 +80,7 @@ private slots:
     void openEmptyFile() {
         const QString path = writeFile(m_home.filePath("Empty.FA1"), QByteArray(8192, char(0xFF)));
         m_dialogs->openAnswers.push_back(path);
-        window().openFile();
+        window().fileFlow().openFile();
         QVERIFY(window().document().recipes().empty());
         QVERIFY(!screen().selectedRecipe());
         QCOMPARE(label("fileLabel"), QStringLiteral("Empty.FA1"));
@@ -89,7 +89,7 @@ private slots:
 
     void openCancelledChangesNothing() {
         openRecipes({"Tea"});
-        window().openFile(); // no answer queued: cancelled
+        window().fileFlow().openFile(); // no answer queued: cancelled
         QCOMPARE(names(), QStringList{"Tea"});
         QVERIFY(screen().noticeText().isEmpty());
     }
@@ -99,7 +99,7 @@ private slots:
         screen().selectNextRecipe();
         const RecipePtr selected = screen().selectedRecipe();
         m_dialogs->openAnswers.push_back(writeFile(m_home.filePath("bad.FA1"), QByteArray(4096, 'x')));
-        window().openFile();
+        window().fileFlow().openFile();
         QCOMPARE(screen().noticeText(),
                  QStringLiteral("Error loading file: Invalid file size: expected 8192, got 4096"));
         QCOMPARE(names(), (QStringList{"Tea", "Toast"}));
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(label("fileLabel"), QStringLiteral("Recipes.FA1"));
         QVERIFY(screen().findChild<QWidget*>(QStringLiteral("recipeList"))->isVisibleTo(&screen()));
         m_dialogs->openAnswers.push_back(m_home.filePath("missing.FA1"));
-        window().openFile();
+        window().fileFlow().openFile();
         QCOMPARE(screen().noticeText(), QStringLiteral("Error loading file: File not found"));
     }
 
@@ -345,7 +345,7 @@ private slots:
         QVERIFY(badgeShown());
         const QString target = m_home.filePath("Saved.FA1");
         m_dialogs->saveAnswers.push_back(target);
-        QVERIFY(window().saveFileAs());
+        QVERIFY(window().fileFlow().saveFileAs());
         QCOMPARE(m_prompts->saved.size(), 1);
         QCOMPARE(m_prompts->saved.constFirst().path, target);
         QCOMPARE(m_dialogs->lastTitle, QStringLiteral("Save Recipe File"));
@@ -359,7 +359,7 @@ private slots:
         QVERIFY(!badgeShown());
         // Next save suggests the current name.
         m_dialogs->saveAnswers.push_back(std::nullopt);
-        QVERIFY(!window().saveFileAs());
+        QVERIFY(!window().fileFlow().saveFileAs());
         QCOMPARE(m_dialogs->lastSuggestedName, target);
     }
 
@@ -369,7 +369,7 @@ private slots:
         const QByteArray before = readFile(path);
         window().document().moveRecipe(1, 0);
         m_dialogs->saveAnswers.push_back(path);
-        QVERIFY(window().saveFileAs());
+        QVERIFY(window().fileFlow().saveFileAs());
         QCOMPARE(m_prompts->saved.size(), 1);
         const auto backups = BackupService::getBackups();
         QCOMPARE(backups.size(), std::size_t(1));
@@ -386,7 +386,7 @@ private slots:
         ReadOnlyFolder folder(QStringLiteral("Target.FA1"), previous);
         QVERIFY2(folder.ready(), "cannot make a read-only folder here");
         m_dialogs->saveAnswers.push_back(folder.filePath());
-        QVERIFY(!window().saveFileAs());
+        QVERIFY(!window().fileFlow().saveFileAs());
         QVERIFY(screen().noticeText().startsWith(QStringLiteral("Error saving file: ")));
         QVERIFY(screen().noticeText().size() > QStringLiteral("Error saving file: ").size());
         QVERIFY(badgeShown());
@@ -410,7 +410,7 @@ private slots:
         const QString other = writeRecipes("Other.FA1", {"X"});
         m_dialogs->openAnswers.push_back(other);
         m_prompts->setNextAnswer(answer);
-        window().openFile();
+        window().fileFlow().openFile();
         QCOMPARE(m_prompts->askedIds(), QStringList{"unsavedChangesDialog"});
         QCOMPARE(m_prompts->asked.constFirst().title, QStringLiteral("Unsaved Changes"));
         QVERIFY(m_prompts->asked.constFirst().text.contains(
@@ -424,7 +424,7 @@ private slots:
         openRecipes({"A", "B"});
         window().document().moveRecipe(0, 2);
         m_prompts->setNextAnswer(Answer::save);
-        window().openFile(); // the save dialog gets no answer: cancelled
+        window().fileFlow().openFile(); // the save dialog gets no answer: cancelled
         QCOMPARE(m_prompts->askedIds(), QStringList{"unsavedChangesDialog"});
         QCOMPARE(m_prompts->unoffered, 0);
         QCOMPARE(m_dialogs->saveCalls, 1);
@@ -435,7 +435,7 @@ private slots:
     void openFolderIsSaid() {
         openRecipes({"Tea"});
         m_dialogs->openAnswers.push_back(m_home.path());
-        window().openFile();
+        window().fileFlow().openFile();
         QCOMPARE(screen().noticeText(), QStringLiteral("Error loading file: Is a folder"));
         QCOMPARE(names(), QStringList{"Tea"});
     }
@@ -446,7 +446,7 @@ private slots:
         window().document().replaceRecipes({}, QStringLiteral("Replace All"));
         QVERIFY(badgeShown());
         m_prompts->setNextAnswer(Answer::cancel);
-        window().openFile();
+        window().fileFlow().openFile();
         QCOMPARE(m_prompts->askedIds(), QStringList{"unsavedChangesDialog"});
         QList<Answer> answers = m_prompts->asked.constFirst().answers;
         std::sort(answers.begin(), answers.end());
@@ -478,7 +478,7 @@ private slots:
             clickButton(dialog, "Cancel");
         });
         m_dialogs->saveAnswers.push_back(m_home.filePath("Lost.FA1"));
-        QVERIFY(!window().saveFileAs());
+        QVERIFY(!window().fileFlow().saveFileAs());
         QVERIFY2(details.contains("2 recipes have empty names and will not be kept."), qPrintable(details));
         QVERIFY2(details.contains(QString::fromUtf8("Cut\uFFFDhere  →  Cut")), qPrintable(details));
         QVERIFY2(details.contains(QString::fromUtf8("… and 26 more")), qPrintable(details));
@@ -498,7 +498,7 @@ private slots:
         m_prompts->setNextAnswer(saveAnyway ? Answer::saveAnyway : Answer::cancel);
         const QString target = m_home.filePath("Cut.FA1");
         m_dialogs->saveAnswers.push_back(target);
-        QCOMPARE(window().saveFileAs(), saveAnyway);
+        QCOMPARE(window().fileFlow().saveFileAs(), saveAnyway);
         QCOMPARE(m_prompts->askedIds(), QStringList{"dataLossDialog"});
         QCOMPARE(m_prompts->unoffered, 0);
         const Question& asked = m_prompts->asked.constFirst();
@@ -531,7 +531,7 @@ private slots:
         m_prompts->setNextAnswer(Answer::cancel);
         const QString target = m_home.filePath(QStringLiteral("Full%1.FA1").arg(count));
         m_dialogs->saveAnswers.push_back(target);
-        QCOMPARE(window().saveFileAs(), warning.isEmpty());
+        QCOMPARE(window().fileFlow().saveFileAs(), warning.isEmpty());
         if (warning.isEmpty()) {
             QCOMPARE(m_prompts->askedIds(), QStringList());
             QCOMPARE(m_prompts->saved.size(), 1);
@@ -840,7 +840,7 @@ private slots:
                                     Recipe(QStringLiteral("Tea"), QByteArray::fromHex("0000b42100043b00"))};
         const QString path = writeFile(m_home.filePath("Recipes.FA1"), FileService::buildFileData(recipes));
         m_dialogs->openAnswers.push_back(path);
-        window().openFile();
+        window().fileFlow().openFile();
         const auto before = window().document().recipes();
         const QByteArray recordBefore = before[0]->toBytes();
         onNextDialog([](QWidget* dialog) { clickButton(dialog, "Save Changes"); });

@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(screen().noticeText(), QStringLiteral("Backup restored. Save to keep changes."));
         // The next save proposes the default name and makes no backup.
         m_dialogs->saveAnswers.push_back(m_home.filePath("Restored.FA1"));
-        QVERIFY(window().saveFileAs());
+        QVERIFY(window().fileFlow().saveFileAs());
         QCOMPARE(m_prompts->saved.size(), 1);
         QCOMPARE(m_dialogs->lastSuggestedName, QStringLiteral("Recipes.FA1"));
         QCOMPARE(BackupService::getBackups().size(), std::size_t(1));

@@ -138,7 +138,7 @@ private slots:
             Recipe(QStringLiteral("Egg"), QByteArray::fromHex("0000c80800002d00"))};
         m_dialogs->openAnswers.push_back(
             writeFile(m_home.filePath("Recipes.FA1"), FileService::buildFileData(recipes)));
-        window().openFile();
+        window().fileFlow().openFile();
         const QList<QByteArray> before = bytesOf(document());
         const RecipePtr tea = document().recipes()[0];
         const RecipePtr steak = document().recipes()[1];
@@ -234,7 +234,7 @@ private slots:
         openRecipes({"A", "B"});
         document().moveRecipe(0, 2);
         m_dialogs->saveAnswers.push_back(m_home.filePath("Saved.FA1"));
-        QVERIFY(window().saveFileAs());
+        QVERIFY(window().fileFlow().saveFileAs());
         QCOMPARE(m_prompts->saved.size(), 1);
         QVERIFY(!badgeShown());
         trigger(window(), "undo");
@@ -389,7 +389,7 @@ private slots:
         QCOMPARE(main->size(), minimum);
         m_dialogs->openAnswers.push_back(
             writeFile(m_home.filePath("Small.FA1"), FileService::buildFileData({Recipe(name, settings)})));
-        main->openFile();
+        main->fileFlow().openFile();
         auto* detail = main->findChild<RecipeDetail*>();
         QVERIFY(detail != nullptr && detail->isVisible());
         detail->findChild<QToolButton*>("rawDataToggle")->click();

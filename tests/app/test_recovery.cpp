@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(journals().size(), 1);
         if (how == QLatin1String("save")) {
             m_dialogs->saveAnswers.push_back(m_file);
-            QVERIFY(window.saveFileAs());
+            QVERIFY(window.fileFlow().saveFileAs());
         } else {
             m_prompts->setNextAnswer(Answer::discard);
             if (how == QLatin1String("close")) {
@@ -346,7 +346,7 @@ private slots:
         if (change == QLatin1String("write")) {
             m_dialogs->saveAnswers.push_back(m_file);
             m_prompts->setNextAnswer(Answer::cancel);
-            QVERIFY(!window.saveFileAs());
+            QVERIFY(!window.fileFlow().saveFileAs());
             QCOMPARE(m_prompts->askedIds().last(), QStringLiteral("changedOnDiskDialog"));
         }
     }
@@ -405,7 +405,7 @@ private slots:
 
         m_dialogs->saveAnswers.push_back(m_file);
         m_prompts->setNextAnswer(Answer::saveAnyway); // the long name is cut to fit
-        QVERIFY(window.saveFileAs());
+        QVERIFY(window.fileFlow().saveFileAs());
         QCOMPARE(readFile(m_file), FileService::buildFileData(expected));
     }
 

@@ -40,7 +40,7 @@ class TestWriteFaults : public QObject, protected WindowFixture {
         m_dialogs->saveAnswers.push_back(target);
         DialogWatch watch;
         if (actionName.isEmpty()) {
-            QVERIFY(!window().saveFileAs());
+            QVERIFY(!window().fileFlow().saveFileAs());
         } else {
             trigger(window(), actionName);
         }
@@ -133,7 +133,7 @@ private slots:
         const QTemporaryDir targetDir;
         const QString target = targetDir.filePath("Saved.FA1");
         m_dialogs->saveAnswers.push_back(target);
-        QVERIFY(window().saveFileAs());
+        QVERIFY(window().fileFlow().saveFileAs());
         QVERIFY(fault.hits() > 0);
         QCOMPARE(m_prompts->saved.size(), 1);
         QCOMPARE(m_prompts->saved.constFirst().path, target);
@@ -174,7 +174,7 @@ private slots:
         }
         m_prompts->setNextAnswer(answer);
         m_dialogs->saveAnswers.push_back(target);
-        const bool saved = window().saveFileAs();
+        const bool saved = window().fileFlow().saveFileAs();
         QCOMPARE(m_prompts->askedIds(), QStringList{"noBackupDialog"});
         const Question& asked = m_prompts->asked.constFirst();
         const QString start = QStringLiteral("No backup of Recipes.FA1 can be made: ");

@@ -112,7 +112,7 @@ protected:
                         int firstTemperature = 100) {
         const QString path = writeRecipes(relative, names, firstTemperature);
         m_dialogs->openAnswers.push_back(path);
-        m_window->openFile();
+        m_window->fileFlow().openFile();
         if (document().filePath() != std::optional<QString>(path)) {
             qFatal("cannot open %s", qPrintable(path));
         }

@@ -131,8 +131,9 @@ void MainWindow::connectActions() {
             m_home->restoreFocus(focus);
         });
     };
-    bind(m_actions->open, [this] { openFile(); });
-    bind(m_actions->saveAs, [this] { saveFileAs(); });
+    // Every file comes in and goes out through the flow.
+    bind(m_actions->open, [this] { m_flow->openFile(); });
+    bind(m_actions->saveAs, [this] { m_flow->saveFileAs(); });
     bind(m_actions->add, [this] { addRecipe(); });
     bind(m_actions->wizard, [this] { openRecipeWizard(); });
     bind(m_actions->edit, [this] { editRecipe(); });
@@ -207,18 +208,6 @@ template <typename Run> auto MainWindow::withDialog(Run run) {
 }
 
 // ---- The file flow's commands ---------------------------------------------------
-
-bool MainWindow::confirmDiscardChanges() {
-    return m_flow->confirmDiscardChanges();
-}
-
-void MainWindow::openFile() {
-    m_flow->openFile();
-}
-
-bool MainWindow::saveFileAs() {
-    return m_flow->saveFileAs();
-}
 
 void MainWindow::openAtStart(const QString& path) {
     if (m_recoveryPending) {

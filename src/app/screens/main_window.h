@@ -38,8 +38,6 @@ public:
     // The files that opened, newest first (at most kRecentLimit).
     QStringList recentFiles() const;
 
-    // True when it is fine to go on (saved, discarded or nothing to lose).
-    bool confirmDiscardChanges();
     // Opens the file the program was started with, once the recovery question is answered.
     void openAtStart(const QString& path);
     // Writes the recovery journal now (the session ends, the program is told to stop).
@@ -48,12 +46,6 @@ public:
     // Another start of the program handed over this file (empty: none): the window comes to
     // the front and opens it as a dropped file, once no dialog is open.
     void openFromAnotherStart(const QString& path);
-
-public slots:
-    // The Open and Save As commands. A file given by path (command line, drop, drive, recent
-    // list) and a backup come in through fileFlow() only.
-    void openFile();
-    bool saveFileAs();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

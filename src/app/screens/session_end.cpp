@@ -1,5 +1,6 @@
 #include "session_end.h"
 
+#include "file_flow.h"
 #include "main_window.h"
 
 #include <QGuiApplication>
@@ -77,7 +78,7 @@ void watchTerminate(MainWindow* window) {
 bool commitWorkBeforeSessionEnds(MainWindow* window, bool mayAsk) {
     window->keepUnsavedWork();
     // Saved or discarded: the session may end; Cancel keeps it going.
-    return !mayAsk || window->confirmDiscardChanges();
+    return !mayAsk || window->fileFlow().confirmDiscardChanges();
 }
 
 void keepWorkWhenSessionEnds(MainWindow* window) {
