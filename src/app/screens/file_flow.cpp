@@ -1,7 +1,5 @@
 #include "file_flow.h"
 
-#include "settings.h"
-
 #include "backup_history_dialog.h"
 #include "comparison_dialog.h"
 #include "errors.h"
@@ -58,8 +56,8 @@ bool sameFile(const QString& a, const QString& b) {
 } // namespace
 
 FileFlow::FileFlow(RecipeDocument* document, Platform platform, QWidget* window)
-    : QObject(window), m_document(document), m_platform(std::move(platform)), m_window(window),
-      m_watcher(new QFileSystemWatcher(this)) {
+    : QObject(window), m_document(document), m_platform(std::move(platform)),
+      m_settings(*m_platform.preferences), m_window(window), m_watcher(new QFileSystemWatcher(this)) {
     Q_ASSERT(m_platform.isComplete());
     // Queued: a save of ours reports too, and is known by then. The folder is watched as well:
     // a file deleted or renamed away drops out of the watch, and its return shows there.
@@ -172,8 +170,7 @@ FileCheck FileFlow::askAboutWhatIsNotKept(const QString& path, const QByteArray&
     return check;
 }
 
-bool FileFlow::confirmDataLoss() {
-    const FileFit fit = fitInFile(m_document->snapshot());
+bool FileFlow::confirmDataLoss(const FileFit& fit) {
     // The opened file's unreadable data goes with a save over it; said again before each one.
     const std::optional<QString>& current = m_document->filePath();
     const bool losesFileData = !m_notKept.isEmpty() && current && sameFile(*current, m_checkedPath);
@@ -294,7 +291,13 @@ void FileFlow::showDiskDifferences(const QString& path) {
 }
 
 bool FileFlow::saveFileAs() {
-    if (m_document->isEmpty() || !confirmDataLoss()) {
+    if (m_document->isEmpty()) {
+        return false;
+    }
+    // The list cannot change while the save's dialogs are open: taken, and fitted, once.
+    const std::vector<Recipe> recipes = m_document->snapshot();
+    const FileFit fit = fitInFile(recipes);
+    if (!confirmDataLoss(fit)) {
         return false;
     }
     // Starts where the file came from, so Enter puts it back in its place.
@@ -326,8 +329,6 @@ bool FileFlow::saveFileAs() {
         }
         suggested = *path;
     }
-    const std::vector<Recipe> recipes = m_document->snapshot();
-    const FileFit fit = fitInFile(recipes);
     QByteArray written; // the image the file now holds
     BackupService::BackupOutcome outcome;
     try {
@@ -692,7 +693,7 @@ void FileFlow::takeRecovered(JournalContent content) {
 // ---- Recent files ------------------------------------------------------------------
 
 QStringList FileFlow::recentFiles() const {
-    return Settings(*m_platform.preferences).recentFiles().mid(0, kRecentLimit);
+    return m_settings.recentFiles().mid(0, kRecentLimit);
 }
 
 void FileFlow::rememberRecent(const QString& path) {
@@ -700,7 +701,7 @@ void FileFlow::rememberRecent(const QString& path) {
     QStringList recent = recentFiles();
     recent.removeIf([&](const QString& entry) { return sameFile(entry, absolute); });
     recent.prepend(absolute);
-    Settings(*m_platform.preferences).setRecentFiles(recent.mid(0, kRecentLimit));
+    m_settings.setRecentFiles(recent.mid(0, kRecentLimit));
     emit recentFilesChanged();
 }
 
@@ -709,7 +710,7 @@ void FileFlow::openRecent(const QString& path) {
         // Gone since it was opened: say so, and forget it.
         QStringList kept = recentFiles();
         kept.removeAll(path);
-        Settings(*m_platform.preferences).setRecentFiles(kept);
+        m_settings.setRecentFiles(kept);
         emit recentFilesChanged();
         emit notice(tr("File not found: %1").arg(QDir::toNativeSeparators(path)));
         return;
@@ -718,7 +719,7 @@ void FileFlow::openRecent(const QString& path) {
 }
 
 void FileFlow::clearRecent() {
-    Settings(*m_platform.preferences).setRecentFiles({});
+    m_settings.setRecentFiles({});
     emit recentFilesChanged();
 }
 

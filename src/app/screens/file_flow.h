@@ -5,6 +5,8 @@
 #include "recovery_journal.h"
 #include "services/export_service.h"
 #include "services/file_check.h"
+#include "services/file_fit.h"
+#include "settings.h"
 
 #include <QObject>
 #include <QStringList>
@@ -87,7 +89,7 @@ private:
     void tellWhatIsNotKept(const QString& path, const QByteArray& image);
     // Asks about it, and only asks: for a file the list does not come to belong to (a backup).
     FileCheck askAboutWhatIsNotKept(const QString& path, const QByteArray& image);
-    bool confirmDataLoss();
+    bool confirmDataLoss(const FileFit& fit);
     // Where to save when the loaded file's folder is gone: a suggested path, or nothing.
     std::optional<QString> askWhenFolderIsGone(const QString& loaded);
     // Before replacing `target`: overwrite, save as or cancel when another program changed it.
@@ -102,6 +104,7 @@ private:
 
     RecipeDocument* m_document;
     Platform m_platform;
+    Settings m_settings; // over m_platform.preferences
     QWidget* m_window;
     QFileSystemWatcher* m_watcher;
     // What the opened file holds that a save would not keep, and which file it is.

@@ -99,8 +99,11 @@ void fallBackInClassFonts() {
                                   "QSmallFont",
                                   "QMiniFont"}) {
         const QFont own = QApplication::font(className);
-        if (own != QApplication::font() && withSansSerifFallback(own) != own) {
-            QApplication::setFont(withSansSerifFallback(own), className);
+        if (own == QApplication::font()) {
+            continue; // none of its own
+        }
+        if (const QFont fallback = withSansSerifFallback(own); fallback != own) {
+            QApplication::setFont(fallback, className);
         }
     }
 }
