@@ -1,7 +1,5 @@
 #include "main_window.h"
 
-#include "settings.h"
-
 #include "about_dialog.h"
 #include "accessibility.h"
 #include "actions.h"
@@ -16,6 +14,7 @@
 #include "recovery_flow.h"
 #include "recovery_journal.h"
 #include "services/file_service.h"
+#include "settings.h"
 #include "simple_dialogs.h"
 #include "temperature_unit.h"
 
@@ -54,9 +53,9 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
     // The unit comes first: every view shows temperatures in it.
     Q_ASSERT(m_platform.isComplete());
     m_settings = new Settings(*m_platform.preferences, this);
-    const bool celsius = m_settings->temperatureUnit() == TemperatureUnit::celsius;
-    setTemperatureUnit(m_settings->temperatureUnit());
-    (celsius ? m_actions->celsius : m_actions->fahrenheit)->setChecked(true);
+    const TemperatureUnit unit = m_settings->temperatureUnit();
+    setTemperatureUnit(unit);
+    (unit == TemperatureUnit::celsius ? m_actions->celsius : m_actions->fahrenheit)->setChecked(true);
     m_home = new HomeScreen(m_document, m_actions, this);
     setCentralWidget(m_home);
     setAcceptDrops(true);
