@@ -9,6 +9,7 @@
 #include "support/home_fixtures.h"
 
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -400,6 +401,9 @@ private slots:
         MainWindow& window = startWindow();
         QTRY_COMPARE(m_prompts->askedIds(), QStringList{QStringLiteral("recoverDialog")});
         expectSameList(window.document().snapshot(), expected);
+        // The keyboard goes to the recovered list, as after an open.
+        window.activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), window.findChild<QWidget*>(QStringLiteral("recipeList")));
         QVERIFY(window.document().isModified());
         QCOMPARE(readFile(m_file), m_bytes);
 

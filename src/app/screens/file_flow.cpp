@@ -688,6 +688,7 @@ void FileFlow::takeRecovered(JournalContent content) {
     // A change on disk was told with the recovery question; the save asks about it again.
     m_noticed = content.stamp ? content.stamp->changedOnDisk() : std::nullopt;
     watchCurrentFile();
+    emit listTaken();
 }
 
 // ---- Recent files ------------------------------------------------------------------

@@ -77,7 +77,7 @@ signals:
     void recentFilesChanged();
     // The user chose to throw the unsaved changes away.
     void changesDiscarded();
-    // A list came in: a file opened, a backup restored or recipes imported.
+    // A list came in: a file opened, a backup restored, recipes imported or unsaved work recovered.
     void listTaken();
 
 private:
