@@ -4,6 +4,7 @@
 #   scripts/screen-tour.sh build/src/corvalen-recipe-manager before/     (then after/ from the other build)
 #   scripts/screen-tour.sh --compare before/ after/    # per screen the pixels that differ; exit 1 if any
 #   scripts/screen-tour.sh --high-contrast PROGRAM OUT [DISPLAY]   # the same with High Contrast on
+#   scripts/screen-tour.sh --german PROGRAM OUT [DISPLAY]          # in German, which shows °C
 # Needs xvfb, openbox, xdotool and imagemagick. English, °F, a fresh home, a 1400x900 screen.
 # Compare runs made on the same display: the saved file's path, shown on one screen, names it.
 set -u
@@ -23,8 +24,14 @@ if [ "${1:-}" = "--compare" ]; then
     exit $status
 fi
 
-high_contrast=false
-if [ "${1:-}" = "--high-contrast" ]; then high_contrast=true; shift; fi
+high_contrast=false; language=en_US.UTF-8
+while :; do
+    case "${1:-}" in
+    --high-contrast) high_contrast=true; shift ;;
+    --german) language=de_DE.UTF-8; shift ;;
+    *) break ;;
+    esac
+done
 program=$(realpath "$1"); out=$2; display=${3:-95}
 cli=$(dirname "$program")/corvalen-recipes
 mkdir -p "$out"; rm -f "$out"/*.png
@@ -36,7 +43,7 @@ home=/tmp/screen-tour-$display; rm -rf "$home"; mkdir -p "$home/data"
 "$cli" import "$here/screen-tour/recipes.csv" -o "$home/data/Recipes.FA1" --no-backup >/dev/null 2>&1
 touch -d '2025-03-04 10:00' "$home/data/Recipes.FA1"
 export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_CACHE_HOME=$home/.cache
-export LANG=en_US.UTF-8 LANGUAGE= ASAN_OPTIONS=detect_leaks=0
+export LANG=$language LANGUAGE= ASAN_OPTIONS=detect_leaks=0
 if $high_contrast; then
     mkdir -p "$home/.config/Corvalen"
     printf '[General]\nhigh_contrast=true\n' >>"$home/.config/Corvalen/Recipe Manager.conf"
