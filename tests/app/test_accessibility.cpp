@@ -149,9 +149,11 @@ private slots:
         };
         QVERIFY(reachable(search));
         FakePreferences prefs;
+        BackupFolder shelf;
+        FakePrompts prompts;
         std::unique_ptr<QDialog> dialog;
         if (sheet == u"backups") {
-            dialog = std::make_unique<BackupHistoryDialog>(m_window.get());
+            dialog = std::make_unique<BackupHistoryDialog>(m_window.get(), shelf, prompts);
         } else {
             dialog = std::make_unique<OnboardingDialog>(prefs, windowShortcuts(), m_window.get());
         }
@@ -202,7 +204,9 @@ private slots:
         }
         // The backup history shows glyphs in its header, on its empty page and in its footer.
         BackupService::clearAllBackups();
-        BackupHistoryDialog history(m_window.get());
+        BackupFolder shelf;
+        FakePrompts prompts;
+        BackupHistoryDialog history(m_window.get(), shelf, prompts);
         history.open();
         QTRY_VERIFY(spokenTexts(&history).contains(QStringLiteral("No backups yet")));
         for (const QString& text : spokenTexts(&history)) {

@@ -1,10 +1,13 @@
 #include "backup_history_dialog.h"
 #include "corvalen_theme.h"
-#include "services/backup_service.h"
+#include "errors.h"
+#include "services/backup_shelf.h"
 #include "support/app_fixtures.h"
 #include "support/dialog_fixtures.h"
+#include "support/fake_prompts.h"
 #include "support/readonly_folder.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -22,14 +25,6 @@ namespace {
 QString labelText(const QWidget* dialog, const char* name) {
     const auto* label = dialog->findChild<QLabel*>(QString::fromLatin1(name));
     return label != nullptr ? label->text() : QStringLiteral("<missing>");
-}
-
-QStringList labelTexts(const QWidget* dialog) {
-    QStringList texts;
-    for (const auto* label : dialog->findChildren<QLabel*>()) {
-        texts << label->text();
-    }
-    return texts;
 }
 
 // The texts of the entries on screen, in order.
@@ -56,6 +51,17 @@ bool loaded(const BackupHistoryDialog& dialog) {
     return QTest::qWaitFor([&] { return !dialog.isLoading(); });
 }
 
+// The backup folder, except that it refuses every deletion as a full or read-only disk would.
+class RefusingShelf final : public BackupShelf {
+public:
+    Listing list() override { return m_folder.list(); }
+    bool remove(const BackupInfo&) override { return false; }
+    void clear() override { throw FileSystemError(QStringLiteral("Read-only file system"), QString()); }
+
+private:
+    BackupFolder m_folder;
+};
+
 } // namespace
 
 class TestBackupHistoryDialog : public QObject {
@@ -65,6 +71,8 @@ class TestBackupHistoryDialog : public QObject {
     QTemporaryDir m_sources;
     TimePoint m_now;
     std::unique_ptr<Clock::Override> m_clock;
+    BackupFolder m_shelf;
+    FakePrompts m_prompts;
 
     QString folder() const { return BackupService::backupDirectory(); }
 
@@ -91,7 +99,10 @@ private slots:
         m_clock = std::make_unique<Clock::Override>([this] { return m_now; });
     }
 
-    void init() { BackupService::clearAllBackups(); }
+    void init() {
+        BackupService::clearAllBackups();
+        m_prompts = FakePrompts();
+    }
 
     void emptyState_data() {
         QTest::addColumn<bool>("folderExists");
@@ -103,7 +114,7 @@ private slots:
         if (!folderExists) {
             QVERIFY(QDir(m_home.filePath(QStringLiteral(".corvalen"))).removeRecursively());
         }
-        BackupHistoryDialog dialog;
+        BackupHistoryDialog dialog(nullptr, m_shelf, m_prompts);
         dialog.open();
         QVERIFY(loaded(dialog));
         QCOMPARE(labelText(&dialog, "backupCount"), QStringLiteral("0 backups"));
@@ -121,7 +132,7 @@ private slots:
 
     void oneBackupOf8192Bytes() {
         addBackup(QStringLiteral("QV7305.FA1"), 8192, 5min);
-        BackupHistoryDialog dialog;
+        BackupHistoryDialog dialog(nullptr, m_shelf, m_prompts);
         dialog.open();
         QCOMPARE(dialog.card()->size(), QSize(500, 500));
         QVERIFY(loaded(dialog));
@@ -148,7 +159,7 @@ private slots:
         addBackup(QStringLiteral("MyRecipes.FA1"), 8192, 2 * 24 * 60min);
         addBackup(QStringLiteral("Recipes.FA1"), 8192, 180min);
         addBackup(QStringLiteral("QV7305.FA1"), 8192, 5min);
-        BackupHistoryDialog dialog;
+        BackupHistoryDialog dialog(nullptr, m_shelf, m_prompts);
         dialog.open();
         QVERIFY(loaded(dialog));
         QCOMPARE(entryTexts(&dialog, "entryTitle"),
@@ -185,7 +196,7 @@ private slots:
         backUp(other, 2, QTime(9, 30, 0)); // another version of the same file: no folder
         backUp(stick, 12, QTime(11, 55, 7));
         backUp(home, 3, QTime(11, 55, 9));
-        BackupHistoryDialog dialog;
+        BackupHistoryDialog dialog(nullptr, m_shelf, m_prompts);
         dialog.open();
         QVERIFY(loaded(dialog));
         QCOMPARE(entryTexts(&dialog, "entryTitle"),
@@ -210,7 +221,7 @@ private slots:
     void tabOrderRunsTopLeftToBottomRight() {
         addBackup(QStringLiteral("Recipes.FA1"), 8192, 180min);
         addBackup(QStringLiteral("QV7305.FA1"), 8192, 5min);
-        BackupHistoryDialog dialog;
+        BackupHistoryDialog dialog(nullptr, m_shelf, m_prompts);
         dialog.open();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QVERIFY(loaded(dialog));
@@ -225,70 +236,96 @@ private slots:
     }
 
     void deleteAsksFirst_data() {
-        QTest::addColumn<QString>("answer");
+        QTest::addColumn<Answer>("answer");
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("total");
-        QTest::newRow("confirmed") << "Delete"
-                                   << "1 backup"
+        QTest::newRow("confirmed") << Answer::remove << "1 backup"
                                    << "1000 B";
-        QTest::newRow("cancelled") << "Cancel"
-                                   << "2 backups"
+        QTest::newRow("cancelled") << Answer::cancel << "2 backups"
                                    << "9.0 KB";
     }
     void deleteAsksFirst() {
-        QFETCH(QString, answer);
+        QFETCH(Answer, answer);
         QFETCH(QString, count);
         QFETCH(QString, total);
         addBackup(QStringLiteral("Recipes.FA1"), 1000, 180min);
         const QString newest = addBackup(QStringLiteral("QV7305.FA1"), 8192, 5min);
-        BackupHistoryDialog dialog;
+        BackupHistoryDialog dialog(nullptr, m_shelf, m_prompts);
         dialog.open();
         QVERIFY(loaded(dialog));
 
-        QStringList asked;
-        onNextDialog([&](QWidget* confirmation) {
-            asked = labelTexts(confirmation);
-            clickButton(confirmation, answer);
-        });
+        m_prompts.setNextAnswer(answer);
         firstButton(&dialog, "deleteButton")->click();
-        QVERIFY(asked.contains(QStringLiteral("Delete Backup")));
-        QVERIFY(asked.contains(QStringLiteral("Delete backup from 5m ago?")));
+        QCOMPARE(m_prompts.asked.size(), 1);
+        const Question& asked = m_prompts.asked.constFirst();
+        QCOMPARE(asked.title, QStringLiteral("Delete Backup"));
+        QCOMPARE(asked.text, QStringLiteral("Delete backup from 5m ago?"));
+        QCOMPARE(asked.kind, QuestionKind::destructiveConfirmation);
+        QCOMPARE(m_prompts.unoffered, 0);
         QVERIFY(loaded(dialog));
 
         QVERIFY(dialog.isVisible());
         QCOMPARE(labelText(&dialog, "backupCount"), count);
         QCOMPARE(labelText(&dialog, "totalSize"), total);
-        const bool kept = answer == QStringLiteral("Cancel");
+        const bool kept = answer == Answer::cancel;
         QCOMPARE(entryTexts(&dialog, "entryTitle").contains(QStringLiteral("QV7305.FA1")), kept);
         QCOMPARE(QFile::exists(newest), kept);
         QCOMPARE(QFile::exists(newest + QStringLiteral(".meta")), kept);
+        QCOMPARE(dialog.errorText(), QString());
+    }
+
+    // A deletion the shelf refuses is said, and nothing leaves the list.
+    void refusedDeletionIsReported_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("one") << "deleteButton" << Answer::remove << "Could not delete the backup";
+        QTest::newRow("all") << "clearAllButton" << Answer::clearAll
+                             << "Could not delete all backups: Read-only file system";
+    }
+    void refusedDeletionIsReported() {
+        QFETCH(QString, button);
+        QFETCH(Answer, answer);
+        QFETCH(QString, error);
+        addBackup(QStringLiteral("QV7305.FA1"), 8192, 5min);
+        RefusingShelf shelf;
+        BackupHistoryDialog dialog(nullptr, shelf, m_prompts);
+        dialog.open();
+        QVERIFY(loaded(dialog));
+        m_prompts.setNextAnswer(answer);
+        dialog.findChild<QAbstractButton*>(button)->click();
+        QVERIFY(loaded(dialog));
+        QCOMPARE(m_prompts.unoffered, 0);
+        QCOMPARE(dialog.errorText(), error);
+        QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("errorLabel"))->isVisible());
+        QCOMPARE(labelText(&dialog, "backupCount"), QStringLiteral("1 backup"));
     }
 
     void clearAllAsksFirst_data() {
-        QTest::addColumn<QString>("answer");
-        QTest::newRow("confirmed") << "Clear All";
-        QTest::newRow("cancelled") << "Cancel";
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("confirmed") << Answer::clearAll;
+        QTest::newRow("cancelled") << Answer::cancel;
     }
     void clearAllAsksFirst() {
-        QFETCH(QString, answer);
+        QFETCH(Answer, answer);
         addBackup(QStringLiteral("Recipes.FA1"), 8192, 180min);
         addBackup(QStringLiteral("QV7305.FA1"), 8192, 5min);
         writeFile(QDir(folder()).filePath(QStringLiteral("notes.txt")), "mine");
-        BackupHistoryDialog dialog;
+        BackupHistoryDialog dialog(nullptr, m_shelf, m_prompts);
         dialog.open();
         QVERIFY(loaded(dialog));
 
-        QStringList asked;
-        onNextDialog([&](QWidget* confirmation) {
-            asked = labelTexts(confirmation);
-            clickButton(confirmation, answer);
-        });
+        m_prompts.setNextAnswer(answer);
         dialog.findChild<QPushButton*>(QStringLiteral("clearAllButton"))->click();
-        QVERIFY(asked.contains(QStringLiteral("Clear All Backups")));
-        QVERIFY(asked.contains(QStringLiteral("Delete all backup files? This cannot be undone.")));
+        QCOMPARE(m_prompts.asked.size(), 1);
+        const Question& asked = m_prompts.asked.constFirst();
+        QCOMPARE(asked.title, QStringLiteral("Clear All Backups"));
+        QCOMPARE(asked.text, QStringLiteral("Delete all backup files? This cannot be undone."));
+        QCOMPARE(asked.kind, QuestionKind::destructiveConfirmation);
+        QCOMPARE(m_prompts.unoffered, 0);
         QVERIFY(loaded(dialog));
 
-        const bool cleared = answer == QStringLiteral("Clear All");
+        const bool cleared = answer == Answer::clearAll;
         const int files = int(QDir(folder()).entryList(QDir::Files | QDir::Hidden).size());
         QCOMPARE(files, cleared ? 0 : 5);
         QCOMPARE(labelText(&dialog, "backupCount"),
@@ -304,7 +341,7 @@ private slots:
         const QString path = folder();
         QVERIFY(QDir(path).removeRecursively());
         writeFile(path, "not a folder");
-        BackupHistoryDialog dialog;
+        BackupHistoryDialog dialog(nullptr, m_shelf, m_prompts);
         dialog.open();
         QVERIFY(loaded(dialog));
         const QString error = dialog.errorText();
@@ -329,10 +366,10 @@ private slots:
         addBackup(QStringLiteral("Recipes.FA1"), 8192, 5min);
         QVERIFY(root ? runCommand({"mount", "-o", "remount,ro", path})
                      : QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner));
-        BackupHistoryDialog dialog;
+        BackupHistoryDialog dialog(nullptr, m_shelf, m_prompts);
         dialog.open();
         QVERIFY(loaded(dialog));
-        onNextDialog([](QWidget* confirmation) { clickButton(confirmation, QStringLiteral("Clear All")); });
+        m_prompts.setNextAnswer(Answer::clearAll);
         dialog.findChild<QPushButton*>(QStringLiteral("clearAllButton"))->click();
         QVERIFY(loaded(dialog));
         const QString error = dialog.errorText();
@@ -349,39 +386,41 @@ private slots:
 #endif
 
     void restoreReturnsThePath_data() {
-        QTest::addColumn<QString>("answer");
-        QTest::newRow("confirmed") << "Restore";
-        QTest::newRow("cancelled") << "Cancel";
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("confirmed") << Answer::restore;
+        QTest::newRow("cancelled") << Answer::cancel;
     }
     void restoreReturnsThePath() {
-        QFETCH(QString, answer);
+        QFETCH(Answer, answer);
         addBackup(QStringLiteral("Recipes.FA1"), 8192, 180min);
         const QString newest = addBackup(QStringLiteral("QV7305.FA1"), 8192, 5min);
         WindowBehind behind;
         QWidget& window = behind.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        QStringList asked;
         bool openAfterAnswer = false;
+        m_prompts.setNextAnswer(answer);
         onNextDialog([&](QWidget* shown) {
             auto* dialog = qobject_cast<BackupHistoryDialog*>(shown);
             if (dialog != nullptr && loaded(*dialog)) {
-                onNextDialog([&](QWidget* confirmation) {
-                    asked = labelTexts(confirmation);
-                    clickButton(confirmation, answer);
-                });
                 firstButton(dialog, "restoreButton")->click();
             }
             openAfterAnswer = shown->isVisible();
             shown->close();
         });
-        const std::optional<QString> path = BackupHistoryDialog::getRestorePath(&window);
+        const std::optional<QString> path = BackupHistoryDialog::getRestorePath(&window, m_shelf, m_prompts);
 
-        QVERIFY(asked.contains(QStringLiteral("Restore Backup")));
-        QVERIFY(asked.contains(
-            QStringLiteral("Restore \"QV7305.FA1\" from 5m ago?\n\nThis will open the backup file. "
-                           "Save it to replace your current file.")));
-        if (answer == QStringLiteral("Restore")) {
+        QCOMPARE(m_prompts.asked.size(), 1);
+        const Question& asked = m_prompts.asked.constFirst();
+        QCOMPARE(asked.title, QStringLiteral("Restore Backup"));
+        QCOMPARE(asked.text,
+                 QStringLiteral("Restore \"QV7305.FA1\" from 5m ago?\n\nThis will open the backup file. "
+                                "Save it to replace your current file."));
+        // Restoring keeps every file: Enter may answer it.
+        QCOMPARE(asked.kind, QuestionKind::confirmation);
+        QCOMPARE(asked.defaultAnswer, Answer::restore);
+        QCOMPARE(m_prompts.unoffered, 0);
+        if (answer == Answer::restore) {
             QVERIFY(!openAfterAnswer);
             QCOMPARE(path, std::optional<QString>(newest));
         } else {
@@ -427,7 +466,7 @@ private slots:
             closed = !shown->isVisible();
             shown->close();
         });
-        QCOMPARE(BackupHistoryDialog::getRestorePath(&window), std::nullopt);
+        QCOMPARE(BackupHistoryDialog::getRestorePath(&window, m_shelf, m_prompts), std::nullopt);
         QCOMPARE(closed, closes);
         QCOMPARE(covered, window.size()); // the dimmed area is the whole window behind
     }

@@ -51,24 +51,40 @@ Open opener(const QString& kind) {
     }
     if (kind == "copy") {
         return [](QWidget* p) {
-            return getText(p, "Copy Recipe", "New recipe name", "Tea Copy", "Copy").has_value();
+            return askText(p, TextQuestion{{}, "Copy Recipe", "New recipe name", "Tea Copy", Answer::copy})
+                .has_value();
         };
     }
     if (kind == "delete") {
-        return [](QWidget* p) { return question(p, "Delete Recipe", "Are you sure?", "Delete"); };
+        return [](QWidget* p) {
+            return ask(p, Question{{},
+                                   "Delete Recipe",
+                                   "Are you sure?",
+                                   {},
+                                   {Answer::cancel, Answer::remove},
+                                   Answer::cancel,
+                                   QuestionKind::destructiveConfirmation}) == Answer::remove;
+        };
     }
     if (kind == "import") {
         return [](QWidget* p) { return getImportChoice(p, 3).has_value(); };
     }
     if (kind == "unsaved") {
         return [](QWidget* p) {
-            return choose(p, "Unsaved Changes", "Your recipes have unsaved changes.", {},
-                          {"Discard", "Cancel", "Save"}, 2)
-                .has_value();
+            return ask(p, Question{{},
+                                   "Unsaved Changes",
+                                   "Your recipes have unsaved changes.",
+                                   {},
+                                   {Answer::discard, Answer::cancel, Answer::save},
+                                   Answer::save}) != Answer::cancel;
         };
     }
     if (kind == "history") {
-        return [](QWidget* p) { return BackupHistoryDialog::getRestorePath(p).has_value(); };
+        return [](QWidget* p) {
+            static BackupFolder shelf;
+            static FakePrompts prompts;
+            return BackupHistoryDialog::getRestorePath(p, shelf, prompts).has_value();
+        };
     }
     if (kind == "about") {
         return [](QWidget* p) {

@@ -548,32 +548,25 @@ private slots:
     }
 
     void copyRecipe_data() {
-        QTest::addColumn<QString>("typed"); // empty: keep the proposal
-        QTest::addColumn<bool>("clear");
-        QTest::addColumn<QString>("added");
-        QTest::newRow("proposal") << "" << false << "Soup Copy";
-        QTest::newRow("cleared") << "" << true << "";
-        QTest::newRow("spaces only") << "   " << true << "   ";
+        QTest::addColumn<std::optional<QString>>("answer"); // nothing: cancelled
+        QTest::addColumn<QString>("added");                 // empty: nothing added
+        QTest::newRow("proposal") << std::optional<QString>("Soup Copy") << "Soup Copy";
+        QTest::newRow("cleared") << std::optional<QString>("") << "";
+        QTest::newRow("spaces only") << std::optional<QString>("   ") << "   ";
+        QTest::newRow("cancelled") << std::optional<QString>() << "";
     }
     void copyRecipe() {
-        QFETCH(QString, typed);
-        QFETCH(bool, clear);
+        QFETCH(std::optional<QString>, answer);
         QFETCH(QString, added);
         openRecipes({"Soup", "Tea"});
-        QString proposal;
-        onNextDialog([&](QWidget* dialog) {
-            auto* field = dialog->findChild<QLineEdit*>("promptField");
-            proposal = field->text();
-            if (clear) {
-                field->clear();
-            }
-            QTest::keyClicks(field, typed);
-            QTest::keyClick(field, Qt::Key_Return); // does not close the dialog
-            clickButton(dialog, "Copy");
-        });
+        m_prompts->nextTexts.push_back(answer);
         showActive();
         QTest::keyClick(&screen(), Qt::Key_D, Qt::ControlModifier);
-        QCOMPARE(proposal, QStringLiteral("Soup Copy"));
+        QCOMPARE(m_prompts->askedTexts.size(), 1);
+        const TextQuestion& asked = m_prompts->askedTexts.constFirst();
+        QCOMPARE(asked.title, QStringLiteral("Copy Recipe"));
+        QCOMPARE(asked.initialText, QStringLiteral("Soup Copy"));
+        QCOMPARE(asked.accept, Answer::copy);
         if (added.isEmpty()) {
             QCOMPARE(names(), (QStringList{"Soup", "Tea"}));
             QVERIFY(!badgeShown());
@@ -587,43 +580,47 @@ private slots:
     }
 
     void copyOfLongNameKeptAsTyped() {
-        openRecipes({QString(28, QLatin1Char('x'))});
-        onNextDialog([](QWidget* dialog) { clickButton(dialog, "Copy"); });
+        const QString longName(28, QLatin1Char('x'));
+        openRecipes({longName});
+        m_prompts->nextTexts.push_back(longName + QStringLiteral(" Copy"));
         showActive();
         QTest::keyClick(&screen(), Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(m_prompts->askedTexts.constFirst().initialText, longName + QStringLiteral(" Copy"));
         QCOMPARE(window().document().recipes().back()->name().size(), 33);
     }
 
     void deleteRecipe_data() {
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<int>("selected");
-        QTest::addColumn<QString>("answer");
+        QTest::addColumn<Answer>("answer");
         QTest::addColumn<QStringList>("left");
         QTest::addColumn<QString>("selectedAfter");
         QTest::newRow("selected goes to first")
-            << QStringList{"A", "B", "C"} << 1 << "Delete" << QStringList{"A", "C"} << "A";
-        QTest::newRow("last one") << QStringList{"A"} << 0 << "Delete" << QStringList{} << "";
-        QTest::newRow("cancel") << QStringList{"A", "B"} << 1 << "Cancel" << QStringList{"A", "B"} << "B";
+            << QStringList{"A", "B", "C"} << 1 << Answer::remove << QStringList{"A", "C"} << "A";
+        QTest::newRow("last one") << QStringList{"A"} << 0 << Answer::remove << QStringList{} << "";
+        QTest::newRow("cancel") << QStringList{"A", "B"} << 1 << Answer::cancel << QStringList{"A", "B"}
+                                << "B";
     }
     void deleteRecipe() {
         QFETCH(QStringList, before);
         QFETCH(int, selected);
-        QFETCH(QString, answer);
+        QFETCH(Answer, answer);
         QFETCH(QStringList, left);
         QFETCH(QString, selectedAfter);
         openRecipes(before);
         screen().selectRecipe(window().document().recipes()[selected]);
-        QString text;
-        onNextDialog([&](QWidget* dialog) {
-            text = dialog->accessibleDescription();
-            clickButton(dialog, answer);
-        });
+        m_prompts->setNextAnswer(answer);
         showActive();
         QTest::keyClick(&screen(), Qt::Key_Delete);
-        QCOMPARE(text, QStringLiteral("Are you sure you want to delete \"%1\"?").arg(before[selected]));
+        QCOMPARE(m_prompts->askedIds(), QStringList{"deleteRecipeDialog"});
+        const Question& asked = m_prompts->asked.constFirst();
+        QCOMPARE(asked.title, QStringLiteral("Delete Recipe"));
+        QCOMPARE(asked.text, QStringLiteral("Are you sure you want to delete \"%1\"?").arg(before[selected]));
+        QCOMPARE(asked.kind, QuestionKind::destructiveConfirmation);
+        QCOMPARE(m_prompts->unoffered, 0);
         QCOMPARE(names(), left);
         QCOMPARE(selectedName(), selectedAfter);
-        QCOMPARE(badgeShown(), answer == "Delete");
+        QCOMPARE(badgeShown(), answer == Answer::remove);
     }
 
     // Twelve recipes, "Recipe 001" to "Recipe 012", with `rows` selected (the first current).
@@ -653,31 +650,24 @@ private slots:
     // Several selected: one question with the count (Cancel focused and the default), one undo
     // step, and undo puts each back in its place, byte for byte.
     void deleteSeveral_data() {
-        QTest::addColumn<QString>("answer");
-        QTest::newRow("delete") << "Delete";
-        QTest::newRow("cancel") << "Cancel";
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("delete") << Answer::remove;
+        QTest::newRow("cancel") << Answer::cancel;
     }
     void deleteSeveral() {
-        QFETCH(QString, answer);
+        QFETCH(Answer, answer);
         openTwelve({1, 4, 9});
         const QByteArray image = FileService::buildFileData(document().snapshot());
         const QStringList before = names();
-        QString text;
-        QString focused;
-        int questions = 0;
-        onNextDialog([&](QWidget* dialog) {
-            ++questions;
-            text = dialog->accessibleDescription();
-            auto* button = qobject_cast<QPushButton*>(dialog->focusWidget());
-            focused = button != nullptr && button->isDefault() ? button->text() : QString();
-            clickButton(dialog, answer);
-        });
+        m_prompts->setNextAnswer(answer);
         showActive();
         QTest::keyClick(&screen(), Qt::Key_Delete);
-        QCOMPARE(questions, 1);
-        QCOMPARE(text, QStringLiteral("Delete 3 recipes?"));
-        QCOMPARE(focused, QStringLiteral("Cancel"));
-        if (answer == "Cancel") {
+        QCOMPARE(m_prompts->askedIds(), QStringList{"deleteRecipesDialog"});
+        const Question& asked = m_prompts->asked.constFirst();
+        QCOMPARE(asked.text, QStringLiteral("Delete 3 recipes?"));
+        QCOMPARE(asked.kind, QuestionKind::destructiveConfirmation); // Cancel focused and the default
+        QCOMPARE(asked.answers, (QList<Answer>{Answer::cancel, Answer::remove}));
+        if (answer == Answer::cancel) {
             QCOMPARE(names(), before);
             QVERIFY(!badgeShown());
             return;
@@ -695,7 +685,8 @@ private slots:
     void duplicateSeveral() {
         openTwelve({7, 2});
         showActive();
-        QTest::keyClick(&screen(), Qt::Key_D, Qt::ControlModifier); // a name dialog would hang here
+        QTest::keyClick(&screen(), Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(m_prompts->askedTexts.isEmpty());
         QCOMPARE(names().size(), 14);
         QCOMPARE(names().mid(12), (QStringList{"Recipe 003 Copy", "Recipe 008 Copy"}));
         QCOMPARE(selectedNames(), names().mid(12));
@@ -756,7 +747,8 @@ private slots:
             QVERIFY2(!actionOn(action), action);
         }
         showActive();
-        QTest::keyClick(&screen(), Qt::Key_Delete); // a question would hang here
+        QTest::keyClick(&screen(), Qt::Key_Delete);
+        QVERIFY(m_prompts->asked.isEmpty());
         QCOMPARE(names().size(), 12);
         search()->clear();
         QVERIFY(!screen().selectedRecipe());
@@ -798,7 +790,8 @@ private slots:
         QCOMPARE(actionOn("duplicate"), copyOn);
         if (!copyOn) {
             showActive();
-            QTest::keyClick(&screen(), Qt::Key_D, Qt::ControlModifier); // a name dialog would hang here
+            QTest::keyClick(&screen(), Qt::Key_D, Qt::ControlModifier);
+            QVERIFY(m_prompts->askedTexts.isEmpty());
             QCOMPARE(int(document().recipes().size()), count);
         }
     }
@@ -807,9 +800,10 @@ private slots:
         openRecipes({"A"});
         screen().selectRecipe(nullptr);
         showActive();
-        QTest::keyClick(&screen(), Qt::Key_Delete); // no dialog: the test would hang otherwise
+        QTest::keyClick(&screen(), Qt::Key_Delete);
         QTest::keyClick(&screen(), Qt::Key_Backspace);
         QTest::keyClick(&screen(), Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(m_prompts->asked.isEmpty() && m_prompts->askedTexts.isEmpty());
         QCOMPARE(names(), QStringList{"A"});
         QVERIFY(!badgeShown());
     }

@@ -255,6 +255,20 @@ private slots:
         // Return presses the focused button, not the default one.
         QTest::newRow("delete: Enter on Cancel") << "delete"
                                                  << "Cancel" << int(Qt::Key_Return) << "none";
+        // A confirmation that destroys nothing takes Enter, from anywhere but Cancel.
+        QTest::newRow("restore: Enter as it opens cancels") << "restore"
+                                                            << "as opened" << int(Qt::Key_Return) << "none";
+        QTest::newRow("restore: Enter elsewhere restores") << "restore"
+                                                           << "dialog" << int(Qt::Key_Return) << "result";
+        QTest::newRow("restore: Enter on Restore") << "restore"
+                                                   << "Restore" << int(Qt::Key_Return) << "result";
+        // A decision starts on its default answer.
+        QTest::newRow("unsaved: Enter as it opens saves") << "unsaved"
+                                                          << "as opened" << int(Qt::Key_Return) << "save";
+        QTest::newRow("unsaved: Enter on Discard") << "unsaved"
+                                                   << "Discard" << int(Qt::Key_Return) << "discard";
+        QTest::newRow("unsaved: Escape answers nothing") << "unsaved"
+                                                         << "dialog" << int(Qt::Key_Escape) << "none";
         QTest::newRow("import: Enter on Cancel") << "import"
                                                  << "Cancel" << int(Qt::Key_Return) << "none";
         QTest::newRow("import: Enter on Replace All") << "import"
@@ -305,15 +319,55 @@ private slots:
             outcome = result ? QStringLiteral("result") : QStringLiteral("none");
         } else if (kind == "copy") {
             const auto result = runDialog(
-                [&] { return getText(&window(), "Copy Recipe", "New recipe name", "Tea Copy", "Copy"); },
+                [&] {
+                    return askText(
+                        &window(),
+                        TextQuestion{{}, "Copy Recipe", "New recipe name", "Tea Copy", Answer::copy});
+                },
                 act);
             outcome = open     ? QStringLiteral("open")
                       : result ? QStringLiteral("result")
                                : QStringLiteral("none");
         } else if (kind == "delete") {
-            const bool yes =
-                runDialog([&] { return question(&window(), "Delete Recipe", "Sure?", "Delete", true); }, act);
-            outcome = yes ? QStringLiteral("result") : QStringLiteral("none");
+            const Answer answer = runDialog(
+                [&] {
+                    return ask(&window(), Question{{},
+                                                   "Delete Recipe",
+                                                   "Sure?",
+                                                   {},
+                                                   {Answer::cancel, Answer::remove},
+                                                   Answer::cancel,
+                                                   QuestionKind::destructiveConfirmation});
+                },
+                act);
+            outcome = answer == Answer::remove ? QStringLiteral("result") : QStringLiteral("none");
+        } else if (kind == "restore") {
+            const Answer answer = runDialog(
+                [&] {
+                    return ask(&window(), Question{{},
+                                                   "Restore Backup",
+                                                   "Restore?",
+                                                   {},
+                                                   {Answer::cancel, Answer::restore},
+                                                   Answer::restore,
+                                                   QuestionKind::confirmation});
+                },
+                act);
+            outcome = answer == Answer::restore ? QStringLiteral("result") : QStringLiteral("none");
+        } else if (kind == "unsaved") {
+            const Answer answer = runDialog(
+                [&] {
+                    return ask(&window(), Question{{},
+                                                   "Unsaved Changes",
+                                                   "Your recipes have unsaved changes.",
+                                                   {},
+                                                   {Answer::discard, Answer::cancel, Answer::save},
+                                                   Answer::save});
+                },
+                act);
+            outcome = answer == Answer::save      ? QStringLiteral("save")
+                      : answer == Answer::discard ? QStringLiteral("discard")
+                                                  : QStringLiteral("none");
         } else if (kind == "import") {
             const auto choice = runDialog([&] { return getImportChoice(&window(), 3); }, act);
             outcome = !choice                        ? QStringLiteral("none")

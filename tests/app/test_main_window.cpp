@@ -145,7 +145,7 @@ private slots:
         screen().selectRecipe(steak);
         showActive();
         if (kind == "delete") {
-            onNextDialog([](QWidget* d) { clickButton(d, "Delete"); });
+            m_prompts->setNextAnswer(Answer::remove);
             QTest::keyClick(&screen(), Qt::Key_Delete);
         } else if (kind == "edit") {
             onNextDialog([](QWidget* d) {
@@ -154,7 +154,7 @@ private slots:
             });
             QTest::keyClick(&screen(), Qt::Key_Return);
         } else if (kind == "duplicate") {
-            onNextDialog([](QWidget* d) { clickButton(d, "Copy"); });
+            m_prompts->nextTexts.push_back(QStringLiteral("Steak Copy"));
             QTest::keyClick(&screen(), Qt::Key_D, Qt::ControlModifier);
         } else if (kind == "replace") {
             document().replaceRecipes(makeRecipes({"New"}), QStringLiteral("Replace All"));
@@ -305,11 +305,8 @@ private slots:
         auto* copyButton = m_window->findChild<QPushButton*>("copyButton");
         QCOMPARE(copyButton->isEnabled(), !full);
         showActive();
-        {
-            DialogWatch watch;
-            QTest::keyClick(&screen(), Qt::Key_D, Qt::ControlModifier);
-            QCOMPARE(watch.settle(), full ? 0 : 1); // the copy's name dialog, cancelled
-        }
+        QTest::keyClick(&screen(), Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(m_prompts->askedTexts.size(), full ? 0 : 1); // the copy's name, cancelled
         QCOMPARE(document().recipes().size(), std::size_t(count));
         // Room again once one is gone.
         document().deleteRecipe(screen().selectedRecipe());

@@ -159,9 +159,11 @@ private slots:
             cut = cutTexts(m_window.get());
         } else if (screen == u"backups" || screen == u"introduction") {
             FakePreferences prefs;
+            BackupFolder shelf;
+            FakePrompts prompts;
             std::unique_ptr<QDialog> sheet;
             if (screen == u"backups") {
-                sheet = std::make_unique<BackupHistoryDialog>(m_window.get());
+                sheet = std::make_unique<BackupHistoryDialog>(m_window.get(), shelf, prompts);
             } else {
                 sheet = std::make_unique<OnboardingDialog>(prefs, windowShortcuts(), m_window.get());
             }

@@ -161,12 +161,27 @@ private slots:
     }
 
     void confirmAndPrompt() {
-        onNextDialog([](QWidget* dialog) { clickButton(dialog, QStringLiteral("Delete")); });
-        QVERIFY(question(nullptr, QStringLiteral("Delete Recipe"), QStringLiteral("Sure?"),
-                         QStringLiteral("Delete")));
+        const Question deletion{QStringLiteral("deleteRecipeDialog"),
+                                QStringLiteral("Delete Recipe"),
+                                QStringLiteral("Sure?"),
+                                {},
+                                {Answer::cancel, Answer::remove},
+                                Answer::cancel,
+                                QuestionKind::destructiveConfirmation};
+        QStringList buttons;
+        QString looks;
+        onNextDialog([&](QWidget* dialog) {
+            buttons = buttonTexts(dialog);
+            for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
+                looks += button->property("variant").toString() + QLatin1Char(' ');
+            }
+            clickButton(dialog, QStringLiteral("Delete"));
+        });
+        QCOMPARE(ask(nullptr, deletion), Answer::remove);
+        QCOMPARE(buttons, (QStringList{"Cancel", "Delete"}));
+        QCOMPARE(looks, QStringLiteral("text danger "));
         onNextDialog([](QWidget* dialog) { clickButton(dialog, QStringLiteral("Cancel")); });
-        QVERIFY(!question(nullptr, QStringLiteral("Delete Recipe"), QStringLiteral("Sure?"),
-                          QStringLiteral("Delete")));
+        QCOMPARE(ask(nullptr, deletion), Answer::cancel);
 
         onNextDialog([](QWidget* dialog) {
             auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("promptField"));
@@ -179,7 +194,7 @@ private slots:
             }
             clickButton(dialog, QStringLiteral("Copy"));
         });
-        QCOMPARE(getText(nullptr, "Copy Recipe", "New recipe name", "x", "Copy"),
+        QCOMPARE(askText(nullptr, TextQuestion{{}, "Copy Recipe", "New recipe name", "x", Answer::copy}),
                  std::optional<QString>("Café"));
     }
 

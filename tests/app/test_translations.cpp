@@ -424,7 +424,9 @@ private slots:
         } else if (dialog == QLatin1String("backup history")) {
             const QString file = writeFile(m_home.filePath("Rezepte.FA1"), FileService::buildFileData({tea}));
             QVERIFY(BackupService::createBackup(file).has_value());
-            runDialog([&] { return BackupHistoryDialog::getRestorePath(nullptr); }, check);
+            BackupFolder shelf;
+            FakePrompts prompts;
+            runDialog([&] { return BackupHistoryDialog::getRestorePath(nullptr, shelf, prompts); }, check);
         } else {
             runDialog(
                 [&] {

@@ -5,7 +5,6 @@
 #include "corvalen_theme.h"
 #include "dialog_layout.h"
 #include "icons.h"
-#include "simple_dialogs.h"
 #include "spinner.h"
 
 #include <QApplication>
@@ -93,9 +92,10 @@ QString folderOf(const BackupInfo& backup) {
 
 } // namespace
 
-BackupHistoryDialog::BackupHistoryDialog(QWidget* parent, Comparer compare)
-    : OverlayDialog(parent, tr("Backup History"), QSize(500, 500), ClickOutside::closes),
-      m_compare(std::move(compare)) {
+BackupHistoryDialog::BackupHistoryDialog(QWidget* parent, BackupShelf& shelf, Prompts& prompts,
+                                         Comparer compare)
+    : OverlayDialog(parent, tr("Backup History"), QSize(500, 500), ClickOutside::closes), m_shelf(shelf),
+      m_prompts(prompts), m_compare(std::move(compare)) {
     setObjectName(QStringLiteral("backupHistoryDialog"));
     // Holds focus itself when no control should look selected.
     setFocusPolicy(Qt::ClickFocus);
@@ -302,11 +302,9 @@ void BackupHistoryDialog::loadBackups() {
         if (reading != m_reading) {
             return;
         }
-        std::vector<BackupInfo> backups;
-        qint64 total = 0;
+        BackupShelf::Listing listing;
         try {
-            backups = BackupService::getBackups();
-            total = BackupService::getTotalBackupSize();
+            listing = m_shelf.list();
             if (std::exchange(m_listingFailed, false)) {
                 showError(QString());
             }
@@ -318,7 +316,7 @@ void BackupHistoryDialog::loadBackups() {
             m_listingFailed = true;
             showError(tr("Could not read the backup folder"));
         }
-        applyBackups(std::move(backups), total);
+        applyBackups(std::move(listing.backups), listing.totalSize);
     });
 }
 
@@ -333,13 +331,23 @@ void BackupHistoryDialog::applyBackups(std::vector<BackupInfo> backups, qint64 t
 void BackupHistoryDialog::deleteBackup(const BackupInfo& backup) {
     const QPointer<BackupHistoryDialog> self(this);
     const bool confirmed =
-        question(this, tr("Delete Backup"), tr("Delete backup from %1?").arg(backup.formattedTimestamp()),
-                 tr("Delete"));
+        confirm(QStringLiteral("deleteBackupDialog"), tr("Delete Backup"),
+                tr("Delete backup from %1?").arg(backup.formattedTimestamp()), Answer::remove);
     if (!confirmed || self.isNull()) {
         return;
     }
-    showError(BackupService::deleteBackup(backup) ? QString() : tr("Could not delete the backup"));
+    showError(m_shelf.remove(backup) ? QString() : tr("Could not delete the backup"));
     loadBackups();
+}
+
+bool BackupHistoryDialog::confirm(const QString& id, const QString& title, const QString& text,
+                                  Answer answer) {
+    // Only restoring keeps every file: the others delete for good.
+    const QuestionKind kind =
+        answer == Answer::restore ? QuestionKind::confirmation : QuestionKind::destructiveConfirmation;
+    const Answer byDefault = kind == QuestionKind::confirmation ? answer : Answer::cancel;
+    return m_prompts.ask(this, Question{id, title, text, {}, {Answer::cancel, answer}, byDefault, kind}) ==
+           answer;
 }
 
 void BackupHistoryDialog::restoreBackup(const BackupInfo& backup) {
@@ -347,7 +355,8 @@ void BackupHistoryDialog::restoreBackup(const BackupInfo& backup) {
     const QString text = tr("Restore \"%1\" from %2?").arg(backup.originalName, backup.formattedTimestamp()) +
                          QStringLiteral("\n\n") +
                          tr("This will open the backup file. Save it to replace your current file.");
-    const bool confirmed = question(this, tr("Restore Backup"), text, tr("Restore"), false);
+    const bool confirmed =
+        confirm(QStringLiteral("restoreBackupDialog"), tr("Restore Backup"), text, Answer::restore);
     if (!confirmed || self.isNull() || !isVisible()) {
         return;
     }
@@ -376,14 +385,14 @@ void BackupHistoryDialog::compareBackup(const BackupInfo& backup) {
 
 void BackupHistoryDialog::clearAllBackups() {
     const QPointer<BackupHistoryDialog> self(this);
-    const bool confirmed = question(this, tr("Clear All Backups"),
-                                    tr("Delete all backup files? This cannot be undone."), tr("Clear All"));
+    const bool confirmed = confirm(QStringLiteral("clearBackupsDialog"), tr("Clear All Backups"),
+                                   tr("Delete all backup files? This cannot be undone."), Answer::clearAll);
     if (!confirmed || self.isNull()) {
         return;
     }
     // Files deleted before a failure stay deleted; the fresh list shows what remains.
     try {
-        BackupService::clearAllBackups();
+        m_shelf.clear();
         showError(QString());
     } catch (const CorvalenError& e) {
         showError(tr("Could not delete all backups: %1").arg(e.message()));
@@ -453,9 +462,11 @@ void BackupHistoryDialog::refresh() {
     }
 }
 
-std::optional<QString> BackupHistoryDialog::getRestorePath(QWidget* parent, Comparer compare) {
+std::optional<QString> BackupHistoryDialog::getRestorePath(QWidget* parent, BackupShelf& shelf,
+                                                           Prompts& prompts, Comparer compare) {
     // On the heap: the parent may go away while the dialog runs.
-    QPointer<BackupHistoryDialog> dialog = new BackupHistoryDialog(parent, std::move(compare));
+    QPointer<BackupHistoryDialog> dialog =
+        new BackupHistoryDialog(parent, shelf, prompts, std::move(compare));
     dialog->run();
     if (dialog.isNull() || !dialog->restorePath()) {
         delete dialog.data();

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "services/backup_service.h"
+#include "services/backup_shelf.h"
+
+#include "platform.h"
 
 #include "overlay_dialog.h"
 
@@ -16,9 +18,9 @@ class QVBoxLayout;
 
 namespace corvalen {
 
-// Lists every backup, newest first, with their count and total size; deletes one or
-// all of them (each after a confirmation) and hands back the backup the user chose to
-// restore. It never reads a recipe file itself. A click outside closes it.
+// Lists every backup of `shelf`, newest first, with their count and total size; deletes one
+// or all of them (each after a confirmation through `prompts`) and hands back the backup the
+// user chose to restore. It touches no file itself. A click outside closes it.
 class BackupHistoryDialog : public OverlayDialog {
     Q_OBJECT
 public:
@@ -29,9 +31,10 @@ public:
 
     // Modal. The path of the ".backup" file whose restore was confirmed, or nothing. With
     // `compare`, each row offers "Compare".
-    static std::optional<QString> getRestorePath(QWidget* parent, Comparer compare = {});
+    static std::optional<QString> getRestorePath(QWidget* parent, BackupShelf& shelf, Prompts& prompts,
+                                                 Comparer compare = {});
 
-    explicit BackupHistoryDialog(QWidget* parent = nullptr, Comparer compare = {});
+    BackupHistoryDialog(QWidget* parent, BackupShelf& shelf, Prompts& prompts, Comparer compare = {});
 
     bool isLoading() const { return m_isLoading; }
     const std::vector<BackupInfo>& backups() const { return m_backups; }
@@ -54,10 +57,14 @@ private:
     void restoreBackup(const BackupInfo& backup);
     void compareBackup(const BackupInfo& backup);
     void clearAllBackups();
+    // True when the user gave `answer` to the question.
+    bool confirm(const QString& id, const QString& title, const QString& text, Answer answer);
     void refresh();
     void rebuildEntries();
     void showError(const QString& text);
 
+    BackupShelf& m_shelf;
+    Prompts& m_prompts;
     Comparer m_compare;
     std::vector<BackupInfo> m_backups;
     bool m_isLoading = true;

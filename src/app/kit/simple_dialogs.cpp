@@ -3,6 +3,7 @@
 #include "name_validator.h"
 #include "themed_dialog.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -80,35 +81,137 @@ public:
 
 } // namespace
 
-bool question(QWidget* parent, const QString& title, const QString& text, const QString& acceptText,
-              bool danger, const QString& cancelText) {
-    SimpleDialog dialog(parent, title, ThemedDialog::ClickOutside::closes);
-    dialog.addMessage(text);
-    dialog.setAccessibleDescription(text);
-    QPushButton* cancel = dialog.addButton(cancelText.isEmpty() ? QObject::tr("Cancel") : cancelText, "text");
-    QPushButton* accept = dialog.addButton(acceptText, danger ? "danger" : nullptr);
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    QObject::connect(accept, &QPushButton::clicked, &dialog, &QDialog::accept);
-    // A destructive answer is never one Enter away.
-    (danger ? cancel : accept)->setDefault(true);
-    cancel->setFocus();
-    return dialog.run() == QDialog::Accepted;
+QString answerLabel(Answer answer) {
+    const char* text = "";
+    switch (answer) {
+    case Answer::cancel:
+        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Cancel");
+        break;
+    case Answer::ok:
+        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "OK");
+        break;
+    case Answer::save:
+        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Save");
+        break;
+    case Answer::discard:
+        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Discard");
+        break;
+    case Answer::saveAnyway:
+        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Save Anyway");
+        break;
+    case Answer::overwrite:
+        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Overwrite");
+        break;
+    case Answer::saveAs:
+        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Save As…");
+        break;
+    case Answer::reload:
+        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Reload");
+        break;
+    case Answer::keep:
+        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Keep Mine");
+        break;
+    case Answer::retry:
+        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Try Again");
+        break;
+    case Answer::add:
+        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Add to Existing");
+        break;
+    case Answer::replace:
+        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Replace All");
+        break;
+    case Answer::saveWithoutBackup:
+        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Save Without Backup");
+        break;
+    case Answer::showDifferences:
+        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Show Differences");
+        break;
+    case Answer::recover:
+        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Recover");
+        break;
+    case Answer::later:
+        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Later");
+        break;
+    case Answer::remove:
+        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Delete");
+        break;
+    case Answer::copy:
+        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Copy");
+        break;
+    case Answer::restore:
+        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Restore");
+        break;
+    case Answer::clearAll:
+        text = QT_TRANSLATE_NOOP("corvalen::Prompts", "Clear All");
+        break;
+    }
+    return QCoreApplication::translate("corvalen::Prompts", text);
 }
 
-std::optional<QString> getText(QWidget* parent, const QString& title, const QString& fieldLabel,
-                               const QString& initialText, const QString& acceptText) {
-    SimpleDialog dialog(parent, title, ThemedDialog::ClickOutside::closes);
-    auto* label = new QLabel(fieldLabel, &dialog);
+Answer ask(QWidget* parent, const Question& question) {
+    const bool decision = question.kind == QuestionKind::decision;
+    const bool destructive = question.kind == QuestionKind::destructiveConfirmation;
+    SimpleDialog dialog(parent, question.title,
+                        decision ? ThemedDialog::ClickOutside::staysOpen
+                                 : ThemedDialog::ClickOutside::closes);
+    if (!question.id.isEmpty()) {
+        dialog.setObjectName(question.id);
+    }
+    dialog.addMessage(question.text);
+    QString description = question.text;
+    if (!question.detail.isEmpty()) {
+        QLabel* more = dialog.addMessage(question.detail);
+        more->setObjectName(QStringLiteral("dialogDetail"));
+        description += QLatin1Char('\n') + question.detail;
+    }
+    dialog.setAccessibleDescription(description);
+    // A destructive answer is never one Enter away.
+    const Answer byDefault = destructive ? Answer::cancel : question.defaultAnswer;
+    Answer chosen = Answer::cancel;
+    QPushButton* first = nullptr;
+    for (const Answer answer : question.answers) {
+        const char* look = "outlined";
+        if (!decision) {
+            look = answer == Answer::cancel ? "text" : destructive ? "danger" : nullptr;
+        } else if (answer == byDefault) {
+            look = nullptr;
+        }
+        QPushButton* button = dialog.addButton(answerLabel(answer), look);
+        QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, &chosen, answer] {
+            chosen = answer;
+            dialog.accept();
+        });
+        if (answer == byDefault) {
+            button->setDefault(true);
+        }
+        // A decision starts on its default, a confirmation on Cancel.
+        if (first == nullptr && (decision ? answer == byDefault : answer == Answer::cancel)) {
+            first = button;
+        }
+    }
+    if (first != nullptr) {
+        first->setFocus();
+    }
+    dialog.run();
+    return chosen;
+}
+
+std::optional<QString> askText(QWidget* parent, const TextQuestion& question) {
+    SimpleDialog dialog(parent, question.title, ThemedDialog::ClickOutside::closes);
+    if (!question.id.isEmpty()) {
+        dialog.setObjectName(question.id);
+    }
+    auto* label = new QLabel(question.fieldLabel, &dialog);
     label->setProperty("role", "fieldLabel");
-    auto* field = new QLineEdit(initialText, &dialog);
+    auto* field = new QLineEdit(question.initialText, &dialog);
     field->setObjectName(QStringLiteral("promptField"));
-    field->setAccessibleName(fieldLabel);
+    field->setAccessibleName(question.fieldLabel);
     field->setValidator(new NameValidator(field));
     label->setBuddy(field);
     dialog.content->addWidget(label);
     dialog.content->addWidget(field);
-    QPushButton* cancel = dialog.addButton(QObject::tr("Cancel"), "text");
-    QPushButton* accept = dialog.addButton(acceptText, nullptr);
+    QPushButton* cancel = dialog.addButton(answerLabel(Answer::cancel), "text");
+    QPushButton* accept = dialog.addButton(answerLabel(question.accept), nullptr);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     QObject::connect(accept, &QPushButton::clicked, &dialog, &QDialog::accept);
     // Enter presses the accept button, but not from the field: there it keeps the dialog open.
@@ -120,36 +223,6 @@ std::optional<QString> getText(QWidget* parent, const QString& title, const QStr
         return std::nullopt;
     }
     return field->text();
-}
-
-std::optional<int> choose(QWidget* parent, const QString& title, const QString& text, const QString& detail,
-                          const QStringList& buttons, int defaultButton, const QString& objectName) {
-    SimpleDialog dialog(parent, title, ThemedDialog::ClickOutside::staysOpen);
-    if (!objectName.isEmpty()) {
-        dialog.setObjectName(objectName);
-    }
-    dialog.addMessage(text);
-    QString description = text;
-    if (!detail.isEmpty()) {
-        QLabel* more = dialog.addMessage(detail);
-        more->setObjectName(QStringLiteral("dialogDetail"));
-        description += QLatin1Char('\n') + detail;
-    }
-    dialog.setAccessibleDescription(description);
-    std::optional<int> chosen;
-    for (int i = 0; i < buttons.size(); ++i) {
-        QPushButton* button = dialog.addButton(buttons[i], i == defaultButton ? nullptr : "outlined");
-        QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, &chosen, i] {
-            chosen = i;
-            dialog.accept();
-        });
-        if (i == defaultButton) {
-            button->setDefault(true);
-            button->setFocus();
-        }
-    }
-    dialog.run();
-    return chosen;
 }
 
 } // namespace corvalen

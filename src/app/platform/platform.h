@@ -78,7 +78,23 @@ enum class Answer {
     saveWithoutBackup,
     recover,
     later,
-    showDifferences // shows how the file on disk differs from the list; the question then returns
+    showDifferences, // shows how the file on disk differs from the list; the question then returns
+    remove,          // "Delete"
+    copy,
+    restore,
+    clearAll
+};
+
+// How a question is put to the user.
+enum class QuestionKind {
+    // Must be answered with a button: a click outside answers nothing. The default answer is
+    // filled, the others outlined.
+    decision,
+    // Cancel, as plain text, and the other answer, filled; a click outside cancels. The
+    // keyboard starts on Cancel.
+    confirmation,
+    // The same for an answer that destroys something: it is red and Enter presses Cancel.
+    destructiveConfirmation
 };
 
 // A question for the user: the buttons are its answers, left to right.
@@ -89,6 +105,17 @@ struct Question {
     QString detail;
     QList<Answer> answers;
     Answer defaultAnswer = Answer::cancel; // pressed by Enter; never a destructive one
+    QuestionKind kind = QuestionKind::decision;
+};
+
+// A question answered with a line of text, as a name: one field, pre-filled and selected,
+// Cancel and `accept`. Enter in the field does not close it; a click outside cancels.
+struct TextQuestion {
+    QString id;
+    QString title;
+    QString fieldLabel;
+    QString initialText;
+    Answer accept = Answer::ok;
 };
 
 // What the confirmation after a save reports.
@@ -104,6 +131,8 @@ public:
     virtual ~Prompts() = default;
     // The answer pressed; Answer::cancel on Escape.
     virtual Answer ask(QWidget* parent, const Question& question) = 0;
+    // The text when accepted; nothing when cancelled.
+    virtual std::optional<QString> askText(QWidget* parent, const TextQuestion& question) = 0;
     // How to take `count` imported recipes: Answer::add, Answer::replace or Answer::cancel.
     virtual Answer askImport(QWidget* parent, int count) = 0;
     // "File Saved!" with what was written; `launcher` serves its donation button.

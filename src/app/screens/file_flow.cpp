@@ -640,6 +640,7 @@ void FileFlow::mergeFromFile() {
 }
 
 void FileFlow::showBackupHistory() {
+    BackupFolder shelf;
     // Comparing reads the backup here: only the flow reads recipe files.
     const auto compare = [this](QWidget* over, const BackupInfo& backup) {
         const std::vector<Recipe> recipes = FileService::loadFile(backup.path);
@@ -648,8 +649,8 @@ void FileFlow::showBackupHistory() {
                                              .arg(backup.originalName, backup.formattedDateTime()),
                                          m_document->snapshot(), recipes, tr("Restore"));
     };
-    const std::optional<QString> path =
-        withDialog([&] { return BackupHistoryDialog::getRestorePath(m_window, compare); });
+    const std::optional<QString> path = withDialog(
+        [&] { return BackupHistoryDialog::getRestorePath(m_window, shelf, *m_platform.prompts, compare); });
     if (path) {
         restoreBackup(*path);
     }

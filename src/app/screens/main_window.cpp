@@ -15,7 +15,6 @@
 #include "recovery_journal.h"
 #include "services/file_service.h"
 #include "settings.h"
-#include "simple_dialogs.h"
 #include "temperature_unit.h"
 
 #include <QAction>
@@ -258,10 +257,10 @@ void MainWindow::duplicateRecipe() {
         duplicateSelected();
         return;
     }
-    const std::optional<QString> name = withDialog([&] {
-        return getText(this, tr("Copy Recipe"), tr("New recipe name"), source->name() + tr(" Copy"),
-                       tr("Copy"));
-    });
+    const TextQuestion question{QStringLiteral("copyRecipeDialog"), tr("Copy Recipe"), tr("New recipe name"),
+                                source->name() + tr(" Copy"), Answer::copy};
+    const std::optional<QString> name =
+        withDialog([&] { return m_platform.prompts->askText(this, question); });
     // Any non-empty text is taken as typed; the file decides what it can store.
     if (name && !name->isEmpty()) {
         m_document->duplicateRecipe(source, *name);
@@ -294,7 +293,7 @@ void MainWindow::deleteRecipe() {
         return;
     }
     const QString text = tr("Are you sure you want to delete \"%1\"?").arg(target->name());
-    if (withDialog([&] { return question(this, tr("Delete Recipe"), text, tr("Delete")); })) {
+    if (confirmDeletion(QStringLiteral("deleteRecipeDialog"), tr("Delete Recipe"), text)) {
         m_document->deleteRecipe(target);
     }
 }
@@ -302,9 +301,20 @@ void MainWindow::deleteRecipe() {
 void MainWindow::deleteSelected() {
     const RecipeList targets = m_document->selectedRecipes();
     const QString text = tr("Delete %n recipes?", nullptr, int(targets.size()));
-    if (withDialog([&] { return question(this, tr("Delete Recipes"), text, tr("Delete")); })) {
+    if (confirmDeletion(QStringLiteral("deleteRecipesDialog"), tr("Delete Recipes"), text)) {
         m_document->deleteRecipes(targets);
     }
+}
+
+bool MainWindow::confirmDeletion(const QString& id, const QString& title, const QString& text) {
+    const Question question{id,
+                            title,
+                            text,
+                            {},
+                            {Answer::cancel, Answer::remove},
+                            Answer::cancel,
+                            QuestionKind::destructiveConfirmation};
+    return withDialog([&] { return m_platform.prompts->ask(this, question); }) == Answer::remove;
 }
 
 // ---- The window ------------------------------------------------------------------

@@ -71,6 +71,8 @@ private:
     void duplicateSelected();
     // Several selected: one question for them all.
     void deleteSelected();
+    // True when the user confirmed a deletion.
+    bool confirmDeletion(const QString& id, const QString& title, const QString& text);
     // Moves the selected recipes one place up (-1) or down (1) in the list.
     void moveRecipe(int step);
     void showAboutDialog();

@@ -365,11 +365,15 @@ std::vector<BackupInfo> getBackups(const QString& filter) {
 }
 
 qint64 getTotalBackupSize() {
+    return totalSize(getBackups());
+}
+
+qint64 totalSize(const std::vector<BackupInfo>& backups) {
     // Sizes come from files anyone can edit: saturate instead of overflowing.
     constexpr qint64 max = std::numeric_limits<qint64>::max();
     constexpr qint64 min = std::numeric_limits<qint64>::min();
     qint64 total = 0;
-    for (const BackupInfo& backup : getBackups()) {
+    for (const BackupInfo& backup : backups) {
         if (backup.size > 0 && total > max - backup.size) {
             total = max;
         } else if (backup.size < 0 && total < min - backup.size) {

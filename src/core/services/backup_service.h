@@ -83,6 +83,8 @@ std::vector<BackupInfo> getBackups(const QString& filter = {});
 
 // Sum of the recorded sizes of all listed backups; fails as getBackups does.
 qint64 getTotalBackupSize();
+// Sum of the recorded sizes, held at the ends of qint64 instead of overflowing.
+qint64 totalSize(const std::vector<BackupInfo>& backups);
 
 // Deletes the backup and its metadata; a file already gone is no failure. False when
 // a deletion fails or the path is not a ".backup" file of the backup folder.
