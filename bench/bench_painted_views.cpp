@@ -20,7 +20,7 @@ QImage canvasFor(const QWidget& widget) {
 }
 
 std::unique_ptr<TemperatureDial> makeDial(int temperature) {
-    auto dial = std::make_unique<TemperatureDial>();
+    auto dial = std::make_unique<TemperatureDial>(TemperatureUnit::fahrenheit);
     dial->setDialSize(150);
     dial->setTemperature(temperature);
     dial->setRecipeName(QStringLiteral("Seared Scallops"));

@@ -119,7 +119,7 @@ private slots:
             said = announced(dialog);
             static_cast<QDialog*>(dialog)->reject();
         });
-        RecipeWizardDialog::getRecipe(m_window.get());
+        RecipeWizardDialog::getRecipe(m_window.get(), TemperatureUnit::fahrenheit);
         QVERIFY2(said.startsWith(QStringLiteral("Step 2 of 3: ")), qPrintable(said));
     }
 
@@ -197,7 +197,7 @@ private slots:
             }
             static_cast<QDialog*>(dialog)->reject();
         });
-        RecipeWizardDialog::getRecipe(m_window.get());
+        RecipeWizardDialog::getRecipe(m_window.get(), TemperatureUnit::fahrenheit);
         QVERIFY(!wizardTexts.isEmpty());
         for (const QString& text : std::as_const(wizardTexts)) {
             QVERIFY2(!hasIconGlyph(text), qPrintable(text.toUtf8().toHex()));
@@ -259,7 +259,8 @@ private slots:
             }
             static_cast<QDialog*>(dialog)->reject();
         });
-        AddRecipeDialog::getRecipe(m_window.get(), {makeRecipes({"Tea", "Steak"}, 180)});
+        AddRecipeDialog::getRecipe(m_window.get(), {makeRecipes({"Tea", "Steak"}, 180)},
+                                   TemperatureUnit::fahrenheit);
         QCOMPARE(rows.size(), 2);
         for (const QString& row : std::as_const(rows)) {
             QCOMPARE(row.count(QStringLiteral("180")) + row.count(QStringLiteral("181")), 1);
@@ -316,18 +317,38 @@ private slots:
         }
     }
 
+    // In the unit the dial is given, also when it is told another unit later.
+    void dialTellsItsValue_data() {
+        QTest::addColumn<TemperatureUnit>("made");
+        QTest::addColumn<TemperatureUnit>("unit");
+        QTest::addColumn<QList<int>>("values"); // at 350 °F, the range's ends, at 120 °F
+        QTest::addColumn<QString>("spoken");
+        const auto f = TemperatureUnit::fahrenheit;
+        const auto c = TemperatureUnit::celsius;
+        const QList<int> inF{350, kMinTemperature, kMaxTemperature, 120};
+        const QList<int> inC{177, 24, 266, 49};
+        QTest::newRow("°F") << f << f << inF << QStringLiteral("350 degrees Fahrenheit");
+        QTest::newRow("°C") << c << c << inC << QStringLiteral("177 degrees Celsius");
+        QTest::newRow("°F, then °C") << f << c << inC << QStringLiteral("177 degrees Celsius");
+        QTest::newRow("°C, then °F") << c << f << inF << QStringLiteral("350 degrees Fahrenheit");
+    }
     void dialTellsItsValue() {
-        TemperatureDial dial;
+        QFETCH(TemperatureUnit, made);
+        QFETCH(TemperatureUnit, unit);
+        QFETCH(QList<int>, values);
+        QFETCH(QString, spoken);
+        TemperatureDial dial(made);
         dial.setTemperature(350);
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&dial);
         QAccessibleValueInterface* value = node->valueInterface();
         QVERIFY(value != nullptr);
-        QCOMPARE(value->currentValue().toInt(), 350);
-        QCOMPARE(value->minimumValue().toInt(), kMinTemperature);
-        QCOMPARE(value->maximumValue().toInt(), kMaxTemperature);
-        QCOMPARE(node->text(QAccessible::Value), QStringLiteral("350 degrees Fahrenheit"));
+        dial.setTemperatureUnit(unit);
+        QCOMPARE(value->currentValue().toInt(), values[0]);
+        QCOMPARE(value->minimumValue().toInt(), values[1]);
+        QCOMPARE(value->maximumValue().toInt(), values[2]);
+        QCOMPARE(node->text(QAccessible::Value), spoken);
         dial.setTemperature(120);
-        QCOMPARE(value->currentValue().toInt(), 120);
+        QCOMPARE(value->currentValue().toInt(), values[3]);
     }
 
     void timerTellsItsValue_data() {

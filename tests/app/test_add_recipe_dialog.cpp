@@ -17,7 +17,9 @@ using namespace corvalen;
 namespace {
 
 std::optional<Recipe> runAdd(const std::vector<Recipe>& existing, DialogAct act, QWidget* parent = nullptr) {
-    return runDialog([&] { return AddRecipeDialog::getRecipe(parent, existing); }, std::move(act));
+    return runDialog(
+        [&] { return AddRecipeDialog::getRecipe(parent, existing, TemperatureUnit::fahrenheit); },
+        std::move(act));
 }
 
 QString notice(QWidget* d) {

@@ -41,13 +41,19 @@ Open opener(const QString& kind) {
     static FakeUrlLauncher launcher;
     static FakePreferences prefs(false);
     if (kind == "add") {
-        return [](QWidget* p) { return AddRecipeDialog::getRecipe(p, {tea}).has_value(); };
+        return [](QWidget* p) {
+            return AddRecipeDialog::getRecipe(p, {tea}, TemperatureUnit::fahrenheit).has_value();
+        };
     }
     if (kind == "edit") {
-        return [](QWidget* p) { return EditRecipeDialog::getRecipe(p, tea, {tea}).has_value(); };
+        return [](QWidget* p) {
+            return EditRecipeDialog::getRecipe(p, tea, {tea}, TemperatureUnit::fahrenheit).has_value();
+        };
     }
     if (kind == "wizard") {
-        return [](QWidget* p) { return RecipeWizardDialog::getRecipe(p).has_value(); };
+        return [](QWidget* p) {
+            return RecipeWizardDialog::getRecipe(p, TemperatureUnit::fahrenheit).has_value();
+        };
     }
     if (kind == "copy") {
         return [](QWidget* p) {
@@ -281,7 +287,7 @@ private slots:
         QPainter painter(&image);
         const Recipe low(QStringLiteral("Tea"), composeSettings(180, std::chrono::minutes(0), Intensity::low,
                                                                 TimerStart::atTemp, TimerEnd::off));
-        RecipeCard::paint(painter, image.rect(), low, true);
+        RecipeCard::paint(painter, image.rect(), low, TemperatureUnit::fahrenheit, true);
         painter.end();
         // Row 68 high, card inset 8/3, tile 36 after 12 of padding, colour bar 3 wide after a gap of
         // 9, text 13 further: the bars start at x 79, 6 apart, 4 x 10 from y 39.
@@ -308,18 +314,19 @@ private slots:
     // Choosing the category already shown clears the chosen preset.
     void rechoosingTheCategoryClearsThePreset() {
         QString notice;
-        const auto result = runDialog([] { return AddRecipeDialog::getRecipe(nullptr, {}); },
-                                      [&](QWidget* d) {
-                                          auto* category = d->findChild<QComboBox*>("categoryCombo");
-                                          category->setCurrentIndex(0);
-                                          emit category->activated(0);
-                                          auto* presets = d->findChild<QListWidget*>("presetList");
-                                          presets->setCurrentRow(0);
-                                          // The same category once more, as a user picks it again.
-                                          emit category->activated(0);
-                                          clickButton(d, "Add Recipe");
-                                          notice = d->isVisible() ? QStringLiteral("open") : QString();
-                                      });
+        const auto result =
+            runDialog([] { return AddRecipeDialog::getRecipe(nullptr, {}, TemperatureUnit::fahrenheit); },
+                      [&](QWidget* d) {
+                          auto* category = d->findChild<QComboBox*>("categoryCombo");
+                          category->setCurrentIndex(0);
+                          emit category->activated(0);
+                          auto* presets = d->findChild<QListWidget*>("presetList");
+                          presets->setCurrentRow(0);
+                          // The same category once more, as a user picks it again.
+                          emit category->activated(0);
+                          clickButton(d, "Add Recipe");
+                          notice = d->isVisible() ? QStringLiteral("open") : QString();
+                      });
         QVERIFY(!result.has_value());
         QCOMPARE(notice, QStringLiteral("open"));
     }

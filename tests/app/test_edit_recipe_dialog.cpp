@@ -19,7 +19,9 @@ namespace {
 // Opens the edit dialog, lets `act` drive it, and returns what the dialog returned.
 std::optional<Recipe> runEdit(const Recipe& recipe, const std::vector<Recipe>& existing, DialogAct act,
                               QWidget* parent = nullptr) {
-    return runDialog([&] { return EditRecipeDialog::getRecipe(parent, recipe, existing); }, std::move(act));
+    return runDialog(
+        [&] { return EditRecipeDialog::getRecipe(parent, recipe, existing, TemperatureUnit::fahrenheit); },
+        std::move(act));
 }
 
 std::optional<Recipe> runEdit(const Recipe& recipe, DialogAct act) {

@@ -608,6 +608,40 @@ private slots:
         QVERIFY(!document().isModified());
     }
 
+    // The flow's merge and comparison sheets show temperatures in the unit chosen in the window.
+    void sheetsShowTheChosenUnit() {
+        showActive(); // the sheets show inside the window
+        trigger(*m_window, "celsius");
+        const QString path = openRecipes({"A", "B"}); // 100 and 101 °F
+        std::vector<Recipe> theirs = makeRecipes({"A", "B", "C"});
+        theirs[1].setTemperature(375); // B differs; C is new at 102 °F
+        m_dialogs->openAnswers.push_back(
+            writeFile(m_home.filePath("Other.FA1"), FileService::buildFileData(theirs)));
+        QStringList merged;
+        onNextDialog([&](QWidget* sheet) {
+            merged = rowTexts(sheet, "mergeList");
+            pushButton(sheet, "mergeButton")->click();
+        });
+        trigger(*m_window, "mergeFile");
+        QCOMPARE(merged, (QStringList{"C, + new: 39°C [Low]", "B, differs: temperature 38°C → 191°C"}));
+
+        // The list now holds A, B and C (B unchecked, so as it was); on disk another program leaves A
+        // and B at 120 °F.
+        std::vector<Recipe> onDisk = makeRecipes({"A", "B"});
+        onDisk[1].setTemperature(120);
+        writeAsAnotherProgram(path, FileService::buildFileData(onDisk));
+        m_prompts->setNextAnswer(Answer::showDifferences);
+        m_prompts->setNextAnswer(Answer::cancel);
+        QStringList compared;
+        onNextDialog([&](QWidget* view) {
+            compared = rowTexts(view, "comparisonList");
+            pushButton(view, "closeDialogButton")->click();
+        });
+        m_dialogs->saveAnswers.push_back(path);
+        QVERIFY(!flow().saveFileAs());
+        QCOMPARE(compared, (QStringList{"C, − removed", "B, changed: temperature 38°C → 49°C"}));
+    }
+
     // "Show Differences" shows the list against the file on disk, then the question comes back.
     void showDifferencesThenTheQuestionReturns_data() {
         QTest::addColumn<bool>("saving");

@@ -156,7 +156,7 @@ private slots:
         int temperature = 0;
         QAccessible::Role role = QAccessible::NoRole;
         bool checkedState = false;
-        runDialog([&] { return RecipeWizardDialog::getRecipe(&window()); },
+        runDialog([&] { return RecipeWizardDialog::getRecipe(&window(), TemperatureUnit::fahrenheit); },
                   [&](QWidget* d) {
                       d->activateWindow();
                       QTRY_COMPARE(QApplication::activeWindow(), d);
@@ -216,7 +216,7 @@ private slots:
     // The temperature keys still act on the slider.
     void sliderKeepsTheTemperatureKeys() {
         int temperature = 0;
-        runDialog([&] { return RecipeWizardDialog::getRecipe(&window()); },
+        runDialog([&] { return RecipeWizardDialog::getRecipe(&window(), TemperatureUnit::fahrenheit); },
                   [&](QWidget* d) {
                       auto* slider = d->findChild<QSlider*>("temperatureSlider");
                       QTRY_VERIFY(slider->hasFocus()); // the step's focus is the slider, a visible control
@@ -314,8 +314,11 @@ private slots:
             }
         };
         if (kind == "edit") {
-            const auto result =
-                runDialog([&] { return EditRecipeDialog::getRecipe(&window(), tea, {tea}); }, act);
+            const auto result = runDialog(
+                [&] {
+                    return EditRecipeDialog::getRecipe(&window(), tea, {tea}, TemperatureUnit::fahrenheit);
+                },
+                act);
             outcome = result ? QStringLiteral("result") : QStringLiteral("none");
         } else if (kind == "copy") {
             const auto result = runDialog(
@@ -374,7 +377,8 @@ private slots:
                       : *choice == ImportChoice::add ? QStringLiteral("add")
                                                      : QStringLiteral("replace");
         } else {
-            runDialog([&] { return RecipeWizardDialog::getRecipe(&window()); }, act);
+            runDialog([&] { return RecipeWizardDialog::getRecipe(&window(), TemperatureUnit::fahrenheit); },
+                      act);
         }
         QCOMPARE(outcome, expected);
     }
@@ -650,10 +654,14 @@ private slots:
         if (where == "window") {
             check(&window());
         } else if (where == "add") {
-            runDialog([&] { return AddRecipeDialog::getRecipe(&window(), window().document().snapshot()); },
-                      check);
+            runDialog(
+                [&] {
+                    return AddRecipeDialog::getRecipe(&window(), window().document().snapshot(),
+                                                      TemperatureUnit::fahrenheit);
+                },
+                check);
         } else {
-            runDialog([&] { return RecipeWizardDialog::getRecipe(&window()); },
+            runDialog([&] { return RecipeWizardDialog::getRecipe(&window(), TemperatureUnit::fahrenheit); },
                       [&](QWidget* d) {
                           if (where == "wizardTimer") {
                               d->findChild<QPushButton*>("nextButton")->click();

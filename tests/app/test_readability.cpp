@@ -177,9 +177,9 @@ private slots:
                 static_cast<QDialog*>(dialog)->reject();
             });
             if (screen == u"add") {
-                AddRecipeDialog::getRecipe(m_window.get(), makeRecipes({"Tea"}));
+                AddRecipeDialog::getRecipe(m_window.get(), makeRecipes({"Tea"}), TemperatureUnit::fahrenheit);
             } else if (screen == u"wizard") {
-                RecipeWizardDialog::getRecipe(m_window.get());
+                RecipeWizardDialog::getRecipe(m_window.get(), TemperatureUnit::fahrenheit);
             } else {
                 FakeUrlLauncher launcher;
                 AboutDialog::about(m_window.get(), &launcher, windowShortcuts());

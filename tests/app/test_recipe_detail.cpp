@@ -59,7 +59,7 @@ private slots:
     void initTestCase() { applyCorvalenTheme(*qApp); }
 
     void withoutTimer() {
-        RecipeDetail panel(makeRecipe(QStringLiteral("Simmer Sauce"), 180, 0s));
+        RecipeDetail panel(makeRecipe(QStringLiteral("Simmer Sauce"), 180, 0s), TemperatureUnit::fahrenheit);
         const QList<Row> rows = settingRows(panel);
         QCOMPARE(labels(rows), (QStringList{"Intensity", "Timer"}));
         QCOMPARE(rows[1].value, QStringLiteral("None (hold temp)"));
@@ -80,7 +80,7 @@ private slots:
     void longNameIsCutAtItsEnd() {
         QFETCH(QString, name);
         QFETCH(bool, cut);
-        RecipeDetail panel(makeRecipe(name, 180, 0s));
+        RecipeDetail panel(makeRecipe(name, 180, 0s), TemperatureUnit::fahrenheit);
         panel.resize(420, 600);
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
@@ -114,8 +114,9 @@ private slots:
         QFETCH(TimerStart, start);
         QFETCH(TimerEnd, end);
         QFETCH(QStringList, values);
-        RecipeDetail panel(makeRecipe(QStringLiteral("Egg"), 150, std::chrono::seconds(seconds),
-                                      Intensity::low, start, end));
+        RecipeDetail panel(
+            makeRecipe(QStringLiteral("Egg"), 150, std::chrono::seconds(seconds), Intensity::low, start, end),
+            TemperatureUnit::fahrenheit);
         const QList<Row> rows = settingRows(panel);
         QCOMPARE(labels(rows), (QStringList{"Intensity", "Timer", "Timer Start", "Timer End"}));
         QCOMPARE((QStringList{rows[1].value, rows[2].value, rows[3].value}), values);
@@ -126,7 +127,8 @@ private slots:
 
     // The panel is reused across selections: nothing of the previous recipe stays behind.
     void followsNewRecipe() {
-        RecipeDetail panel(makeRecipe(QStringLiteral("Seared Scallops"), 450, 2min));
+        RecipeDetail panel(makeRecipe(QStringLiteral("Seared Scallops"), 450, 2min),
+                           TemperatureUnit::fahrenheit);
         panel.setRecipe(makeRecipe(QStringLiteral("Hold Warm"), 140, 0s));
         QCOMPARE(labels(settingRows(panel)), (QStringList{"Intensity", "Timer"}));
         QVERIFY(panel.timerDisplay()->isHidden());
@@ -142,7 +144,7 @@ private slots:
     }
 
     void dialConfiguration() {
-        RecipeDetail panel(makeRecipe(QStringLiteral("Milk Chocolate"), 88, 0s));
+        RecipeDetail panel(makeRecipe(QStringLiteral("Milk Chocolate"), 88, 0s), TemperatureUnit::fahrenheit);
         const TemperatureDial* dial = panel.dial();
         QCOMPARE(dial->temperature(), 88);
         QCOMPARE(dial->recipeName(), QStringLiteral("Milk Chocolate"));
@@ -164,7 +166,8 @@ private slots:
         QFETCH(Intensity, intensity);
         QFETCH(QString, text);
         QFETCH(int, lit);
-        RecipeDetail panel(makeRecipe(QStringLiteral("Any"), 300, 0s, intensity));
+        RecipeDetail panel(makeRecipe(QStringLiteral("Any"), 300, 0s, intensity),
+                           TemperatureUnit::fahrenheit);
         QWidget* indicator = panel.findChild<QWidget*>(QStringLiteral("intensityIndicator"));
         QVERIFY(indicator);
         QCOMPARE(indicator->findChild<QLabel*>(QStringLiteral("intensityLabel"))->text(), text);
@@ -183,7 +186,7 @@ private slots:
         QByteArray settings = composeSettings(212, 0s, Intensity::high, TimerStart::immediate, TimerEnd::off);
         settings[0] = char(0x01);
         settings[1] = char(0xAB);
-        RecipeDetail panel(Recipe(QStringLiteral("Rice"), settings));
+        RecipeDetail panel(Recipe(QStringLiteral("Rice"), settings), TemperatureUnit::fahrenheit);
         auto* text = panel.findChild<QLabel*>(QStringLiteral("rawDataText"));
         QCOMPARE(text->text(), QStringLiteral("01ABD40C00000000"));
         QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByMouse);
@@ -203,7 +206,7 @@ private slots:
     }
 
     void buttons() {
-        RecipeDetail panel(makeRecipe(QStringLiteral("Any"), 300, 0s));
+        RecipeDetail panel(makeRecipe(QStringLiteral("Any"), 300, 0s), TemperatureUnit::fahrenheit);
         QSignalSpy edit(&panel, &RecipeDetail::editRequested);
         QSignalSpy copy(&panel, &RecipeDetail::copyRequested);
         QSignalSpy remove(&panel, &RecipeDetail::deleteRequested);

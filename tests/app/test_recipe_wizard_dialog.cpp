@@ -16,7 +16,8 @@ using namespace corvalen;
 namespace {
 
 std::optional<Recipe> runWizard(DialogAct act, QWidget* parent = nullptr) {
-    return runDialog([parent] { return RecipeWizardDialog::getRecipe(parent); }, std::move(act));
+    return runDialog([parent] { return RecipeWizardDialog::getRecipe(parent, TemperatureUnit::fahrenheit); },
+                     std::move(act));
 }
 
 QPushButton* nextButton(QWidget* d) {

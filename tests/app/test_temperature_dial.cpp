@@ -58,7 +58,7 @@ struct Dial {
         widget.setShowTicks(ticks);
     }
     QImage render() { return pixels::render(widget); }
-    TemperatureDial widget;
+    TemperatureDial widget{TemperatureUnit::fahrenheit};
 };
 
 } // namespace

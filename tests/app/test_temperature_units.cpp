@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QSlider>
 #include <QTest>
 
@@ -39,8 +40,36 @@ Recipe oddRecipe(int fahrenheit) {
     return Recipe(recipe.name(), settings);
 }
 
-std::optional<Recipe> runEdit(const Recipe& recipe, DialogAct act) {
-    return runDialog([&] { return EditRecipeDialog::getRecipe(nullptr, recipe, {recipe}); }, std::move(act));
+std::optional<Recipe> runEdit(const Recipe& recipe, TemperatureUnit unit, DialogAct act) {
+    return runDialog([&] { return EditRecipeDialog::getRecipe(nullptr, recipe, {recipe}, unit); },
+                     std::move(act));
+}
+
+QImage paintedCard(const std::function<void(QPainter&, const QRect&)>& paint) {
+    QImage image(350, RecipeCard::kRowHeight, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paint(painter, image.rect());
+    return image;
+}
+
+TemperatureUnit unitOf(bool celsius) {
+    return celsius ? TemperatureUnit::celsius : TemperatureUnit::fahrenheit;
+}
+
+TemperatureDial* detailDial(MainWindow& window) {
+    return window.homeScreen().findChild<TemperatureDial*>(QStringLiteral("temperatureDial"));
+}
+
+// The temperature the window shows for a recipe of 350 °F: its detail panel's dial, with the
+// recipe of `path` open and selected.
+QString shownTemperature(MainWindow& window, const QString& path) {
+    if (!window.fileFlow().openPath(path)) {
+        return QStringLiteral("(not opened)");
+    }
+    window.homeScreen().selectRecipe(window.document().recipes().front());
+    const TemperatureDial* dial = detailDial(window);
+    return dial != nullptr ? dial->accessibleName() : QStringLiteral("(no dial)");
 }
 
 } // namespace
@@ -57,10 +86,7 @@ private slots:
         useTemporaryHome(m_home);
         quietPopupWarnings();
     }
-    void cleanup() {
-        setTemperatureUnit(TemperatureUnit::fahrenheit);
-        QLocale::setDefault(QLocale::c());
-    }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     void conversions_data() {
         QTest::addColumn<int>("fahrenheit");
@@ -108,10 +134,13 @@ private slots:
         QCOMPARE(defaultTemperatureUnit(locale) == TemperatureUnit::celsius, celsius);
 
         QLocale::setDefault(locale);
+        const QString path =
+            writeFile(m_home.filePath("Locale.FA1"), FileService::buildFileData({oddRecipe(350)}));
         auto prefs = std::make_shared<FakePreferences>();
         prefs->values.remove(Settings::keyOf(Settings::Name::temperatureUnit));
         auto window = makeMainWindow(std::make_shared<FakeFileDialogs>(), prefs);
-        QCOMPARE(temperatureUnit() == TemperatureUnit::celsius, celsius);
+        QCOMPARE(shownTemperature(*window, path),
+                 celsius ? QStringLiteral("177°C") : QStringLiteral("350°F"));
         QCOMPARE(window->findChild<QAction*>("celsiusAction")->isChecked(), celsius);
         QCOMPARE(window->findChild<QAction*>("fahrenheitAction")->isChecked(), !celsius);
         QVERIFY(
@@ -120,7 +149,8 @@ private slots:
         // A stored choice wins over the locale.
         prefs->values[Settings::keyOf(Settings::Name::temperatureUnit)] = !celsius;
         window = makeMainWindow(std::make_shared<FakeFileDialogs>(), prefs);
-        QCOMPARE(temperatureUnit() == TemperatureUnit::celsius, !celsius);
+        QCOMPARE(shownTemperature(*window, path),
+                 celsius ? QStringLiteral("350°F") : QStringLiteral("177°C"));
     }
 
     // The choice in More Options is stored and every shown temperature follows it at once:
@@ -156,6 +186,91 @@ private slots:
         QCOMPARE(dial->accessibleName(), QStringLiteral("350°F"));
     }
 
+    // A choice holds for every view on show and for what is built after it: the list and the
+    // detail panel, which the window builds when first needed, and the dialogs it opens.
+    void viewsAndDialogsFollowTheChoice_data() {
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<bool>("openFirst"); // the list and the panel built before the choice
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("spoken");
+        for (const bool openFirst : {true, false}) {
+            const char* when = openFirst ? ", list on show" : ", list built after";
+            QTest::addRow("°F to °C%s", when)
+                << true << openFirst << QStringLiteral("177°C") << QStringLiteral("177 degrees Celsius");
+            QTest::addRow("°C to °F%s", when)
+                << false << openFirst << QStringLiteral("350°F") << QStringLiteral("350 degrees Fahrenheit");
+        }
+    }
+    void viewsAndDialogsFollowTheChoice() {
+        QFETCH(bool, celsius);
+        QFETCH(bool, openFirst);
+        QFETCH(QString, shown);
+        QFETCH(QString, spoken);
+        auto prefs = std::make_shared<FakePreferences>();
+        prefs->values[Settings::keyOf(Settings::Name::temperatureUnit)] = !celsius;
+        auto window = makeMainWindow(std::make_shared<FakeFileDialogs>(), prefs);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QString path =
+            writeFile(m_home.filePath("Later.FA1"), FileService::buildFileData({oddRecipe(350)}));
+        const auto choose = [&] {
+            trigger(*window, celsius ? QStringLiteral("celsius") : QStringLiteral("fahrenheit"));
+        };
+        if (openFirst) {
+            QCOMPARE(shownTemperature(*window, path),
+                     celsius ? QStringLiteral("350°F") : QStringLiteral("177°C"));
+            choose();
+            QCOMPARE(detailDial(*window)->accessibleName(), shown);
+        } else {
+            choose();
+            QCOMPARE(shownTemperature(*window, path), shown);
+        }
+        auto* list = window->homeScreen().findChild<QAbstractItemView*>();
+        QVERIFY(list != nullptr);
+        const QModelIndex row = list->model()->index(0, 0);
+        QVERIFY2(row.data(Qt::AccessibleTextRole).toString().startsWith(QStringLiteral("Broth, ") + spoken),
+                 qPrintable(row.data(Qt::AccessibleTextRole).toString()));
+
+        // The card as the list paints it is the card in the chosen unit, not the other.
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 350, RecipeCard::kRowHeight);
+        const QImage card =
+            paintedCard([&](QPainter& p, const QRect&) { list->itemDelegate()->paint(&p, option, row); });
+        const Recipe& recipe = *window->document().recipes().front();
+        const bool selected = row.data(SelectedRole).toBool();
+        const auto cardIn = [&](TemperatureUnit unit) {
+            return paintedCard(
+                [&](QPainter& p, const QRect& rect) { RecipeCard::paint(p, rect, recipe, unit, selected); });
+        };
+        QCOMPARE(card, cardIn(unitOf(celsius)));
+        QVERIFY(card != cardIn(unitOf(!celsius)));
+
+        QString edited;
+        onNextDialog([&](QWidget* d) {
+            edited = labelText(d, "temperatureValue");
+            QMetaObject::invokeMethod(d, "reject");
+        });
+        trigger(*window, QStringLiteral("edit"));
+        QCOMPARE(edited, shown);
+        QString hint;
+        onNextDialog([&](QWidget* d) {
+            hint = labelText(d, "keyHint");
+            QMetaObject::invokeMethod(d, "reject");
+        });
+        trigger(*window, QStringLiteral("wizard"));
+        QCOMPARE(hint, QStringLiteral("↑↓ ±10%1  ←→ ±1%1").arg(shown.right(2)));
+        QString copy;
+        onNextDialog([&](QWidget* d) {
+            auto* copies = d->findChild<QListWidget*>(QStringLiteral("copyList"));
+            copy = copies != nullptr && copies->count() > 0
+                       ? copies->item(0)->data(Qt::AccessibleTextRole).toString()
+                       : QStringLiteral("(no row)");
+            QMetaObject::invokeMethod(d, "reject");
+        });
+        trigger(*window, QStringLiteral("add"));
+        QVERIFY2(copy.startsWith(QStringLiteral("Broth, ") + spoken), qPrintable(copy));
+    }
+
     void chipsAndDialInEachUnit_data() {
         QTest::addColumn<bool>("celsius");
         QTest::addColumn<int>("fahrenheit");
@@ -169,13 +284,19 @@ private slots:
         QFETCH(bool, celsius);
         QFETCH(int, fahrenheit);
         QFETCH(QString, shown);
-        setTemperatureUnit(celsius ? TemperatureUnit::celsius : TemperatureUnit::fahrenheit);
-        QCOMPARE(temperatureText(fahrenheit), shown);
-        TemperatureChip chip(fahrenheit, QStringLiteral("Broth"));
+        const TemperatureUnit unit = unitOf(celsius);
+        QCOMPARE(temperatureText(fahrenheit, unit), shown);
+        TemperatureChip chip(fahrenheit, unit, QStringLiteral("Broth"));
         QCOMPARE(chip.accessibleName(), shown);
-        TemperatureDial dial;
+        TemperatureDial dial(unit);
         dial.setTemperature(fahrenheit);
         QCOMPARE(dial.accessibleName(), shown);
+        // A dial told the unit after its value shows the same.
+        TemperatureDial switched(unitOf(!celsius));
+        switched.setTemperature(fahrenheit);
+        switched.setTemperatureUnit(unit);
+        QCOMPARE(switched.accessibleName(), shown);
+        QCOMPARE(switched.temperature(), fahrenheit);
     }
 
     // In °C, a recipe saved without moving the slider keeps its exact bytes, whatever else
@@ -192,9 +313,8 @@ private slots:
     void untouchedTemperatureStaysByteForByte() {
         QFETCH(int, fahrenheit);
         QFETCH(QString, shown);
-        setTemperatureUnit(TemperatureUnit::celsius);
         const Recipe original = oddRecipe(fahrenheit);
-        const auto result = runEdit(original, [&](QWidget* d) {
+        const auto result = runEdit(original, TemperatureUnit::celsius, [&](QWidget* d) {
             QCOMPARE(labelText(d, "temperatureValue"), shown);
             QCOMPARE(labelText(d, "storedTemperature"), QStringLiteral("Cooktop: %1°F").arg(fahrenheit));
             QVERIFY(d->findChild<QLabel*>(QStringLiteral("storedTemperature"))->isVisible());
@@ -224,9 +344,8 @@ private slots:
         QFETCH(int, steps);
         QFETCH(QString, shown);
         QFETCH(int, stored);
-        setTemperatureUnit(TemperatureUnit::celsius);
         const Recipe original = oddRecipe(start);
-        const auto result = runEdit(original, [&](QWidget* d) {
+        const auto result = runEdit(original, TemperatureUnit::celsius, [&](QWidget* d) {
             QSlider* s = slider(d);
             QCOMPARE(s->minimum(), 24);
             QCOMPARE(s->maximum(), 250);
@@ -251,7 +370,7 @@ private slots:
 
     // In °F the dialog shows no second value.
     void fahrenheitShowsNoStoredValue() {
-        const auto result = runEdit(oddRecipe(181), [&](QWidget* d) {
+        const auto result = runEdit(oddRecipe(181), TemperatureUnit::fahrenheit, [&](QWidget* d) {
             QCOMPARE(labelText(d, "temperatureValue"), QStringLiteral("181°F"));
             QVERIFY(!d->findChild<QLabel*>(QStringLiteral("storedTemperature"))->isVisible());
             QCOMPARE(slider(d)->maximum(), 482);
@@ -261,9 +380,8 @@ private slots:
 
     // The wizard's slider, keys, labels and summary count °C; the recipe gets the nearest °F.
     void wizardInCelsius() {
-        setTemperatureUnit(TemperatureUnit::celsius);
         const auto result = runDialog(
-            [] { return RecipeWizardDialog::getRecipe(nullptr); },
+            [] { return RecipeWizardDialog::getRecipe(nullptr, TemperatureUnit::celsius); },
             [](QWidget* d) {
                 QSlider* s = slider(d);
                 QCOMPARE(s->minimum(), 24);
@@ -288,9 +406,8 @@ private slots:
 
     // The wizard left at its starting value gives exactly 350 °F, not 177 °C converted back.
     void wizardUntouchedKeepsItsStart() {
-        setTemperatureUnit(TemperatureUnit::celsius);
         const auto result =
-            runDialog([] { return RecipeWizardDialog::getRecipe(nullptr); },
+            runDialog([] { return RecipeWizardDialog::getRecipe(nullptr, TemperatureUnit::celsius); },
                       [](QWidget* d) {
                           QVERIFY(clickButton(d, QStringLiteral("Next")));
                           QVERIFY(clickButton(d, QStringLiteral("Next")));
@@ -304,8 +421,7 @@ private slots:
 
     // Preset rows show their temperature in °C too.
     void presetsInCelsius() {
-        setTemperatureUnit(TemperatureUnit::celsius);
-        runDialog([] { return AddRecipeDialog::getRecipe(nullptr, {}); },
+        runDialog([] { return AddRecipeDialog::getRecipe(nullptr, {}, TemperatureUnit::celsius); },
                   [](QWidget* d) {
                       auto* category = d->findChild<QComboBox*>(QStringLiteral("categoryCombo"));
                       category->setCurrentIndex(category->findData(QStringLiteral("Searing")));

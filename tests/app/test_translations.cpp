@@ -391,22 +391,24 @@ private slots:
             problems << englishIn(shownTexts(d), m_names);
         };
         if (dialog == QLatin1String("add")) {
-            runDialog([&] { return AddRecipeDialog::getRecipe(nullptr, {tea}); },
+            runDialog([&] { return AddRecipeDialog::getRecipe(nullptr, {tea}, defaultTemperatureUnit()); },
                       [&](QWidget* d) {
                           auto* category = d->findChild<QComboBox*>(QStringLiteral("categoryCombo"));
                           category->setCurrentIndex(category->findData(QStringLiteral("Searing")));
                           check(d);
                       });
         } else if (dialog == QLatin1String("add copy")) {
-            runDialog([&] { return AddRecipeDialog::getRecipe(nullptr, {tea}); },
+            runDialog([&] { return AddRecipeDialog::getRecipe(nullptr, {tea}, defaultTemperatureUnit()); },
                       [&](QWidget* d) {
                           d->findChild<QTabBar*>()->setCurrentIndex(1);
                           check(d);
                       });
         } else if (dialog == QLatin1String("edit")) {
-            runDialog([&] { return EditRecipeDialog::getRecipe(nullptr, tea, {tea}); }, check);
+            runDialog(
+                [&] { return EditRecipeDialog::getRecipe(nullptr, tea, {tea}, defaultTemperatureUnit()); },
+                check);
         } else if (dialog == QLatin1String("wizard")) {
-            runDialog([&] { return RecipeWizardDialog::getRecipe(nullptr); },
+            runDialog([&] { return RecipeWizardDialog::getRecipe(nullptr, defaultTemperatureUnit()); },
                       [&](QWidget* d) {
                           check(d);
                           for (int step = 0; step < 2; ++step) {

@@ -33,7 +33,8 @@ constexpr int kCopyExisting = 1;
 constexpr int kRowHeight = 60;
 
 // One list row: title and subtitle on the left, the temperature chip at the right end.
-QWidget* makeRow(const QString& title, const QString& subtitle, int temperature, const QString& recipeName) {
+QWidget* makeRow(const QString& title, const QString& subtitle, int temperature, TemperatureUnit unit,
+                 const QString& recipeName) {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(16, 8, 16, 8);
@@ -51,7 +52,7 @@ QWidget* makeRow(const QString& title, const QString& subtitle, int temperature,
     detail->setProperty("role", "rowSubtitle");
     texts->addWidget(detail);
     layout->addLayout(texts, 1);
-    layout->addWidget(new TemperatureChip(temperature, recipeName, row), 0, Qt::AlignVCenter);
+    layout->addWidget(new TemperatureChip(temperature, unit, recipeName, row), 0, Qt::AlignVCenter);
     // The list takes the clicks and its item speaks for the row.
     row->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (QWidget* part : row->findChildren<QWidget*>()) {
@@ -61,14 +62,15 @@ QWidget* makeRow(const QString& title, const QString& subtitle, int temperature,
 }
 
 void addRow(QListWidget* list, const QString& title, const QString& subtitle, int temperature,
-            const QString& recipeName, const QString& spoken = {}) {
+            TemperatureUnit unit, const QString& recipeName, const QString& spoken = {}) {
     auto* item = new QListWidgetItem(list);
-    item->setData(Qt::AccessibleTextRole,
-                  !spoken.isEmpty()
-                      ? spoken
-                      : QStringLiteral("%1, %2, %3").arg(title, subtitle, temperatureText(temperature)));
+    item->setData(
+        Qt::AccessibleTextRole,
+        !spoken.isEmpty()
+            ? spoken
+            : QStringLiteral("%1, %2, %3").arg(title, subtitle, temperatureText(temperature, unit)));
     item->setSizeHint(QSize(0, kRowHeight));
-    list->setItemWidget(item, makeRow(title, subtitle, temperature, recipeName));
+    list->setItemWidget(item, makeRow(title, subtitle, temperature, unit, recipeName));
 }
 
 // Shows exactly the rows for which `chosen` holds as selected, without reporting it as a choice.
@@ -98,8 +100,10 @@ QListWidget* makeList(const QString& accessibleName, QWidget* parent) {
 
 } // namespace
 
-AddRecipeDialog::AddRecipeDialog(QWidget* parent, const std::vector<Recipe>& existingRecipes)
-    : ThemedDialog(parent, tr("Add Recipe"), ClickOutside::closes), m_existingRecipes(existingRecipes) {
+AddRecipeDialog::AddRecipeDialog(QWidget* parent, const std::vector<Recipe>& existingRecipes,
+                                 TemperatureUnit unit)
+    : ThemedDialog(parent, tr("Add Recipe"), ClickOutside::closes), m_existingRecipes(existingRecipes),
+      m_unit(unit) {
     setObjectName(QStringLiteral("addRecipeDialog"));
     setFixedSize(500, 500);
 
@@ -203,8 +207,8 @@ QWidget* AddRecipeDialog::buildCopyTab() {
     m_copyList = makeList(tr("Loaded recipes"), page);
     m_copyList->setObjectName(QStringLiteral("copyList"));
     for (const Recipe& recipe : m_existingRecipes) {
-        addRow(m_copyList, recipe.name(), recipeDescription(recipe), recipe.temperature(), recipe.name(),
-               spokenRecipe(recipe));
+        addRow(m_copyList, recipe.name(), recipeDescription(recipe, m_unit), recipe.temperature(), m_unit,
+               recipe.name(), spokenRecipe(recipe, m_unit));
     }
     connect(m_copyList, &QListWidget::itemSelectionChanged, this, &AddRecipeDialog::recipeSelectionChanged);
     column->addWidget(m_copyList);
@@ -219,7 +223,7 @@ void AddRecipeDialog::selectCategory(int index) {
     m_presetList->clear();
     for (const Preset& preset : m_categoryPresets) {
         addRow(m_presetList, preset.name, Presets::displayText(preset.description), preset.temperature,
-               preset.name);
+               m_unit, preset.name);
     }
     m_presetArea->setCurrentWidget(m_presetList);
 }
@@ -276,9 +280,9 @@ void AddRecipeDialog::createRecipe() {
     accept();
 }
 
-std::optional<Recipe> AddRecipeDialog::getRecipe(QWidget* parent,
-                                                 const std::vector<Recipe>& existingRecipes) {
-    AddRecipeDialog dialog(parent, existingRecipes);
+std::optional<Recipe> AddRecipeDialog::getRecipe(QWidget* parent, const std::vector<Recipe>& existingRecipes,
+                                                 TemperatureUnit unit) {
+    AddRecipeDialog dialog(parent, existingRecipes, unit);
     dialog.run();
     return dialog.m_result;
 }

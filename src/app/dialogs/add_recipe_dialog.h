@@ -2,6 +2,7 @@
 
 #include "models/preset.h"
 #include "models/recipe.h"
+#include "temperature_unit.h"
 
 #include "themed_dialog.h"
 #include <optional>
@@ -19,15 +20,16 @@ class SlidingPages;
 
 // Makes a new recipe from a built-in preset or as a copy of a loaded recipe, one way per tab.
 // "Add Recipe" looks only at the active tab; switching tabs clears no choice. Cancel, the close
-// button, Escape and a click outside return nothing.
+// button, Escape and a click outside return nothing. Temperatures show in `unit`.
 class AddRecipeDialog : public ThemedDialog {
     Q_OBJECT
 public:
     // Runs the dialog modally over `parent`. `existingRecipes` are listed on the copy tab.
-    static std::optional<Recipe> getRecipe(QWidget* parent, const std::vector<Recipe>& existingRecipes);
+    static std::optional<Recipe> getRecipe(QWidget* parent, const std::vector<Recipe>& existingRecipes,
+                                           TemperatureUnit unit);
 
 private:
-    AddRecipeDialog(QWidget* parent, const std::vector<Recipe>& existingRecipes);
+    AddRecipeDialog(QWidget* parent, const std::vector<Recipe>& existingRecipes, TemperatureUnit unit);
 
     QWidget* buildPresetTab();
     QWidget* buildCopyTab();
@@ -38,6 +40,7 @@ private:
     void createRecipe();
 
     std::vector<Recipe> m_existingRecipes;
+    TemperatureUnit m_unit;
     std::optional<QString> m_selectedCategory;
     std::optional<Preset> m_selectedPreset;
     // Position in m_existingRecipes of the row that was clicked.

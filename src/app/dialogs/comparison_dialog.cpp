@@ -16,7 +16,7 @@ namespace corvalen {
 
 ComparisonDialog::ComparisonDialog(QWidget* parent, const QString& title, const QString& intro,
                                    const std::vector<Recipe>& before, const std::vector<Recipe>& after,
-                                   const QString& acceptText)
+                                   TemperatureUnit unit, const QString& acceptText)
     : OverlayDialog(parent, title, QSize(540, 540), ClickOutside::closes) {
     setObjectName(QStringLiteral("comparisonDialog"));
     auto* layout = new QVBoxLayout(card());
@@ -45,7 +45,7 @@ ComparisonDialog::ComparisonDialog(QWidget* parent, const QString& title, const 
     m_list->setObjectName(QStringLiteral("comparisonList"));
     m_list->setAccessibleName(tr("Differences"));
     m_list->setAccessibleDescription(summary);
-    m_list->addRows(comparisonRows(diff, before, after));
+    m_list->addRows(comparisonRows(diff, before, after, unit));
     if (m_list->count() > 0) {
         m_list->setCurrentRow(0);
     }
@@ -83,9 +83,10 @@ QWidget* ComparisonDialog::firstFocus() const {
 
 bool ComparisonDialog::compare(QWidget* parent, const QString& title, const QString& intro,
                                const std::vector<Recipe>& before, const std::vector<Recipe>& after,
-                               const QString& acceptText) {
+                               TemperatureUnit unit, const QString& acceptText) {
     // On the heap: the parent may go away while the dialog runs.
-    QPointer<ComparisonDialog> dialog = new ComparisonDialog(parent, title, intro, before, after, acceptText);
+    QPointer<ComparisonDialog> dialog =
+        new ComparisonDialog(parent, title, intro, before, after, unit, acceptText);
     dialog->firstFocus()->setFocus();
     const int result = dialog->run();
     const bool accepted = !dialog.isNull() && result == QDialog::Accepted && !acceptText.isEmpty();

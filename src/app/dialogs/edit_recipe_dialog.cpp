@@ -64,8 +64,8 @@ template <typename E> E comboValue(const QComboBox* combo) {
 } // namespace
 
 EditRecipeDialog::EditRecipeDialog(QWidget* parent, const Recipe& recipe,
-                                   const std::vector<Recipe>& existingRecipes)
-    : ThemedDialog(parent, tr("Edit Recipe"), ClickOutside::closes), m_original(recipe),
+                                   const std::vector<Recipe>& existingRecipes, TemperatureUnit unit)
+    : ThemedDialog(parent, tr("Edit Recipe"), ClickOutside::closes), m_original(recipe), m_unit(unit),
       m_temperature(recipe.temperature()),
       m_timerMinutes(std::chrono::duration_cast<std::chrono::minutes>(recipe.timer()).count()) {
     setObjectName(QStringLiteral("editRecipeDialog"));
@@ -117,7 +117,7 @@ void EditRecipeDialog::addNameRow(QVBoxLayout* column, const QString& name) {
 void EditRecipeDialog::addTemperatureSection(QVBoxLayout* column) {
     auto* temperatureRow = new QHBoxLayout;
     temperatureRow->setSpacing(16);
-    m_dial = new TemperatureDial(this);
+    m_dial = new TemperatureDial(m_unit, this);
     m_dial->setObjectName(QStringLiteral("temperatureDial"));
     m_dial->setDialSize(kDialSide);
     m_dial->setShowTicks(false);
@@ -128,7 +128,7 @@ void EditRecipeDialog::addTemperatureSection(QVBoxLayout* column) {
     caption->setProperty("role", "fieldLabel");
     caption->setProperty("size", "small");
     temperatureColumn->addWidget(caption);
-    m_slider = makeTemperatureSlider(tr("Temperature"), this);
+    m_slider = makeTemperatureSlider(tr("Temperature"), m_unit, this);
     caption->setBuddy(m_slider);
     temperatureColumn->addWidget(m_slider);
     temperatureColumn->addLayout(makeTemperatureValueRow());
@@ -139,7 +139,7 @@ void EditRecipeDialog::addTemperatureSection(QVBoxLayout* column) {
     {
         const QSignalBlocker block(m_slider);
         m_slider->setValue(
-            std::clamp(displayTemperature(m_temperature), m_slider->minimum(), m_slider->maximum()));
+            std::clamp(displayTemperature(m_temperature, m_unit), m_slider->minimum(), m_slider->maximum()));
     }
     setTemperature(m_temperature);
     connect(m_slider, &QSlider::valueChanged, this,
@@ -160,7 +160,7 @@ QHBoxLayout* EditRecipeDialog::makeTemperatureValueRow() {
     m_storedValue = new QLabel(this);
     m_storedValue->setObjectName(QStringLiteral("storedTemperature"));
     m_storedValue->setProperty("role", "fieldLabel");
-    m_storedValue->setVisible(temperatureUnit() == TemperatureUnit::celsius);
+    m_storedValue->setVisible(m_unit == TemperatureUnit::celsius);
     valueRow->addWidget(m_storedValue, 0, Qt::AlignBottom);
     valueRow->addStretch(1);
     return valueRow;
@@ -218,7 +218,7 @@ std::pair<QPushButton*, QPushButton*> EditRecipeDialog::addButtons(QVBoxLayout* 
 void EditRecipeDialog::setTemperature(int fahrenheit) {
     m_temperature = fahrenheit;
     m_dial->setTemperature(fahrenheit);
-    m_temperatureValue->setText(temperatureText(fahrenheit));
+    m_temperatureValue->setText(temperatureText(fahrenheit, m_unit));
     m_storedValue->setText(tr("Cooktop: %1°F").arg(fahrenheit));
     // In its band's colour, as a dial without a name shows it.
     setStyleProperty(m_temperatureValue, "band", QString::fromLatin1(bandName(temperatureBand(fahrenheit))));
@@ -231,10 +231,10 @@ void EditRecipeDialog::setTemperature(int fahrenheit) {
 int EditRecipeDialog::sliderFahrenheit(int shown) const {
     // Back on the starting degree, the starting value returns: °C is coarser than °F, and a
     // value the user did not change must be stored as it was.
-    if (shown == displayTemperature(m_original.temperature())) {
+    if (shown == displayTemperature(m_original.temperature(), m_unit)) {
         return m_original.temperature();
     }
-    return fahrenheitFromDisplay(shown);
+    return fahrenheitFromDisplay(shown, m_unit);
 }
 
 QString EditRecipeDialog::validateName(const QString& name) const {
@@ -300,8 +300,9 @@ Recipe EditRecipeDialog::composeResult(const QString& name) const {
 }
 
 std::optional<Recipe> EditRecipeDialog::getRecipe(QWidget* parent, const Recipe& recipe,
-                                                  const std::vector<Recipe>& existingRecipes) {
-    EditRecipeDialog dialog(parent, recipe, existingRecipes);
+                                                  const std::vector<Recipe>& existingRecipes,
+                                                  TemperatureUnit unit) {
+    EditRecipeDialog dialog(parent, recipe, existingRecipes, unit);
     dialog.run();
     return dialog.m_result;
 }

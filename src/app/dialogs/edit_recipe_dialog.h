@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/recipe.h"
+#include "temperature_unit.h"
 
 #include "themed_dialog.h"
 #include <QStringList>
@@ -27,7 +28,7 @@ class TemperatureDial;
 // given one when no value was changed; otherwise a settings block composed afresh from the values
 // on screen, which keeps bytes 0 and 1, a temperature the slider never moved, and the timer's
 // seconds while its minutes stay. Cancel, the close button, Escape and a click outside return
-// nothing.
+// nothing. The temperature shows and moves in whole degrees of `unit`.
 class EditRecipeDialog : public ThemedDialog {
     Q_OBJECT
 public:
@@ -37,10 +38,11 @@ public:
     // Runs the dialog modally over `parent`. `existingRecipes` are all loaded recipes, the
     // edited one included; they serve only the duplicate-name test.
     static std::optional<Recipe> getRecipe(QWidget* parent, const Recipe& recipe,
-                                           const std::vector<Recipe>& existingRecipes);
+                                           const std::vector<Recipe>& existingRecipes, TemperatureUnit unit);
 
 private:
-    EditRecipeDialog(QWidget* parent, const Recipe& recipe, const std::vector<Recipe>& existingRecipes);
+    EditRecipeDialog(QWidget* parent, const Recipe& recipe, const std::vector<Recipe>& existingRecipes,
+                     TemperatureUnit unit);
 
     // Build steps, called top to bottom.
     QToolButton* addHeader(QVBoxLayout* column);
@@ -58,6 +60,7 @@ private:
     int sliderFahrenheit(int shown) const;
 
     Recipe m_original;
+    TemperatureUnit m_unit;
     QStringList m_existingNames;
     int m_temperature;
     qint64 m_timerMinutes;

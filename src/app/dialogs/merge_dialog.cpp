@@ -15,7 +15,7 @@
 namespace corvalen {
 
 MergeDialog::MergeDialog(QWidget* parent, const std::vector<Recipe>& list, const std::vector<Recipe>& other,
-                         const RecipeDiff& diff, const QString& fileName)
+                         const RecipeDiff& diff, const QString& fileName, TemperatureUnit unit)
     : OverlayDialog(parent, tr("Merge Recipes"), QSize(540, 560), ClickOutside::staysOpen),
       m_listSize(int(list.size())) {
     setObjectName(QStringLiteral("mergeDialog"));
@@ -42,11 +42,11 @@ MergeDialog::MergeDialog(QWidget* parent, const std::vector<Recipe>& list, const
     for (const RecipeDiff::Added& added : diff.added) {
         const Recipe& recipe = other[std::size_t(added.position)];
         m_addedRows << m_list->addRow(
-            {Kind::added, added.name, tr("+ new: %1").arg(recipeDescription(recipe))}, true, true);
+            {Kind::added, added.name, tr("+ new: %1").arg(recipeDescription(recipe, unit))}, true, true);
     }
     for (const RecipeDiff::Changed& changed : diff.changed) {
         const QString fields = describeFields(list[std::size_t(changed.positionA)],
-                                              other[std::size_t(changed.positionB)], changed.fields);
+                                              other[std::size_t(changed.positionB)], changed.fields, unit);
         m_changedRows << m_list->addRow({Kind::changed, changed.name, tr("differs: %1").arg(fields)}, true,
                                         false);
     }
@@ -122,9 +122,9 @@ QWidget* MergeDialog::firstFocus() const {
 
 std::optional<MergeChoice> MergeDialog::getChoice(QWidget* parent, const std::vector<Recipe>& list,
                                                   const std::vector<Recipe>& other, const RecipeDiff& diff,
-                                                  const QString& fileName) {
+                                                  const QString& fileName, TemperatureUnit unit) {
     // On the heap: the parent may go away while the dialog runs.
-    QPointer<MergeDialog> dialog = new MergeDialog(parent, list, other, diff, fileName);
+    QPointer<MergeDialog> dialog = new MergeDialog(parent, list, other, diff, fileName, unit);
     dialog->firstFocus()->setFocus();
     const int result = dialog->run();
     std::optional<MergeChoice> chosen;

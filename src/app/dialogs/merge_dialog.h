@@ -3,6 +3,7 @@
 #include "models/recipe.h"
 #include "overlay_dialog.h"
 #include "services/recipe_diff.h"
+#include "temperature_unit.h"
 
 #include <QList>
 #include <optional>
@@ -27,16 +28,17 @@ struct MergeChoice {
 // other settings (unchecked; a checked one takes the file's settings), each saying what it would
 // change, and one line for those that are the same. It counts what the list will hold against
 // what the cooktop file holds, and "Merge" waits until that fits and something is checked.
+// Temperatures show in `unit`.
 class MergeDialog : public OverlayDialog {
     Q_OBJECT
 public:
     // Modal; nothing when cancelled. `diff` compares `list` with `other`.
     static std::optional<MergeChoice> getChoice(QWidget* parent, const std::vector<Recipe>& list,
                                                 const std::vector<Recipe>& other, const RecipeDiff& diff,
-                                                const QString& fileName);
+                                                const QString& fileName, TemperatureUnit unit);
 
     MergeDialog(QWidget* parent, const std::vector<Recipe>& list, const std::vector<Recipe>& other,
-                const RecipeDiff& diff, const QString& fileName);
+                const RecipeDiff& diff, const QString& fileName, TemperatureUnit unit);
 
     MergeChoice choice() const;
     // How many recipes the list will hold after the merge.

@@ -58,11 +58,11 @@ QString RecipeWizardDialog::formatDuration(int minutes) {
     return h == 0 ? tr("%1m").arg(r) : tr("%1h %2m").arg(h).arg(r);
 }
 
-RecipeWizardDialog::RecipeWizardDialog(QWidget* parent)
+RecipeWizardDialog::RecipeWizardDialog(QWidget* parent, TemperatureUnit unit)
     : ThemedDialog(parent, tr("Recipe Wizard"), ClickOutside::staysOpen),
-      m_steps{{{tr("Set Temperature"), tr("Choose the cooking temperature"), icons::thermostat},
-               {tr("Timer Settings"), tr("Configure the cooking timer"), icons::timer},
-               {tr("Final Details"), tr("Name your recipe and review"), icons::checkCircle}}} {
+      m_unit(unit), m_steps{{{tr("Set Temperature"), tr("Choose the cooking temperature"), icons::thermostat},
+                             {tr("Timer Settings"), tr("Configure the cooking timer"), icons::timer},
+                             {tr("Final Details"), tr("Name your recipe and review"), icons::checkCircle}}} {
     setObjectName(QStringLiteral("recipeWizardDialog"));
     setFixedSize(550, 550);
 
@@ -158,12 +158,12 @@ QWidget* RecipeWizardDialog::buildTemperatureStep() {
     page->setAccessibleName(m_steps[0].title);
     page->setAccessibleDescription(tr("Arrow up and down change the temperature by 10%1, "
                                       "arrow right and left by 1%1")
-                                       .arg(temperatureSymbol()));
+                                       .arg(temperatureSymbol(m_unit)));
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
 
-    m_dial = new TemperatureDial(page);
+    m_dial = new TemperatureDial(m_unit, page);
     m_dial->setObjectName(QStringLiteral("temperatureDial"));
     m_dial->setDialSize(kDialSide);
     m_dial->setShowTicks(true);
@@ -171,14 +171,14 @@ QWidget* RecipeWizardDialog::buildTemperatureStep() {
 
     auto* sliderRow = new QHBoxLayout;
     sliderRow->setSpacing(12);
-    sliderRow->addWidget(makeRoleLabel(temperatureText(kSliderMinTemperature), "wizardText", page));
-    m_slider = makeTemperatureSlider(tr("Temperature"), page);
+    sliderRow->addWidget(makeRoleLabel(temperatureText(kSliderMinTemperature, m_unit), "wizardText", page));
+    m_slider = makeTemperatureSlider(tr("Temperature"), m_unit, page);
     page->setFocusProxy(m_slider);
     sliderRow->addWidget(m_slider, 1);
-    sliderRow->addWidget(makeRoleLabel(temperatureText(kSliderMaxTemperature), "wizardText", page));
+    sliderRow->addWidget(makeRoleLabel(temperatureText(kSliderMaxTemperature, m_unit), "wizardText", page));
     column->addLayout(sliderRow);
     connect(m_slider, &QSlider::valueChanged, this,
-            [this](int shown) { setTemperature(fahrenheitFromDisplay(shown)); });
+            [this](int shown) { setTemperature(fahrenheitFromDisplay(shown, m_unit)); });
 
     // The value label that floats over the knob while it is dragged.
     m_sliderValue = new QLabel(page);
@@ -199,7 +199,7 @@ QWidget* RecipeWizardDialog::buildTemperatureStep() {
     column->addWidget(buildIntensitySelector(page));
     column->addStretch(1);
     auto* hint =
-        makeRoleLabel(QStringLiteral("↑↓ ±10%1  ←→ ±1%1").arg(temperatureSymbol()), "wizardHint", page);
+        makeRoleLabel(QStringLiteral("↑↓ ±10%1  ←→ ±1%1").arg(temperatureSymbol(m_unit)), "wizardHint", page);
     hint->setObjectName(QStringLiteral("keyHint"));
     hint->setAlignment(Qt::AlignCenter);
     column->addWidget(hint);
@@ -481,7 +481,7 @@ void RecipeWizardDialog::setTemperature(int fahrenheit) {
 }
 
 void RecipeWizardDialog::placeSliderValueLabel() {
-    m_sliderValue->setText(temperatureText(m_temperature));
+    m_sliderValue->setText(temperatureText(m_temperature, m_unit));
     m_sliderValue->adjustSize();
     const int span = m_slider->width() - kSliderHandle;
     const int x =
@@ -522,9 +522,9 @@ void RecipeWizardDialog::refresh() {
     m_dial->setRecipeName(m_name->text().isEmpty() ? tr("New Recipe") : m_name->text());
     {
         const QSignalBlocker block(m_slider);
-        m_slider->setValue(displayTemperature(m_temperature));
+        m_slider->setValue(displayTemperature(m_temperature, m_unit));
     }
-    m_slider->setAccessibleDescription(temperatureText(m_temperature));
+    m_slider->setAccessibleDescription(temperatureText(m_temperature, m_unit));
     if (m_sliderValue->isVisible()) {
         placeSliderValueLabel();
     }
@@ -544,7 +544,7 @@ void RecipeWizardDialog::refresh() {
     m_timerEndChips->button(value(m_timerEnd))->setChecked(true);
 
     // Step 2.
-    m_summaryTemperature->setText(temperatureText(m_temperature));
+    m_summaryTemperature->setText(temperatureText(m_temperature, m_unit));
     m_summaryIntensity->setText(displayLabel(m_intensity));
     m_summaryTimer->setText(m_useTimer ? formatDuration(m_timerMinutes) : tr("Off (hold temp)"));
     m_summaryStart->setText(displayLabel(m_timerStart));
@@ -584,15 +584,15 @@ bool RecipeWizardDialog::eventFilter(QObject* watched, QEvent* event) {
         default:
             return false;
         }
-        // Steps of whole degrees in the window's unit.
-        setTemperature(fahrenheitFromDisplay(displayTemperature(m_temperature) + step));
+        // Steps of whole degrees in the dialog's unit.
+        setTemperature(fahrenheitFromDisplay(displayTemperature(m_temperature, m_unit) + step, m_unit));
         return true;
     }
     return ThemedDialog::eventFilter(watched, event);
 }
 
-std::optional<Recipe> RecipeWizardDialog::getRecipe(QWidget* parent) {
-    RecipeWizardDialog dialog(parent);
+std::optional<Recipe> RecipeWizardDialog::getRecipe(QWidget* parent, TemperatureUnit unit) {
+    RecipeWizardDialog dialog(parent, unit);
     dialog.run();
     return dialog.m_result;
 }

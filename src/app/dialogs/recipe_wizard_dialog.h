@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/recipe.h"
+#include "temperature_unit.h"
 
 #include "themed_dialog.h"
 #include <array>
@@ -25,6 +26,7 @@ class ToggleSwitch;
 // Creates a recipe in three steps: temperature and intensity, timer, then name and review.
 // Starts from fixed defaults and knows nothing of the loaded recipes. Only the close button
 // ends it without a result: a click outside and Escape do not, so no choice is lost by accident.
+// The temperature shows and steps in whole degrees of `unit`.
 class RecipeWizardDialog : public ThemedDialog {
     Q_OBJECT
 public:
@@ -32,7 +34,7 @@ public:
     static constexpr int kMaxTimerMinutes = 1440;
 
     // Runs the wizard modally over `parent`; the created recipe, or nothing when closed.
-    static std::optional<Recipe> getRecipe(QWidget* parent);
+    static std::optional<Recipe> getRecipe(QWidget* parent, TemperatureUnit unit);
 
     // "10m", "1h 30m", "24h 0m".
     static QString formatDuration(int minutes);
@@ -47,7 +49,7 @@ private:
         char16_t icon;
     };
 
-    explicit RecipeWizardDialog(QWidget* parent);
+    RecipeWizardDialog(QWidget* parent, TemperatureUnit unit);
 
     // Step icon on its tile, title and subtitle, close button.
     QHBoxLayout* buildHeader();
@@ -74,6 +76,7 @@ private:
     void refresh();
     void placeSliderValueLabel();
 
+    TemperatureUnit m_unit;
     std::array<WizardStep, 3> m_steps;
     int m_currentStep = 0;
     int m_temperature = 350;

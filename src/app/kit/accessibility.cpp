@@ -108,10 +108,10 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
 
 } // namespace
 
-QString spokenTemperature(int fahrenheit) {
-    return temperatureUnit() == TemperatureUnit::celsius
+QString spokenTemperature(int fahrenheit, TemperatureUnit unit) {
+    return unit == TemperatureUnit::celsius
                ? QCoreApplication::translate("Accessibility", "%1 degrees Celsius")
-                     .arg(displayTemperature(fahrenheit))
+                     .arg(displayTemperature(fahrenheit, unit))
                : QCoreApplication::translate("Accessibility", "%1 degrees Fahrenheit").arg(fahrenheit);
 }
 
@@ -188,9 +188,9 @@ QString spokenDuration(std::chrono::seconds duration) {
     return parts.join(QLatin1Char(' '));
 }
 
-QString spokenRecipe(const Recipe& recipe) {
+QString spokenRecipe(const Recipe& recipe, TemperatureUnit unit) {
     const ControlInfo info = recipe.controlInfo();
-    QStringList parts{recipe.name(), spokenTemperature(recipe.temperature())};
+    QStringList parts{recipe.name(), spokenTemperature(recipe.temperature(), unit)};
     parts
         << (recipe.hasTimer()
                 ? QCoreApplication::translate("Accessibility", "timer %1").arg(spokenDuration(recipe.timer()))

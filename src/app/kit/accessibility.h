@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/recipe.h"
+#include "temperature_unit.h"
 
 #include <QLabel>
 #include <QString>
@@ -41,13 +42,13 @@ public:
     explicit SilentLabel(const QString& text, QWidget* parent = nullptr);
 };
 
-// The recipe as a sentence: "Tea, 180 degrees Fahrenheit, timer 5 minutes, intensity Low,
-// starts at temperature, ends keep warm".
-QString spokenRecipe(const Recipe& recipe);
+// The recipe as a sentence, its temperature in `unit`: "Tea, 180 degrees Fahrenheit, timer
+// 5 minutes, intensity Low, starts at temperature, ends keep warm".
+QString spokenRecipe(const Recipe& recipe, TemperatureUnit unit);
 // "1 hour 30 minutes", "5 minutes", "45 seconds".
 QString spokenDuration(std::chrono::seconds duration);
 
-// A stored °F value, spoken in the unit the window shows ("350 degrees Fahrenheit").
-QString spokenTemperature(int fahrenheit);
+// A stored °F value, spoken in `unit` ("350 degrees Fahrenheit").
+QString spokenTemperature(int fahrenheit, TemperatureUnit unit);
 
 } // namespace corvalen

@@ -174,10 +174,11 @@ void setStyleProperty(QWidget* widget, const char* name, const QVariant& value) 
     widget->style()->polish(widget);
 }
 
-QSlider* makeTemperatureSlider(const QString& accessibleName, QWidget* parent) {
+QSlider* makeTemperatureSlider(const QString& accessibleName, TemperatureUnit unit, QWidget* parent) {
     auto* slider = new QSlider(Qt::Horizontal, parent);
     slider->setObjectName(QStringLiteral("temperatureSlider"));
-    slider->setRange(displayTemperature(kSliderMinTemperature), displayTemperature(kSliderMaxTemperature));
+    slider->setRange(displayTemperature(kSliderMinTemperature, unit),
+                     displayTemperature(kSliderMaxTemperature, unit));
     slider->setSingleStep(1);
     slider->setPageStep(10);
     slider->setAccessibleName(accessibleName);

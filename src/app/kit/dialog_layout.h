@@ -1,5 +1,7 @@
 #pragma once
 
+#include "temperature_unit.h"
+
 #include <QEasingCurve>
 #include <QRgb>
 #include <QString>
@@ -57,8 +59,8 @@ QToolButton* makeIconButton(char16_t glyph, int pixelSize, const QString& name, 
                             std::optional<QRgb> color = std::nullopt);
 // Sets a property the style sheet selects on; the widget is restyled only when the value changed.
 void setStyleProperty(QWidget* widget, const char* name, const QVariant& value);
-// A horizontal slider over the temperatures the cooktop can be set to, in whole degrees of the
-// window's unit: arrow keys move it by one, page keys by ten.
-QSlider* makeTemperatureSlider(const QString& accessibleName, QWidget* parent);
+// A horizontal slider over the temperatures the cooktop can be set to, in whole degrees of
+// `unit`: arrow keys move it by one, page keys by ten.
+QSlider* makeTemperatureSlider(const QString& accessibleName, TemperatureUnit unit, QWidget* parent);
 
 } // namespace corvalen

@@ -7,12 +7,6 @@
 
 namespace corvalen {
 
-namespace {
-
-TemperatureUnit g_unit = TemperatureUnit::fahrenheit;
-
-} // namespace
-
 TemperatureUnit defaultTemperatureUnit(const QLocale& locale) {
     // Qt calls the C locale (no LANG) metric, but it keeps the US formats: so does the unit.
     if (locale.language() == QLocale::C) {
@@ -22,28 +16,20 @@ TemperatureUnit defaultTemperatureUnit(const QLocale& locale) {
                                                                : TemperatureUnit::fahrenheit;
 }
 
-TemperatureUnit temperatureUnit() {
-    return g_unit;
+int displayTemperature(int fahrenheit, TemperatureUnit unit) {
+    return unit == TemperatureUnit::celsius ? fahrenheitToCelsius(fahrenheit) : fahrenheit;
 }
 
-void setTemperatureUnit(TemperatureUnit unit) {
-    g_unit = unit;
+int fahrenheitFromDisplay(int value, TemperatureUnit unit) {
+    return unit == TemperatureUnit::celsius ? celsiusToFahrenheit(value) : value;
 }
 
-int displayTemperature(int fahrenheit) {
-    return g_unit == TemperatureUnit::celsius ? fahrenheitToCelsius(fahrenheit) : fahrenheit;
+QString temperatureSymbol(TemperatureUnit unit) {
+    return unit == TemperatureUnit::celsius ? QStringLiteral("°C") : QStringLiteral("°F");
 }
 
-int fahrenheitFromDisplay(int value) {
-    return g_unit == TemperatureUnit::celsius ? celsiusToFahrenheit(value) : value;
-}
-
-QString temperatureSymbol() {
-    return g_unit == TemperatureUnit::celsius ? QStringLiteral("°C") : QStringLiteral("°F");
-}
-
-QString temperatureText(int fahrenheit) {
-    return QString::number(displayTemperature(fahrenheit)) + temperatureSymbol();
+QString temperatureText(int fahrenheit, TemperatureUnit unit) {
+    return QString::number(displayTemperature(fahrenheit, unit)) + temperatureSymbol(unit);
 }
 
 } // namespace corvalen
@@ -69,9 +55,9 @@ QString timerText(const Recipe& recipe) {
     return QCoreApplication::translate("RecipeTexts", "%1s").arg(s);
 }
 
-QString recipeDescription(const Recipe& recipe) {
+QString recipeDescription(const Recipe& recipe, TemperatureUnit unit) {
     const ControlInfo info = recipe.controlInfo();
-    QStringList parts{temperatureText(recipe.temperature())};
+    QStringList parts{temperatureText(recipe.temperature(), unit)};
     if (recipe.hasTimer()) {
         parts << timerText(recipe);
     }

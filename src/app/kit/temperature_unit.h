@@ -14,18 +14,14 @@ enum class TemperatureUnit { fahrenheit, celsius };
 // °C where the locale measures in metric, °F where it measures in US or imperial units.
 TemperatureUnit defaultTemperatureUnit(const QLocale& locale = QLocale());
 
-// The unit of this run of the program, for every view; °F until set.
-TemperatureUnit temperatureUnit();
-void setTemperatureUnit(TemperatureUnit unit);
-
-// A stored °F value as the current unit counts it.
-int displayTemperature(int fahrenheit);
-// The whole °F nearest to a value in the current unit.
-int fahrenheitFromDisplay(int value);
-// The current unit's symbol: "°F" or "°C".
-QString temperatureSymbol();
-// A stored °F value with the current unit's symbol: "350°F" or "177°C".
-QString temperatureText(int fahrenheit);
+// A stored °F value as `unit` counts it.
+int displayTemperature(int fahrenheit, TemperatureUnit unit);
+// The whole °F nearest to a value in `unit`.
+int fahrenheitFromDisplay(int value, TemperatureUnit unit);
+// The unit's symbol: "°F" or "°C".
+QString temperatureSymbol(TemperatureUnit unit);
+// A stored °F value with the symbol of `unit`: "350°F" or "177°C".
+QString temperatureText(int fahrenheit, TemperatureUnit unit);
 
 } // namespace corvalen
 
@@ -37,8 +33,8 @@ class Recipe;
 // units of the user's language otherwise; empty without a timer.
 QString timerText(const Recipe& recipe);
 
-// A recipe described as the window shows it: the temperature in the current unit and the
-// settings in the user's language ("350°F [Med-High]", "177°C 2m [Mittel-Hoch] …").
-QString recipeDescription(const Recipe& recipe);
+// A recipe described as the window shows it: the temperature in `unit` and the settings in the
+// user's language ("350°F [Med-High]", "177°C 2m [Mittel-Hoch] …").
+QString recipeDescription(const Recipe& recipe, TemperatureUnit unit);
 
 } // namespace corvalen

@@ -286,7 +286,7 @@ void FileFlow::showDiskDifferences(const QString& path) {
         ComparisonDialog::compare(
             m_window, tr("Differences"),
             tr("What turns the list shown here into %1 as it is on disk now:").arg(name),
-            m_document->snapshot(), onDisk);
+            m_document->snapshot(), onDisk, m_settings.temperatureUnit());
     });
 }
 
@@ -612,8 +612,9 @@ void FileFlow::mergeFromFile() {
         emit notice(withReport(tr("Nothing to merge: every recipe in %1 is already in the list.").arg(name)));
         return;
     }
-    const std::optional<MergeChoice> choice =
-        withDialog([&] { return MergeDialog::getChoice(m_window, ours, theirs, diff, name); });
+    const std::optional<MergeChoice> choice = withDialog([&] {
+        return MergeDialog::getChoice(m_window, ours, theirs, diff, name, m_settings.temperatureUnit());
+    });
     if (!choice) {
         return;
     }
@@ -647,7 +648,8 @@ void FileFlow::showBackupHistory() {
         return ComparisonDialog::compare(over, tr("Compare with Backup"),
                                          tr("What restoring %1 from %2 would change in the list:")
                                              .arg(backup.originalName, backup.formattedDateTime()),
-                                         m_document->snapshot(), recipes, tr("Restore"));
+                                         m_document->snapshot(), recipes, m_settings.temperatureUnit(),
+                                         tr("Restore"));
     };
     const std::optional<QString> path = withDialog(
         [&] { return BackupHistoryDialog::getRestorePath(m_window, shelf, *m_platform.prompts, compare); });

@@ -35,8 +35,8 @@ void followAction(QAbstractButton* button, QAction* action) {
 
 } // namespace
 
-HomeScreen::HomeScreen(RecipeDocument* document, Actions* actions, QWidget* parent)
-    : QWidget(parent), m_document(document), m_actions(actions) {
+HomeScreen::HomeScreen(RecipeDocument* document, Actions* actions, TemperatureUnit unit, QWidget* parent)
+    : QWidget(parent), m_document(document), m_actions(actions), m_unit(unit) {
     setObjectName(QStringLiteral("canvas"));
     setAttribute(Qt::WA_StyledBackground, true);
     // The background is no Tab stop: the keyboard lives on the list and the controls.
@@ -52,7 +52,7 @@ HomeScreen::HomeScreen(RecipeDocument* document, Actions* actions, QWidget* pare
     auto* body = new QHBoxLayout;
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
-    m_listPanel = new ListPanel(document, actions, this);
+    m_listPanel = new ListPanel(document, actions, m_unit, this);
     connect(m_listPanel, &ListPanel::filterChanged, this, &HomeScreen::listOrderShownChanged);
     connect(m_listPanel, &ListPanel::driveOfferChosen, this, &HomeScreen::driveOfferChosen);
     body->addWidget(m_listPanel);
@@ -94,7 +94,7 @@ QWidget* HomeScreen::buildDetailArea() {
 // largest part of the window.
 RecipeDetail* HomeScreen::recipeDetail() {
     if (m_detail == nullptr) {
-        m_detail = new RecipeDetail(m_detailPages);
+        m_detail = new RecipeDetail(m_unit, m_detailPages);
         connect(m_detail, &RecipeDetail::editRequested, m_actions->edit, &QAction::trigger);
         connect(m_detail, &RecipeDetail::copyRequested, m_actions->duplicate, &QAction::trigger);
         connect(m_detail, &RecipeDetail::deleteRequested, m_actions->remove, &QAction::trigger);
@@ -215,11 +215,15 @@ void HomeScreen::setDriveOffer(const QString& driveName) {
     m_listPanel->setDriveOffer(driveName);
 }
 
-void HomeScreen::temperatureUnitChanged() {
+void HomeScreen::setTemperatureUnit(TemperatureUnit unit) {
+    m_unit = unit;
+    m_listPanel->setTemperatureUnit(unit);
+    if (m_detail != nullptr) {
+        m_detail->setTemperatureUnit(unit);
+    }
     m_detailShown.reset(); // rebuilt in the new unit
     refreshDetail();
     update(); // every painted temperature: cards, chips, dial
-    m_listPanel->repaintCards();
 }
 
 void HomeScreen::refreshDetail() {

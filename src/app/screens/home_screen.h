@@ -1,6 +1,7 @@
 #pragma once
 
 #include "recipe_document.h"
+#include "temperature_unit.h"
 
 #include <QWidget>
 #include <memory>
@@ -20,11 +21,12 @@ class SelectionSummary;
 // The window's only screen: app bar, recipe list and detail panel over the document. Shows
 // the document's current recipe as the selection; the list panel owns the search, category
 // and sort. The commands are the window's actions, which its buttons and menu show. It never
-// reads or writes a file, and changes the list only through the document.
+// reads or writes a file, and changes the list only through the document. Temperatures show in
+// the unit it is given.
 class HomeScreen : public QWidget {
     Q_OBJECT
 public:
-    HomeScreen(RecipeDocument* document, Actions* actions, QWidget* parent = nullptr);
+    HomeScreen(RecipeDocument* document, Actions* actions, TemperatureUnit unit, QWidget* parent = nullptr);
     ~HomeScreen() override;
 
     // The document's current recipe, which the list and the detail panel show.
@@ -47,8 +49,8 @@ public:
     // A list came in (opened, restored or imported): the keyboard goes to it, unless a dialog
     // holds it.
     void focusList();
-    // Shows every temperature again in the window's unit.
-    void temperatureUnitChanged();
+    // Shows every temperature again, in `unit`.
+    void setTemperatureUnit(TemperatureUnit unit);
 
 public slots:
     void selectRecipe(const corvalen::RecipePtr& recipe);
@@ -77,6 +79,7 @@ private:
 
     RecipeDocument* m_document;
     Actions* m_actions;
+    TemperatureUnit m_unit;
     bool m_focusedOnce = false;
 
     ListPanel* m_listPanel = nullptr;

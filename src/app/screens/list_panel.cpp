@@ -58,8 +58,8 @@ namespace {
 enum ListPage { EmptyPage, ListPageIndex };
 }
 
-ListPanel::ListPanel(RecipeDocument* document, Actions* actions, QWidget* parent)
-    : QWidget(parent), m_document(document), m_actions(actions) {
+ListPanel::ListPanel(RecipeDocument* document, Actions* actions, TemperatureUnit unit, QWidget* parent)
+    : QWidget(parent), m_document(document), m_actions(actions), m_unit(unit) {
     setObjectName(QStringLiteral("listPanel"));
     setFixedWidth(350);
     auto* outer = new QVBoxLayout(this);
@@ -68,7 +68,7 @@ ListPanel::ListPanel(RecipeDocument* document, Actions* actions, QWidget* parent
     outer->addWidget(m_pages);
     m_pages->addWidget(buildEmptyPage());
 
-    m_model = new RecipeListModel(m_document, this);
+    m_model = new RecipeListModel(m_document, m_unit, this);
     m_filter = new RecipeFilterModel(this);
     m_filter->setSourceModel(m_model);
     connect(m_filter, &RecipeFilterModel::viewChanged, this, &ListPanel::refresh);
@@ -199,7 +199,8 @@ void ListPanel::addListView(QWidget* page, QVBoxLayout* column) {
     m_listView->setObjectName(QStringLiteral("recipeList"));
     m_listView->setAccessibleName(tr("Recipes"));
     m_listView->setModel(m_filter);
-    m_listView->setItemDelegate(new RecipeCardDelegate(m_listView));
+    m_cards = new RecipeCardDelegate(m_unit, m_listView);
+    m_listView->setItemDelegate(m_cards);
     column->addWidget(m_listView, 1);
     // Drags happen only in the list's own order, where a view row is a list row.
     connect(m_listView, &RecipeListView::moveRequested, this,
@@ -364,8 +365,11 @@ void ListPanel::clearFilters() {
     m_filter->clear();
 }
 
-void ListPanel::repaintCards() {
+void ListPanel::setTemperatureUnit(TemperatureUnit unit) {
+    m_unit = unit;
+    m_model->setTemperatureUnit(unit);
     if (m_listView) {
+        m_cards->setTemperatureUnit(unit);
         m_listView->viewport()->update();
     }
 }

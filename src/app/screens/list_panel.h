@@ -1,6 +1,7 @@
 #pragma once
 
 #include "recipe_document.h"
+#include "temperature_unit.h"
 
 #include <QWidget>
 
@@ -16,6 +17,7 @@ class QVBoxLayout;
 namespace corvalen {
 
 class Actions;
+class RecipeCardDelegate;
 class RecipeFilterModel;
 class RecipeListModel;
 class RecipeListView;
@@ -24,11 +26,11 @@ class RecipeListView;
 // counter, or the empty page with its Open buttons. The list's selected rows are the
 // document's selection: a click selects one row, Ctrl+click adds or drops one, Shift+click and
 // Shift+Up/Down reach from the anchor, Ctrl+A takes every row shown. What the list hides is
-// never selected.
+// never selected. The cards show temperatures in the unit the panel is given.
 class ListPanel : public QWidget {
     Q_OBJECT
 public:
-    ListPanel(RecipeDocument* document, Actions* actions, QWidget* parent);
+    ListPanel(RecipeDocument* document, Actions* actions, TemperatureUnit unit, QWidget* parent);
 
     // The recipes the list shows, in its order.
     RecipeList filteredRecipes() const;
@@ -41,8 +43,8 @@ public:
     // The keyboard to the list, when it shows.
     void focusList();
     void clearFilters();
-    // Paints the cards again (their temperatures follow the window's unit).
-    void repaintCards();
+    // The cards and their spoken texts take `unit`; the cards are painted again.
+    void setTemperatureUnit(TemperatureUnit unit);
     // The selection reaches from the anchor to the row `step` rows beyond the current one.
     void extendSelection(int step);
     // Every recipe the list shows.
@@ -75,6 +77,7 @@ private:
 
     RecipeDocument* m_document;
     Actions* m_actions;
+    TemperatureUnit m_unit;
     QStackedWidget* m_pages = nullptr;
     RecipeListModel* m_model = nullptr;
     RecipeFilterModel* m_filter = nullptr;
@@ -88,6 +91,7 @@ private:
     QLabel* m_counterLabel = nullptr;
     QPushButton* m_clearFiltersButton = nullptr;
     RecipeListView* m_listView = nullptr;
+    RecipeCardDelegate* m_cards = nullptr;
     // Where Shift+click and Shift+Up/Down reach from: the last recipe picked on its own.
     std::weak_ptr<Recipe> m_anchor;
     QString m_selectionSaid; // the last count of selected recipes said, to say each once

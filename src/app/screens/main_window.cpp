@@ -49,13 +49,12 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
       m_actions(new Actions(this)) {
     renewAccessibleInterface(this); // hides what a sheet covers
     installKeyboardRules();
-    // The unit comes first: every view shows temperatures in it.
+    // The unit comes first: the home screen shows temperatures in it.
     Q_ASSERT(m_platform.isComplete());
     m_settings = new Settings(*m_platform.preferences, this);
     const TemperatureUnit unit = m_settings->temperatureUnit();
-    setTemperatureUnit(unit);
     (unit == TemperatureUnit::celsius ? m_actions->celsius : m_actions->fahrenheit)->setChecked(true);
-    m_home = new HomeScreen(m_document, m_actions, this);
+    m_home = new HomeScreen(m_document, m_actions, unit, this);
     setCentralWidget(m_home);
     setAcceptDrops(true);
     m_flow = new FileFlow(m_document, m_platform, this);
@@ -102,8 +101,7 @@ void MainWindow::followHighContrast() {
         if (name == Settings::Name::highContrast) {
             setHighContrast(m_settings->highContrast(false));
         } else if (name == Settings::Name::temperatureUnit) {
-            setTemperatureUnit(m_settings->temperatureUnit());
-            m_home->temperatureUnitChanged();
+            m_home->setTemperatureUnit(m_settings->temperatureUnit());
         }
     });
 }
@@ -222,15 +220,17 @@ void MainWindow::keepUnsavedWork() {
 // ---- Recipe commands -----------------------------------------------------------
 
 void MainWindow::addRecipe() {
-    std::optional<Recipe> added =
-        withDialog([this] { return AddRecipeDialog::getRecipe(this, m_document->snapshot()); });
+    std::optional<Recipe> added = withDialog([this] {
+        return AddRecipeDialog::getRecipe(this, m_document->snapshot(), m_settings->temperatureUnit());
+    });
     if (added) {
         m_document->addRecipe(std::move(*added));
     }
 }
 
 void MainWindow::openRecipeWizard() {
-    if (std::optional<Recipe> created = withDialog([this] { return RecipeWizardDialog::getRecipe(this); })) {
+    if (std::optional<Recipe> created = withDialog(
+            [this] { return RecipeWizardDialog::getRecipe(this, m_settings->temperatureUnit()); })) {
         m_document->addRecipe(std::move(*created));
     }
 }
@@ -240,8 +240,10 @@ void MainWindow::editRecipe() {
     if (!edited) {
         return;
     }
-    std::optional<Recipe> result =
-        withDialog([&] { return EditRecipeDialog::getRecipe(this, *edited, m_document->snapshot()); });
+    std::optional<Recipe> result = withDialog([&] {
+        return EditRecipeDialog::getRecipe(this, *edited, m_document->snapshot(),
+                                           m_settings->temperatureUnit());
+    });
     // Nothing changed: nothing to save, nothing to undo.
     if (result) {
         m_document->editRecipe(edited, std::move(*result));

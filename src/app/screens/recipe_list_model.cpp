@@ -2,7 +2,6 @@
 
 #include "accessibility.h"
 #include "recipe_card.h"
-#include "temperature_unit.h"
 
 #include <QMimeData>
 
@@ -12,8 +11,8 @@ namespace {
 const QString kRowMime = QStringLiteral("application/x-corvalen-recipe-row");
 }
 
-RecipeListModel::RecipeListModel(RecipeDocument* document, QObject* parent)
-    : QAbstractListModel(parent), m_document(document) {
+RecipeListModel::RecipeListModel(RecipeDocument* document, TemperatureUnit unit, QObject* parent)
+    : QAbstractListModel(parent), m_document(document), m_unit(unit) {
     connect(document, &RecipeDocument::rowsAboutToBeInserted, this,
             [this](int first, int last) { beginInsertRows({}, first, last); });
     connect(document, &RecipeDocument::rowsInserted, this, [this] { endInsertRows(); });
@@ -77,7 +76,7 @@ QVariant RecipeListModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return recipe.name();
     case Qt::AccessibleTextRole:
-        return spokenRecipe(recipe);
+        return spokenRecipe(recipe, m_unit);
     case RecipeRole:
         return QVariant::fromValue(&recipe);
     case SelectedRole:

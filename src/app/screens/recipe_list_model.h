@@ -1,6 +1,7 @@
 #pragma once
 
 #include "recipe_document.h"
+#include "temperature_unit.h"
 
 #include <QAbstractListModel>
 #include <QMimeData>
@@ -10,11 +11,14 @@ namespace corvalen {
 // The recipes of the document as list rows, in list order. Follows the document's
 // changes with the proper model signals (rows inserted, removed, moved, changed), so the
 // views over it keep their state. A drag moves a row through moveRows(), which is a
-// command on the document. The document's selected recipes are painted as selected.
+// command on the document. The document's selected recipes are painted as selected. A row
+// reads to assistive technology with its temperature in the unit the model is given.
 class RecipeListModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    explicit RecipeListModel(RecipeDocument* document, QObject* parent = nullptr);
+    RecipeListModel(RecipeDocument* document, TemperatureUnit unit, QObject* parent = nullptr);
+
+    void setTemperatureUnit(TemperatureUnit unit) { m_unit = unit; }
 
     // Rows can be dragged only while the list shows every recipe in its own order.
     void setReorderable(bool reorderable);
@@ -37,6 +41,7 @@ public:
 
 private:
     RecipeDocument* m_document;
+    TemperatureUnit m_unit;
     bool m_reorderable = true;
 };
 

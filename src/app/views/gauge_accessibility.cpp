@@ -24,15 +24,17 @@ public:
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) {
-            return spokenTemperature(dial()->temperature());
+            return spokenTemperature(dial()->temperature(), dial()->unit());
         }
         return QAccessibleWidget::text(t);
     }
-    // In the unit the window shows.
-    QVariant currentValue() const override { return displayTemperature(dial()->temperature()); }
+    // In the unit the dial shows.
+    QVariant currentValue() const override {
+        return displayTemperature(dial()->temperature(), dial()->unit());
+    }
     void setCurrentValue(const QVariant&) override {} // a gauge: the user does not set it here
-    QVariant maximumValue() const override { return displayTemperature(kMaxTemperature); }
-    QVariant minimumValue() const override { return displayTemperature(kMinTemperature); }
+    QVariant maximumValue() const override { return displayTemperature(kMaxTemperature, dial()->unit()); }
+    QVariant minimumValue() const override { return displayTemperature(kMinTemperature, dial()->unit()); }
     QVariant minimumStepSize() const override { return 1; }
 
 private:

@@ -30,8 +30,8 @@ QFont chipFont() {
     return monoFont(12, QFont::Bold);
 }
 
-QString chipText(int temperature) {
-    return temperatureText(temperature);
+QString chipText(int temperature, TemperatureUnit unit) {
+    return temperatureText(temperature, unit);
 }
 
 } // namespace
@@ -56,13 +56,13 @@ void paintIntensityBadge(QPainter& painter, QPoint topLeft, Intensity intensity,
     painter.restore();
 }
 
-QSize temperatureChipSize(int temperature) {
+QSize temperatureChipSize(int temperature, TemperatureUnit unit) {
     const QFontMetrics fm(chipFont());
-    return {fm.horizontalAdvance(chipText(temperature)) + 16, fm.height() + 8};
+    return {fm.horizontalAdvance(chipText(temperature, unit)) + 16, fm.height() + 8};
 }
 
-void paintTemperatureChip(QPainter& painter, const QRect& rect, int temperature, const QString& recipeName,
-                          QRgb fill) {
+void paintTemperatureChip(QPainter& painter, const QRect& rect, int temperature, TemperatureUnit unit,
+                          const QString& recipeName, QRgb fill) {
     const QRgb color = getRecipeColor(recipeName, temperature);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -71,11 +71,12 @@ void paintTemperatureChip(QPainter& painter, const QRect& rect, int temperature,
     painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
     painter.setPen(QColor::fromRgba(readableOn(color, composite(withOpacity(color, 15).rgba(), fill))));
     painter.setFont(chipFont());
-    painter.drawText(rect, Qt::AlignCenter, chipText(temperature));
+    painter.drawText(rect, Qt::AlignCenter, chipText(temperature, unit));
     painter.restore();
 }
 
-void RecipeCard::paint(QPainter& painter, const QRect& rowRect, const Recipe& recipe, bool selected) {
+void RecipeCard::paint(QPainter& painter, const QRect& rowRect, const Recipe& recipe, TemperatureUnit unit,
+                       bool selected) {
     const QRect card = rowRect.adjusted(kCardMarginX, kCardMarginY, -kCardMarginX, -kCardMarginY);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -106,10 +107,10 @@ void RecipeCard::paint(QPainter& painter, const QRect& rowRect, const Recipe& re
     painter.drawRoundedRect(bar, 2, 2);
 
     // Temperature chip at the right end.
-    const QSize chipSize = temperatureChipSize(temperature);
+    const QSize chipSize = temperatureChipSize(temperature, unit);
     const QRect chip(card.right() - kPadding - chipSize.width() + 1, midY - chipSize.height() / 2,
                      chipSize.width(), chipSize.height());
-    paintTemperatureChip(painter, chip, temperature, recipe.name(), fill);
+    paintTemperatureChip(painter, chip, temperature, unit, recipe.name(), fill);
 
     // Name and details between bar and chip.
     const int textLeft = bar.right() + 13;
@@ -138,20 +139,23 @@ void RecipeCard::paint(QPainter& painter, const QRect& rowRect, const Recipe& re
     painter.restore();
 }
 
-TemperatureChip::TemperatureChip(int temperature, QString recipeName, QWidget* parent)
-    : QWidget(parent), m_temperature(temperature), m_recipeName(std::move(recipeName)) {
+TemperatureChip::TemperatureChip(int temperature, TemperatureUnit unit, QString recipeName, QWidget* parent)
+    : QWidget(parent), m_temperature(temperature), m_unit(unit), m_recipeName(std::move(recipeName)) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setAccessibleName(chipText(temperature));
+    setAccessibleName(chipText(temperature, unit));
 }
 
 QSize TemperatureChip::sizeHint() const {
-    return temperatureChipSize(m_temperature);
+    return temperatureChipSize(m_temperature, m_unit);
 }
 
 void TemperatureChip::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintTemperatureChip(painter, rect(), m_temperature, m_recipeName);
+    paintTemperatureChip(painter, rect(), m_temperature, m_unit, m_recipeName);
 }
+
+RecipeCardDelegate::RecipeCardDelegate(TemperatureUnit unit, QObject* parent)
+    : QStyledItemDelegate(parent), m_unit(unit) {}
 
 void RecipeCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const {
@@ -159,7 +163,7 @@ void RecipeCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     if (recipe == nullptr) {
         return;
     }
-    RecipeCard::paint(*painter, option.rect, *recipe, index.data(SelectedRole).toBool());
+    RecipeCard::paint(*painter, option.rect, *recipe, m_unit, index.data(SelectedRole).toBool());
 }
 
 QSize RecipeCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {

@@ -144,15 +144,16 @@ private:
 
 } // namespace
 
-QString describeFields(const Recipe& before, const Recipe& after, const QList<DiffField>& fields) {
+QString describeFields(const Recipe& before, const Recipe& after, const QList<DiffField>& fields,
+                       TemperatureUnit unit) {
     const ControlInfo was = before.controlInfo();
     const ControlInfo now = after.controlInfo();
     QStringList parts;
     for (DiffField field : fields) {
         switch (field) {
         case DiffField::Temperature:
-            parts << fromTo(ComparisonList::tr("temperature"), temperatureText(before.temperature()),
-                            temperatureText(after.temperature()));
+            parts << fromTo(ComparisonList::tr("temperature"), temperatureText(before.temperature(), unit),
+                            temperatureText(after.temperature(), unit));
             break;
         case DiffField::Intensity:
             parts << fromTo(ComparisonList::tr("intensity"), displayLabel(was.intensity),
@@ -178,7 +179,7 @@ QString describeFields(const Recipe& before, const Recipe& after, const QList<Di
 }
 
 QList<ComparisonRow> comparisonRows(const RecipeDiff& diff, const std::vector<Recipe>& before,
-                                    const std::vector<Recipe>& after) {
+                                    const std::vector<Recipe>& after, TemperatureUnit unit) {
     using Kind = ComparisonRow::Kind;
     QList<ComparisonRow> rows;
     for (const RecipeDiff::Added& added : diff.added) {
@@ -189,7 +190,7 @@ QList<ComparisonRow> comparisonRows(const RecipeDiff& diff, const std::vector<Re
     }
     for (const RecipeDiff::Changed& changed : diff.changed) {
         const QString fields = describeFields(before[std::size_t(changed.positionA)],
-                                              after[std::size_t(changed.positionB)], changed.fields);
+                                              after[std::size_t(changed.positionB)], changed.fields, unit);
         rows << ComparisonRow{Kind::changed, changed.name, ComparisonList::tr("changed: %1").arg(fields)};
     }
     for (const RecipeDiff::Moved& moved : diff.moved) {

@@ -2,6 +2,7 @@
 
 #include "models/recipe.h"
 #include "services/recipe_diff.h"
+#include "temperature_unit.h"
 
 #include <QList>
 #include <QListWidget>
@@ -18,14 +19,15 @@ struct ComparisonRow {
     QString change; // "+ added", "− removed", "changed: temperature 350°F → 375°F", "moved: position 3 → 5"
 };
 
-// The fields that differ, old → new, in the window's temperature unit and language:
+// The fields that differ, old → new, temperatures in `unit`, in the user's language:
 // "temperature 350°F → 375°F, timer 1h 0m → 45m".
-QString describeFields(const Recipe& before, const Recipe& after, const QList<DiffField>& fields);
+QString describeFields(const Recipe& before, const Recipe& after, const QList<DiffField>& fields,
+                       TemperatureUnit unit);
 
 // The rows of `diff`, the differences of `before` against `after`, in the diff's order: added,
 // removed, changed, moved. Positions are counted from 1, as the list shows them.
 QList<ComparisonRow> comparisonRows(const RecipeDiff& diff, const std::vector<Recipe>& before,
-                                    const std::vector<Recipe>& after);
+                                    const std::vector<Recipe>& after, TemperatureUnit unit);
 
 // "2 added, 1 removed, 3 changed, 1 moved": the counts that are not zero.
 QString comparisonSummary(const RecipeDiff& diff);

@@ -127,7 +127,7 @@ QLabel* makeValueLabel(const QString& text, QWidget* parent) {
 
 } // namespace
 
-RecipeDetail::RecipeDetail(QWidget* parent) : QWidget(parent) {
+RecipeDetail::RecipeDetail(TemperatureUnit unit, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("recipeDetail")); // the theme styles its parts under this name
 
     // Spaced to fit a window of its minimum size with every row shown, RAW DATA open; the
@@ -136,7 +136,7 @@ RecipeDetail::RecipeDetail(QWidget* parent) : QWidget(parent) {
     column->setContentsMargins(24, 16, 24, 16);
     column->setSpacing(12);
     addName(column);
-    addGauges(column);
+    addGauges(column, unit);
     addSettingsBox(column);
     addRawData(column);
     column->addStretch(1);
@@ -155,11 +155,11 @@ void RecipeDetail::addName(QVBoxLayout* column) {
 }
 
 // The dial, and the timer ring to its right.
-void RecipeDetail::addGauges(QVBoxLayout* column) {
+void RecipeDetail::addGauges(QVBoxLayout* column, TemperatureUnit unit) {
     auto* gauges = new QHBoxLayout();
     gauges->setSpacing(24);
     gauges->addStretch();
-    m_dial = new TemperatureDial(this);
+    m_dial = new TemperatureDial(unit, this);
     m_dial->setObjectName(QStringLiteral("temperatureDial"));
     m_dial->setDialSize(kDialSide);
     m_dial->setShowTicks(true);
@@ -229,11 +229,16 @@ void RecipeDetail::addCommandButtons(QVBoxLayout* column) {
     connect(m_delete, &QPushButton::clicked, this, &RecipeDetail::deleteRequested);
 }
 
-RecipeDetail::RecipeDetail(const Recipe& recipe, QWidget* parent) : RecipeDetail(parent) {
+RecipeDetail::RecipeDetail(const Recipe& recipe, TemperatureUnit unit, QWidget* parent)
+    : RecipeDetail(unit, parent) {
     setRecipe(recipe);
 }
 
 RecipeDetail::~RecipeDetail() = default;
+
+void RecipeDetail::setTemperatureUnit(TemperatureUnit unit) {
+    m_dial->setTemperatureUnit(unit);
+}
 
 void RecipeDetail::setRecipe(const Recipe& recipe) {
     const int temperature = recipe.temperature();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/recipe.h"
+#include "temperature_unit.h"
 
 #include <QWidget>
 
@@ -18,12 +19,15 @@ class TimerDisplay;
 // The selected recipe in full: name, dial, timer ring (when the recipe has a timer), decoded
 // settings, the raw settings bytes in a collapsible section and the Edit, Copy and Delete
 // buttons. It keeps no recipe: the buttons only ask, and the owner acts on its own selection.
+// Temperatures show in the unit the owner gives.
 class RecipeDetail : public QWidget {
     Q_OBJECT
 public:
-    explicit RecipeDetail(QWidget* parent = nullptr);
-    explicit RecipeDetail(const Recipe& recipe, QWidget* parent = nullptr);
+    explicit RecipeDetail(TemperatureUnit unit, QWidget* parent = nullptr);
+    RecipeDetail(const Recipe& recipe, TemperatureUnit unit, QWidget* parent = nullptr);
     ~RecipeDetail() override;
+
+    void setTemperatureUnit(TemperatureUnit unit);
 
     // Shows `recipe` and collapses the RAW DATA section.
     void setRecipe(const Recipe& recipe);
@@ -41,7 +45,7 @@ signals:
 private:
     // The parts, top to bottom.
     void addName(QVBoxLayout* column);
-    void addGauges(QVBoxLayout* column);
+    void addGauges(QVBoxLayout* column, TemperatureUnit unit);
     void addSettingsBox(QVBoxLayout* column);
     void addRawData(QVBoxLayout* column);
     void addCommandButtons(QVBoxLayout* column);

@@ -319,7 +319,8 @@ struct TemperatureDial::Layers {
     }
 };
 
-TemperatureDial::TemperatureDial(QWidget* parent) : QWidget(parent), m_layers(std::make_unique<Layers>()) {
+TemperatureDial::TemperatureDial(TemperatureUnit unit, QWidget* parent)
+    : QWidget(parent), m_layers(std::make_unique<Layers>()), m_unit(unit) {
     ensureGaugeAccessibility(); // the dial tells its value
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setAccessibleDescription(tr("Target temperature"));
@@ -329,12 +330,20 @@ TemperatureDial::TemperatureDial(QWidget* parent) : QWidget(parent), m_layers(st
 TemperatureDial::~TemperatureDial() = default;
 
 void TemperatureDial::setTemperature(int fahrenheit) {
-    // The name follows the window's unit, which may have changed since.
     updateAccessibleText(fahrenheit);
     if (fahrenheit == m_temperature) {
         return;
     }
     m_temperature = fahrenheit;
+    update();
+}
+
+void TemperatureDial::setTemperatureUnit(TemperatureUnit unit) {
+    if (unit == m_unit) {
+        return;
+    }
+    m_unit = unit;
+    updateAccessibleText(m_temperature);
     update();
 }
 
@@ -384,7 +393,7 @@ QSize TemperatureDial::minimumSizeHint() const {
 }
 
 void TemperatureDial::updateAccessibleText(int fahrenheit) {
-    setAccessibleName(temperatureText(fahrenheit));
+    setAccessibleName(temperatureText(fahrenheit, m_unit));
 }
 
 void TemperatureDial::paintEvent(QPaintEvent*) {
@@ -427,10 +436,10 @@ void TemperatureDial::paintEvent(QPaintEvent*) {
     }
 }
 
-// The number with its shadow, in the window's unit (the stored value stays in °F), and the
-// unit under it.
+// The number with its shadow, in the dial's unit (the stored value stays in °F), and the unit
+// under it.
 void TemperatureDial::paintCentre(QPainter& p, qreal s, QRgb color) {
-    const QString number = QStringLiteral("%1°").arg(displayTemperature(m_temperature));
+    const QString number = QStringLiteral("%1°").arg(displayTemperature(m_temperature, m_unit));
     const QFont numberFont =
         monoFont(std::max(1, static_cast<int>(std::lround(kNumberSize * s))), QFont::Bold);
     const QFont unitFont = sizedFont(font(), kUnitSize * s);
@@ -442,7 +451,7 @@ void TemperatureDial::paintCentre(QPainter& p, qreal s, QRgb color) {
     m_layers->number.paint(p, number, numberFont, color, numberBox);
     p.setFont(unitFont);
     p.setPen(QColor::fromRgba(colors().secondaryText));
-    p.drawText(unitBox, Qt::AlignCenter, temperatureSymbol().mid(1));
+    p.drawText(unitBox, Qt::AlignCenter, temperatureSymbol(m_unit).mid(1));
 }
 
 void TemperatureDial::paintRangeLabels(QPainter& p, qreal s) const {
@@ -452,9 +461,9 @@ void TemperatureDial::paintRangeLabels(QPainter& p, qreal s) const {
     p.setFont(labelFont);
     p.setPen(QColor::fromRgba(colors().hintText));
     p.drawText(QRectF(kLabelInset * s, labelTop, s / 2, labelHeight), Qt::AlignLeft | Qt::AlignTop,
-               QStringLiteral("%1°").arg(displayTemperature(kMinTemperature)));
+               QStringLiteral("%1°").arg(displayTemperature(kMinTemperature, m_unit)));
     p.drawText(QRectF(s / 2 - kLabelInset * s, labelTop, s / 2, labelHeight), Qt::AlignRight | Qt::AlignTop,
-               QStringLiteral("%1°").arg(displayTemperature(kMaxTemperature)));
+               QStringLiteral("%1°").arg(displayTemperature(kMaxTemperature, m_unit)));
 }
 
 } // namespace corvalen

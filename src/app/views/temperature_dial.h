@@ -1,5 +1,7 @@
 #pragma once
 
+#include "temperature_unit.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -11,15 +13,18 @@ namespace corvalen {
 
 // The painted temperature gauge: a 270-degree track open at the bottom, the value arc with its
 // blue-to-red ramp and glow, the value dot, optional ticks, the number in the centre and, from a
-// side of 140 up, the two range labels. The dial paints in the largest centred square that fits
-// inside a margin of kGlowMargin, which leaves the glow room to fade out; setDialSize() sizes the
-// widget for a dial of a given side.
+// side of 140 up, the two range labels, all in the unit it is given (the value stays in °F). The dial paints
+// in the largest centred square that fits inside a margin of kGlowMargin, which leaves the glow room to fade
+// out; setDialSize() sizes the widget for a dial of a given side.
 class TemperatureDial : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kGlowMargin = 12;
-    explicit TemperatureDial(QWidget* parent = nullptr);
+    explicit TemperatureDial(TemperatureUnit unit, QWidget* parent = nullptr);
     ~TemperatureDial() override;
+
+    TemperatureUnit unit() const { return m_unit; }
+    void setTemperatureUnit(TemperatureUnit unit);
 
     int temperature() const { return m_temperature; }
     // Any value is accepted; the number is shown as given, only the arc is limited to the range.
@@ -57,6 +62,7 @@ private:
 
     struct Layers;
     std::unique_ptr<Layers> m_layers; // cached pictures, rebuilt only when their inputs change
+    TemperatureUnit m_unit;
     int m_temperature = 75;
     QString m_recipeName;
     bool m_showTicks = true;
