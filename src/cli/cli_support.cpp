@@ -1,7 +1,5 @@
 #include "cli_support.h"
 
-#include "services/file_fit.h"
-
 #include "errors.h"
 #include "services/export_service.h"
 #include "services/file_service.h"
@@ -100,10 +98,8 @@ QString readExchangeText(const QString& path, QIODevice& in) {
     return text;
 }
 
-// What saving would lose, in the words of the app's warning before a save; empty when
-// every recipe comes back from the file as it is.
-bool refusedForLoss(const std::vector<Recipe>& recipes, const QString& path, bool force, Io& io) {
-    const QStringList loss = fitInFile(recipes).description(printableName);
+bool refusedForLoss(const FileFit& fit, const QString& path, bool force, Io& io) {
+    const QStringList loss = fit.description(printableName);
     if (loss.isEmpty()) {
         return false;
     }
@@ -119,7 +115,8 @@ bool refusedForLoss(const std::vector<Recipe>& recipes, const QString& path, boo
 }
 
 std::optional<BackupOutcome> saveReplacing(const QString& outPath, const std::optional<QString>& backupSource,
-                                           const std::vector<Recipe>& recipes, bool force, Io& io) {
+                                           const std::vector<Recipe>& recipes, const FileFit& fit, bool force,
+                                           Io& io) {
     const BackupOutcome outcome = attempt(outPath, [&] {
         return BackupService::saveWithBackup(
             backupSource, [&] { FileService::saveFile(outPath, recipes); },
@@ -136,7 +133,7 @@ std::optional<BackupOutcome> saveReplacing(const QString& outPath, const std::op
         write(io.err, diagnosticPrefix(outPath) +
                           QStringLiteral("No backup could be made: %1\n").arg(outcome.failure));
     }
-    const int saved = fitInFile(recipes).stored();
+    const int saved = fit.stored();
     write(io.out, QStringLiteral("Saved %1 %2 to %3\n")
                       .arg(saved)
                       .arg(saved == 1 ? QStringLiteral("recipe") : QStringLiteral("recipes"), outPath));

@@ -6,6 +6,7 @@
 #include "services/backup_service.h"
 #include "services/export_service.h"
 #include "services/file_check.h"
+#include "services/file_fit.h"
 
 #include <QByteArray>
 #include <QCommandLineParser>
@@ -77,15 +78,17 @@ void refuseSameFile(const QString& input, const QString& output);
 ExchangeFormat exchangeFormat(const QCommandLineParser& parser, const QCommandLineOption& option,
                               const QString& path);
 
-// Tells on io.err what a save of `recipes` to `path` would lose; true (refused, nothing to be
-// written) unless `force`.
-bool refusedForLoss(const std::vector<Recipe>& recipes, const QString& path, bool force, Io& io);
+// Tells on io.err, in the words of the window's warning before a save, what a save to `path`
+// would lose by `fit`; true (refused, nothing to be written) unless `force`.
+bool refusedForLoss(const FileFit& fit, const QString& path, bool force, Io& io);
 
 // Writes `recipes` to `outPath`, backing up `backupSource` (when given) first. When no backup
 // can be made, nothing is written unless `force`: the reason goes to io.err and the result is
-// empty. A backup that failed under `force` is told on io.err; "Saved N recipes to OUT" on io.out.
+// empty. A backup that failed under `force` is told on io.err; "Saved N recipes to OUT" on io.out,
+// N from `fit`, which is fitInFile(recipes).
 std::optional<BackupOutcome> saveReplacing(const QString& outPath, const std::optional<QString>& backupSource,
-                                           const std::vector<Recipe>& recipes, bool force, Io& io);
+                                           const std::vector<Recipe>& recipes, const FileFit& fit, bool force,
+                                           Io& io);
 
 // A list of recipes in any of the files the app opens or imports.
 enum class ListFormat { fa1, json, csv };

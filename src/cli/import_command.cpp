@@ -129,7 +129,8 @@ int importCommand(const QStringList& arguments, Io& io) {
     recipes.insert(recipes.end(), std::make_move_iterator(imported.begin()),
                    std::make_move_iterator(imported.end()));
 
-    if (refusedForLoss(recipes, outPath, parser.isSet(options.force), io)) {
+    const FileFit fit = fitInFile(recipes);
+    if (refusedForLoss(fit, outPath, parser.isSet(options.force), io)) {
         return kDataProblem;
     }
 
@@ -138,7 +139,7 @@ int importCommand(const QStringList& arguments, Io& io) {
     const std::optional<QString> source =
         parser.isSet(options.noBackup) ? std::nullopt : std::optional<QString>(outPath);
     const std::optional<BackupOutcome> outcome =
-        saveReplacing(outPath, source, recipes, parser.isSet(options.force), io);
+        saveReplacing(outPath, source, recipes, fit, parser.isSet(options.force), io);
     if (!outcome) {
         return kDataProblem;
     }

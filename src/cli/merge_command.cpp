@@ -2,7 +2,6 @@
 #include "commands.h"
 #include "diff_text.h"
 #include "services/backup_service.h"
-#include "services/file_fit.h"
 #include "services/file_service.h"
 #include "services/recipe_diff.h"
 
@@ -105,7 +104,8 @@ int mergeCommand(const QStringList& arguments, Io& io) {
     }
 
     const QString target = outPath.isEmpty() ? pathA : outPath;
-    const int surplus = fitInFile(merged).leftOut;
+    const FileFit fit = fitInFile(merged);
+    const int surplus = fit.leftOut;
     if (surplus > 0) {
         throw Failure(target,
                       QStringLiteral("The merged list would hold %1 recipes; the cooktop file holds at most "
@@ -114,7 +114,7 @@ int mergeCommand(const QStringList& arguments, Io& io) {
                           .arg(FileService::kMaxRecipes)
                           .arg(surplus));
     }
-    if (refusedForLoss(merged, target, parser.isSet(options.force), io)) {
+    if (refusedForLoss(fit, target, parser.isSet(options.force), io)) {
         return kDataProblem;
     }
     if (dryRun) {
@@ -123,7 +123,7 @@ int mergeCommand(const QStringList& arguments, Io& io) {
 
     // The file about to be replaced is backed up first, into the app's own backup history.
     const std::optional<BackupOutcome> outcome =
-        saveReplacing(outPath, outPath, merged, parser.isSet(options.force), io);
+        saveReplacing(outPath, outPath, merged, fit, parser.isSet(options.force), io);
     if (!outcome) {
         return kDataProblem;
     }

@@ -249,7 +249,7 @@ private slots:
         QTest::newRow("copy: Enter in the field") << "copy"
                                                   << "field" << int(Qt::Key_Return) << "open";
         QTest::newRow("delete: Enter on Delete") << "delete"
-                                                 << "Delete" << int(Qt::Key_Return) << "result";
+                                                 << "Delete" << int(Qt::Key_Return) << "Delete";
         QTest::newRow("delete: Enter elsewhere") << "delete"
                                                  << "dialog" << int(Qt::Key_Return) << "none";
         // Return presses the focused button, not the default one.
@@ -259,14 +259,14 @@ private slots:
         QTest::newRow("restore: Enter as it opens cancels") << "restore"
                                                             << "as opened" << int(Qt::Key_Return) << "none";
         QTest::newRow("restore: Enter elsewhere restores") << "restore"
-                                                           << "dialog" << int(Qt::Key_Return) << "result";
+                                                           << "dialog" << int(Qt::Key_Return) << "Restore";
         QTest::newRow("restore: Enter on Restore") << "restore"
-                                                   << "Restore" << int(Qt::Key_Return) << "result";
+                                                   << "Restore" << int(Qt::Key_Return) << "Restore";
         // A decision starts on its default answer.
         QTest::newRow("unsaved: Enter as it opens saves") << "unsaved"
-                                                          << "as opened" << int(Qt::Key_Return) << "save";
+                                                          << "as opened" << int(Qt::Key_Return) << "Save";
         QTest::newRow("unsaved: Enter on Discard") << "unsaved"
-                                                   << "Discard" << int(Qt::Key_Return) << "discard";
+                                                   << "Discard" << int(Qt::Key_Return) << "Discard";
         QTest::newRow("unsaved: Escape answers nothing") << "unsaved"
                                                          << "dialog" << int(Qt::Key_Escape) << "none";
         QTest::newRow("import: Enter on Cancel") << "import"
@@ -288,6 +288,29 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, expected);
         static const Recipe tea(QStringLiteral("Tea"), QByteArray::fromHex("0000b42100050000"));
+        // The three kinds of question; the outcome is the answer pressed.
+        const QHash<QString, Question> questions{
+            {"delete", Question{{},
+                                "Delete Recipe",
+                                "Sure?",
+                                {},
+                                {Answer::cancel, Answer::remove},
+                                Answer::cancel,
+                                QuestionKind::destructiveConfirmation}},
+            {"restore", Question{{},
+                                 "Restore Backup",
+                                 "Restore?",
+                                 {},
+                                 {Answer::cancel, Answer::restore},
+                                 Answer::restore,
+                                 QuestionKind::confirmation}},
+            {"unsaved", Question{{},
+                                 "Unsaved Changes",
+                                 "Your recipes have unsaved changes.",
+                                 {},
+                                 {Answer::discard, Answer::cancel, Answer::save},
+                                 Answer::save}},
+        };
         QString outcome;
         bool open = false;
         const DialogAct act = [&](QWidget* d) {
@@ -331,46 +354,9 @@ private slots:
             outcome = open     ? QStringLiteral("open")
                       : result ? QStringLiteral("result")
                                : QStringLiteral("none");
-        } else if (kind == "delete") {
-            const Answer answer = runDialog(
-                [&] {
-                    return ask(&window(), Question{{},
-                                                   "Delete Recipe",
-                                                   "Sure?",
-                                                   {},
-                                                   {Answer::cancel, Answer::remove},
-                                                   Answer::cancel,
-                                                   QuestionKind::destructiveConfirmation});
-                },
-                act);
-            outcome = answer == Answer::remove ? QStringLiteral("result") : QStringLiteral("none");
-        } else if (kind == "restore") {
-            const Answer answer = runDialog(
-                [&] {
-                    return ask(&window(), Question{{},
-                                                   "Restore Backup",
-                                                   "Restore?",
-                                                   {},
-                                                   {Answer::cancel, Answer::restore},
-                                                   Answer::restore,
-                                                   QuestionKind::confirmation});
-                },
-                act);
-            outcome = answer == Answer::restore ? QStringLiteral("result") : QStringLiteral("none");
-        } else if (kind == "unsaved") {
-            const Answer answer = runDialog(
-                [&] {
-                    return ask(&window(), Question{{},
-                                                   "Unsaved Changes",
-                                                   "Your recipes have unsaved changes.",
-                                                   {},
-                                                   {Answer::discard, Answer::cancel, Answer::save},
-                                                   Answer::save});
-                },
-                act);
-            outcome = answer == Answer::save      ? QStringLiteral("save")
-                      : answer == Answer::discard ? QStringLiteral("discard")
-                                                  : QStringLiteral("none");
+        } else if (questions.contains(kind)) {
+            const Answer answer = runDialog([&] { return ask(&window(), questions.value(kind)); }, act);
+            outcome = answer == Answer::cancel ? QStringLiteral("none") : answerLabel(answer);
         } else if (kind == "import") {
             const auto choice = runDialog([&] { return getImportChoice(&window(), 3); }, act);
             outcome = !choice                        ? QStringLiteral("none")

@@ -22,6 +22,8 @@ namespace corvalen {
 namespace {
 
 const QString kDefaultFileName = QStringLiteral("Recipes.FA1");
+// The most findings or names a question lists, so that it fits on a small screen.
+constexpr int kListed = 5;
 
 // A name as one short line for a message: control characters made visible, long ones cut.
 QString shortName(const QString& name) {
@@ -156,7 +158,6 @@ FileCheck FileFlow::askAboutWhatIsNotKept(const QString& path, const QByteArray&
     if (!check.losesData()) {
         return check;
     }
-    constexpr int kListed = 5; // the dialog must fit on a small screen
     QStringList detail = check.findings.mid(0, kListed);
     if (check.findings.size() > kListed) {
         detail << tr("… and %1 more").arg(check.findings.size() - kListed);
@@ -181,7 +182,6 @@ bool FileFlow::confirmDataLoss(const FileFit& fit) {
     if (losesFileData) {
         lines << QFileInfo(m_checkedPath).fileName() + QLatin1String(": ") + m_notKept.join(QLatin1Char(' '));
     }
-    constexpr int kListed = 5; // the dialog must fit on a small screen
     lines << fit.description(shortName, kListed);
     // Every recipe may fit while the file's unreadable data still goes: say only what is true.
     const Question question{QStringLiteral("dataLossDialog"),

@@ -152,10 +152,10 @@ void MainWindow::connectActions() {
     bind(m_actions->mergeFile, [this] { m_flow->mergeFromFile(); });
     bind(m_actions->about, [this] { showAboutDialog(); });
     connect(m_actions->clearRecent, &QAction::triggered, m_flow, &FileFlow::clearRecent);
-    connect(m_actions->fahrenheit, &QAction::triggered, this,
-            [this] { chooseTemperatureUnit(TemperatureUnit::fahrenheit); });
-    connect(m_actions->celsius, &QAction::triggered, this,
-            [this] { chooseTemperatureUnit(TemperatureUnit::celsius); });
+    connect(m_actions->fahrenheit, &QAction::triggered, m_settings,
+            [this] { m_settings->setTemperatureUnit(TemperatureUnit::fahrenheit); });
+    connect(m_actions->celsius, &QAction::triggered, m_settings,
+            [this] { m_settings->setTemperatureUnit(TemperatureUnit::celsius); });
 }
 
 void MainWindow::updateActions() {
@@ -388,10 +388,6 @@ void MainWindow::showIntroductionIfNew() {
         openPendingHandOvers();
     });
     introduction->open();
-}
-
-void MainWindow::chooseTemperatureUnit(TemperatureUnit unit) {
-    m_settings->setTemperatureUnit(unit);
 }
 
 void MainWindow::offerDriveFile() {

@@ -81,7 +81,6 @@ private:
     void offerRecovery();
     void rebuildRecentMenu();
     void offerDriveFile();
-    void chooseTemperatureUnit(TemperatureUnit unit);
     void openPendingHandOvers();
 
     Platform m_platform;

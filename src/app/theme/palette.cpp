@@ -14,6 +14,22 @@ QColor withOpacity(QRgb argb, int percent) {
     return c;
 }
 
+QRgb accentTint(const ThemeColors& c) {
+    return withOpacity(c.accent, 15).rgba();
+}
+
+QRgb errorTint(const ThemeColors& c) {
+    return withOpacity(c.error, 15).rgba();
+}
+
+QRgb warningTint(const ThemeColors& c) {
+    return withOpacity(c.warning, 20).rgba();
+}
+
+QRgb chipTint(QRgb color) {
+    return withOpacity(color, 15).rgba();
+}
+
 QString cssColor(QRgb argb) {
     if (qAlpha(argb) == 255) {
         return QColor::fromRgb(argb).name(QColor::HexRgb);
@@ -145,9 +161,9 @@ constexpr double kBorder = 3.0;
 
 // The texts and borders every screen draws, over their fills.
 std::vector<ContrastPair> drawnPairs(const ThemeColors& c) {
-    const QRgb accentTint = composite(withOpacity(c.accent, 15).rgba(), c.surface);
-    const QRgb errorTint = composite(withOpacity(c.error, 15).rgba(), c.surface);
-    const QRgb warningTint = composite(withOpacity(c.warning, 20).rgba(), c.background);
+    const QRgb accentOnCard = composite(accentTint(c), c.surface);
+    const QRgb errorOnCard = composite(errorTint(c), c.surface);
+    const QRgb warningOnWindow = composite(warningTint(c), c.background);
     std::vector<ContrastPair> pairs{
         {QStringLiteral("text on window"), c.text, c.background, kText},
         {QStringLiteral("text on card"), c.text, c.surface, kText},
@@ -163,7 +179,7 @@ std::vector<ContrastPair> drawnPairs(const ThemeColors& c) {
         {QStringLiteral("dim on selected row"), c.selectionHint, c.selection, kText},
         {QStringLiteral("accent text on window"), c.accent, c.background, kText},
         {QStringLiteral("accent text on card"), c.accent, c.surface, kText},
-        {QStringLiteral("accent text on accent tint"), c.accent, accentTint, kText},
+        {QStringLiteral("accent text on accent tint"), c.accent, accentOnCard, kText},
         {QStringLiteral("text on accent button"), c.onAccent, c.accent, kText},
         {QStringLiteral("text on hovered accent button"), c.onAccent, c.accentHover, kText},
         {QStringLiteral("text on pressed accent button"), c.onAccent, c.accentPressed, kText},
@@ -171,8 +187,8 @@ std::vector<ContrastPair> drawnPairs(const ThemeColors& c) {
         {QStringLiteral("text on hovered danger button"), c.onAccent, c.errorHover, kText},
         {QStringLiteral("error on window"), c.error, c.background, kText},
         {QStringLiteral("error on card"), c.error, c.surface, kText},
-        {QStringLiteral("error on error tint"), c.error, errorTint, kText},
-        {QStringLiteral("unsaved badge"), c.warning, warningTint, kText},
+        {QStringLiteral("error on error tint"), c.error, errorOnCard, kText},
+        {QStringLiteral("unsaved badge"), c.warning, warningOnWindow, kText},
         {QStringLiteral("warning on card"), c.warning, c.surface, kText},
         {QStringLiteral("success on card"), c.success, c.surface, kText},
         {QStringLiteral("donation on window"), c.donation, c.background, kText},
@@ -205,7 +221,7 @@ void addRecipeColorPairs(std::vector<ContrastPair>& pairs, const ThemeColors& c)
     for (const QRgb color : recipeColors()) {
         for (const auto& [where, fill] : {std::pair{QStringLiteral("card"), c.surface},
                                           std::pair{QStringLiteral("selected row"), c.selection}}) {
-            const QRgb chip = composite(withOpacity(color, 15).rgba(), fill);
+            const QRgb chip = composite(chipTint(color), fill);
             pairs.push_back({QStringLiteral("badge %1 on %2").arg(cssColor(color), where),
                              readableOn(color, chip, c), chip, kText});
         }

@@ -121,6 +121,13 @@ std::vector<ContrastPair> contrastPairs(const ThemeColors& colors);
 
 // A colour at `percent` % opacity: same red, green and blue, alpha = percent/100 of 255.
 QColor withOpacity(QRgb argb, int percent);
+// The faint fills the style sheet paints under accent, error and warning texts: the colour at
+// 15 % (20 % for the warning), translucent; composite() gives what shows over a fill.
+QRgb accentTint(const ThemeColors& c);
+QRgb errorTint(const ThemeColors& c);
+QRgb warningTint(const ThemeColors& c);
+// A temperature chip's fill: the chip's colour at 15 %, translucent.
+QRgb chipTint(QRgb color);
 // "#AARRGGBB"-free CSS form for style sheets: rgba(r, g, b, a).
 QString cssColor(QRgb argb);
 

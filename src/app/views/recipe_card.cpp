@@ -67,9 +67,9 @@ void paintTemperatureChip(QPainter& painter, const QRect& rect, int temperature,
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(withOpacity(color, 30), 1));
-    painter.setBrush(withOpacity(color, 15));
+    painter.setBrush(QColor::fromRgba(chipTint(color)));
     painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-    painter.setPen(QColor::fromRgba(readableOn(color, composite(withOpacity(color, 15).rgba(), fill))));
+    painter.setPen(QColor::fromRgba(readableOn(color, composite(chipTint(color), fill))));
     painter.setFont(chipFont());
     painter.drawText(rect, Qt::AlignCenter, chipText(temperature, unit));
     painter.restore();

@@ -58,16 +58,18 @@ QString toString(TimerEnd e) {
 ControlInfo ControlInfo::fromByte(std::uint8_t byte) {
     // Bit 4 carries nothing and is ignored.
     return ControlInfo{
-        (byte & 0x80) != 0,
-        fromValue<TimerEnd>((byte >> 5) & 0x03),
-        fromValue<Intensity>((byte >> 2) & 0x03),
-        fromValue<TimerStart>(byte & 0x03),
+        fieldOf(byte, kRolloverField) != 0,
+        fromValue<TimerEnd>(fieldOf(byte, kTimerEndField)),
+        fromValue<Intensity>(fieldOf(byte, kIntensityField)),
+        fromValue<TimerStart>(fieldOf(byte, kTimerStartField)),
     };
 }
 
 std::uint8_t ControlInfo::toByte() const {
-    return static_cast<std::uint8_t>((rollover ? 0x80 : 0) | ((value(timerEnd) & 3) << 5) |
-                                     ((value(intensity) & 3) << 2) | (value(timerStart) & 3));
+    std::uint8_t byte = withField(0, kRolloverField, rollover ? 1 : 0);
+    byte = withField(byte, kTimerEndField, value(timerEnd));
+    byte = withField(byte, kIntensityField, value(intensity));
+    return withField(byte, kTimerStartField, value(timerStart));
 }
 
 ControlInfo ControlInfo::copyWith(bool newRollover) const {

@@ -61,6 +61,26 @@ QString toString(Intensity e);
 QString toString(TimerStart e);
 QString toString(TimerEnd e);
 
+// Where a field sits in the control byte: its lowest bit, and its mask from there.
+struct ControlField {
+    int shift;
+    int mask;
+};
+inline constexpr ControlField kRolloverField{7, 0x1}; // the temperature's ninth bit
+inline constexpr ControlField kTimerEndField{5, 0x3};
+inline constexpr ControlField kIntensityField{2, 0x3};
+inline constexpr ControlField kTimerStartField{0, 0x3};
+
+// The field's value in `byte`.
+constexpr int fieldOf(std::uint8_t byte, ControlField field) {
+    return (byte >> field.shift) & field.mask;
+}
+// `byte` with the field set to `v` and every other bit as it was.
+constexpr std::uint8_t withField(std::uint8_t byte, ControlField field, int v) {
+    return static_cast<std::uint8_t>((byte & ~(field.mask << field.shift)) |
+                                     ((v & field.mask) << field.shift));
+}
+
 // The decoded control byte (settings byte 3).
 struct ControlInfo {
     bool rollover = false;

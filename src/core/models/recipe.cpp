@@ -89,7 +89,7 @@ Recipe Recipe::copyWith(const QString& newName) const {
 }
 
 int Recipe::temperature() const {
-    return byteAt(2) + ((byteAt(3) & 0x80) ? 255 : 0);
+    return byteAt(2) + (fieldOf(std::uint8_t(byteAt(3)), kRolloverField) != 0 ? 255 : 0);
 }
 
 void Recipe::setTemperature(int fahrenheit) {
@@ -185,23 +185,20 @@ QByteArray editSettings(const QByteArray& before, const SettingsEdit& edit) {
         throw ArgumentError(QStringLiteral("Settings must be %1 bytes").arg(kSettingsSize));
     }
     QByteArray after = before;
-    auto control = quint8(after[3]);
-    const auto put = [&control](int shift, int mask, int v) {
-        control = quint8((control & ~(mask << shift)) | ((v & mask) << shift));
-    };
+    auto control = std::uint8_t(after[3]);
     if (edit.temperature) {
         checkTemperature(*edit.temperature);
         after[2] = lowTemperatureByte(*edit.temperature);
-        put(7, 0x1, *edit.temperature > 255 ? 1 : 0);
+        control = withField(control, kRolloverField, *edit.temperature > 255 ? 1 : 0);
     }
     if (edit.intensity) {
-        put(2, 0x3, value(*edit.intensity));
+        control = withField(control, kIntensityField, value(*edit.intensity));
     }
     if (edit.timerStart) {
-        put(0, 0x3, value(*edit.timerStart));
+        control = withField(control, kTimerStartField, value(*edit.timerStart));
     }
     if (edit.timerEnd) {
-        put(5, 0x3, value(*edit.timerEnd));
+        control = withField(control, kTimerEndField, value(*edit.timerEnd));
     }
     after[3] = char(control);
     if (edit.timer) {

@@ -148,9 +148,9 @@ QList<DiffField> diffFields(const Recipe& a, const Recipe& b) {
     const quint8 controlB = byteOf(b, 3);
     const ControlInfo infoA = ControlInfo::fromByte(controlA);
     const ControlInfo infoB = ControlInfo::fromByte(controlB);
+    const auto changed = std::uint8_t(controlA ^ controlB); // the control bits that differ
     // A field whose bytes differ but read the same is told as "other bytes".
-    bool other =
-        byteOf(a, 0) != byteOf(b, 0) || byteOf(a, 1) != byteOf(b, 1) || ((controlA ^ controlB) & 0x10) != 0;
+    bool other = byteOf(a, 0) != byteOf(b, 0) || byteOf(a, 1) != byteOf(b, 1) || (changed & 0x10) != 0;
     auto field = [&](bool bytesDiffer, bool valuesDiffer, DiffField f) {
         if (valuesDiffer) {
             fields << f;
@@ -158,11 +158,12 @@ QList<DiffField> diffFields(const Recipe& a, const Recipe& b) {
             other = true;
         }
     };
-    field(byteOf(a, 2) != byteOf(b, 2) || ((controlA ^ controlB) & 0x80) != 0,
+    field(byteOf(a, 2) != byteOf(b, 2) || fieldOf(changed, kRolloverField) != 0,
           a.temperature() != b.temperature(), DiffField::Temperature);
-    field(((controlA ^ controlB) & 0x0C) != 0, infoA.intensity != infoB.intensity, DiffField::Intensity);
-    field(((controlA ^ controlB) & 0x03) != 0, infoA.timerStart != infoB.timerStart, DiffField::TimerStart);
-    field(((controlA ^ controlB) & 0x60) != 0, infoA.timerEnd != infoB.timerEnd, DiffField::TimerEnd);
+    field(fieldOf(changed, kIntensityField) != 0, infoA.intensity != infoB.intensity, DiffField::Intensity);
+    field(fieldOf(changed, kTimerStartField) != 0, infoA.timerStart != infoB.timerStart,
+          DiffField::TimerStart);
+    field(fieldOf(changed, kTimerEndField) != 0, infoA.timerEnd != infoB.timerEnd, DiffField::TimerEnd);
     field(byteOf(a, 4) != byteOf(b, 4) || byteOf(a, 5) != byteOf(b, 5) || byteOf(a, 6) != byteOf(b, 6),
           a.timer() != b.timer(), DiffField::TimerDuration);
     if (other) {
